@@ -1,0 +1,31 @@
+// Round and integer part. Pixel coordinates come from here, so a value beyond the 32-bit range
+// saturates to the end of the range instead of wrapping round to the far side of the picture.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "errors.h"
+#include "extended.h"
+
+namespace rt {
+
+namespace detail {
+inline int32_t Saturate(Extended whole) {
+  if (std::isnan(whole)) throw FloatError(kInvalidOpText);
+  if (whole >= static_cast<Extended>(std::numeric_limits<int32_t>::max()))
+    return std::numeric_limits<int32_t>::max();
+  if (whole <= static_cast<Extended>(std::numeric_limits<int32_t>::min()))
+    return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(whole);
+}
+}  // namespace detail
+
+// Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -168.5 -> -168).
+inline int32_t Round(Extended v) { return detail::Saturate(std::nearbyint(v)); }
+
+// Integer part: truncated toward zero.
+inline int32_t Trunc(Extended v) { return detail::Saturate(std::trunc(v)); }
+
+}  // namespace rt

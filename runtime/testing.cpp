@@ -1,0 +1,61 @@
+#include "testing.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+namespace rt::testing {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    auto* a = new QApplication(argc, argv);
+    InitPlatform();
+    return a;
+  }();
+  return *app;
+}
+
+void Type(QLineEdit* edit, const std::string& text) {
+  edit->setFocus();
+  edit->selectAll();
+  edit->del();
+  QTest::keyClicks(edit, QString::fromStdString(text));
+}
+
+void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+BoxRecorder::BoxRecorder() {
+  SetBoxRecorder([this](const ShownBox& box) { boxes_.push_back(box); });
+}
+
+BoxRecorder::~BoxRecorder() { SetBoxRecorder({}); }
+
+std::vector<std::string> BoxRecorder::Texts() const {
+  std::vector<std::string> texts;
+  for (const ShownBox& box : boxes_) texts.push_back(box.text);
+  return texts;
+}
+
+ModalBox AcceptModalBox(const std::function<void()>& trigger) {
+  ModalBox seen;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    seen.caption = box->windowTitle().toStdString();
+    seen.text = box->text().toStdString();
+    seen.hasErrorIcon = box->icon() == QMessageBox::Critical;
+    box->button(QMessageBox::Ok)->click();
+  });
+  poll.start();
+  trigger();
+  poll.stop();
+  return seen;
+}
+
+}  // namespace rt::testing

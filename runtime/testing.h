@@ -1,0 +1,56 @@
+// Helpers for window tests: the application object, finding controls by name, typing and
+// clicking as a user would, and recording the message boxes a handler shows.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "application.h"
+
+namespace rt::testing {
+
+// The one QApplication of a test binary (offscreen), made on first use, platform initialised.
+QApplication& App();
+
+template <class T>
+T* Find(QWidget* form, const char* name) {
+  T* w = form->findChild<T*>(name);
+  if (w == nullptr) throw std::runtime_error(std::string("no control ") + name);
+  return w;
+}
+
+// Replaces the text of an edit field as typed by the user.
+void Type(QLineEdit* edit, const std::string& text);
+// A left click in the middle of the button, through the mouse events.
+void Click(QWidget* button);
+
+// Records every box shown while it lives instead of showing it.
+class BoxRecorder {
+ public:
+  BoxRecorder();
+  ~BoxRecorder();
+  BoxRecorder(const BoxRecorder&) = delete;
+  BoxRecorder& operator=(const BoxRecorder&) = delete;
+  const std::vector<ShownBox>& Boxes() const { return boxes_; }
+  // The texts of the boxes shown, in order.
+  std::vector<std::string> Texts() const;
+
+ private:
+  std::vector<ShownBox> boxes_;
+};
+
+// Runs `trigger` while a timer waits for a real modal box to come up, reads its caption and
+// text and presses its OK button. Returns what the box showed (empty if none came up).
+struct ModalBox {
+  std::string caption;
+  std::string text;
+  bool hasErrorIcon = false;
+};
+ModalBox AcceptModalBox(const std::function<void()>& trigger);
+
+}  // namespace rt::testing

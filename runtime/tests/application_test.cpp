@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "application.h"
+#include "errors.h"
+#include "fpu.h"
+#include "numtext.h"
+#include "testing.h"
+
+namespace {
+
+TEST(Application, ProgramTitleIsTheFileNameCapitalised) {
+  rt::SetProgramTitleFrom("/usr/local/bin/probclass");
+  EXPECT_EQ(rt::ProgramTitle(), "Probclass");
+  rt::SetProgramTitleFrom("HIERGROUP.EXE");
+  EXPECT_EQ(rt::ProgramTitle(), "Hiergroup");
+}
+
+TEST(Application, HandlerErrorsAreShownAndWhatWasDoneStays) {
+  rt::testing::App();
+  rt::SetProgramTitleFrom("probclass");
+  rt::testing::BoxRecorder boxes;
+  int stored = 0;
+  rt::RunHandler([&] {
+    stored = 1;
+    rt::StrToFloat("");
+    stored = 2;
+  });
+  EXPECT_EQ(stored, 1);
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].kind, rt::ShownBox::Kind::Error);
+  EXPECT_EQ(boxes.Boxes()[0].caption, "Probclass");
+  EXPECT_EQ(boxes.Boxes()[0].text, "'' is not a valid floating point value.");
+
+  volatile long double zero = 0;
+  rt::RunHandler([&] {
+    volatile long double r = 1 / zero;
+    (void)r;
+    rt::fpu::Check();
+  });
+  EXPECT_EQ(boxes.Texts().back(), "Floating point division by zero.");
+}
+
+TEST(Application, MessageBoxIsRealModalWithTheTitle) {
+  rt::testing::App();
+  rt::SetProgramTitleFrom("perceptron");
+  QPushButton button;
+  rt::OnClick(&button, [] { rt::ShowMessage("Привет"); });
+  const rt::testing::ModalBox box = rt::testing::AcceptModalBox([&] { button.click(); });
+  EXPECT_EQ(box.caption, "Perceptron");
+  EXPECT_EQ(box.text, "Привет");
+  EXPECT_FALSE(box.hasErrorIcon);
+  const rt::testing::ModalBox error =
+      rt::testing::AcceptModalBox([] { rt::RunHandler([] { throw rt::FloatError(rt::kOverflowText); }); });
+  EXPECT_EQ(error.text, "Floating point overflow.");
+  EXPECT_TRUE(error.hasErrorIcon);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "canvas.h"
+#include "controls.h"
+#include "paintbox.h"
+#include "testing.h"
+
+namespace {
+
+using rt::clBlack;
+using rt::clRed;
+
+TEST(RecordingCanvas, ListsOperations) {
+  rt::RecordingCanvas c;
+  c.SetPenColor(clRed);
+  c.MoveTo(0, 0);
+  c.LineTo(639, -1);
+  c.SetBrushColor(clBlack);
+  c.Ellipse(1, 2, 3, 4);
+  c.Arc(1, 2, 3, 4, 5, 6, 7, 8);
+  c.TextOut(5, 6, "x");
+  EXPECT_EQ(c.Ops(), (std::vector<std::string>{"Pen(255,0,0)", "MoveTo(0,0)", "LineTo(639,-1)",
+                                               "Brush(0,0,0)", "Ellipse(1,2,3,4)",
+                                               "Arc(1,2,3,4,5,6,7,8)", "TextOut(5,6,x)"}));
+  EXPECT_EQ(c.PenColor(), clRed);
+}
+
+class ImageCanvasTest : public ::testing::Test {
+ protected:
+  ImageCanvasTest() : image(40, 30, QImage::Format_ARGB32_Premultiplied) {
+    rt::testing::App();
+    image.fill(Qt::transparent);
+  }
+  bool Painted(int x, int y) const { return qAlpha(image.pixel(x, y)) != 0; }
+  QRgb At(int x, int y) const { return image.pixel(x, y); }
+  int PaintedCount() const {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += Painted(x, y);
+    return n;
+  }
+
+  QImage image;
+  rt::ImageCanvas canvas{image, rt::WindowFont()};
+};
+
+TEST_F(ImageCanvasTest, LineLeavesOutItsLastPixel) {
+  canvas.SetPenColor(clRed);
+  canvas.MoveTo(2, 5);
+  canvas.LineTo(10, 5);
+  for (int x = 2; x < 10; ++x) EXPECT_EQ(At(x, 5), qRgb(255, 0, 0)) << x;
+  EXPECT_FALSE(Painted(10, 5));
+  EXPECT_EQ(PaintedCount(), 8);
+  // A line to the pen's own position draws nothing.
+  canvas.LineTo(10, 5);
+  EXPECT_EQ(PaintedCount(), 8);
+}
+
+TEST_F(ImageCanvasTest, FarAwayLinesAreClippedAndDrawnWhereTheyCross) {
+  const int32_t big = std::numeric_limits<int32_t>::max();
+  const int32_t small = std::numeric_limits<int32_t>::min();
+  canvas.MoveTo(small, 7);
+  canvas.LineTo(big, 7);
+  for (int x = 0; x < 40; ++x) EXPECT_TRUE(Painted(x, 7)) << x;
+  EXPECT_EQ(PaintedCount(), 40);
+  // A line wholly outside draws nothing, however long.
+  canvas.MoveTo(small, -5);
+  canvas.LineTo(big, -5);
+  EXPECT_EQ(PaintedCount(), 40);
+  // A vertical line from far above ends one pixel short of its end inside the image.
+  canvas.MoveTo(20, small);
+  canvas.LineTo(20, 3);
+  EXPECT_TRUE(Painted(20, 0));
+  EXPECT_TRUE(Painted(20, 2));
+  EXPECT_FALSE(Painted(20, 3));
+}
+
+TEST_F(ImageCanvasTest, EllipseIsOutlinedWithThePenAndFilledWithTheBrush) {
+  canvas.SetPenColor(clBlack);
+  canvas.SetBrushColor(clRed);
+  canvas.Ellipse(10, 10, 21, 21);
+  EXPECT_EQ(At(15, 15), qRgb(255, 0, 0));
+  EXPECT_EQ(At(15, 10), qRgb(0, 0, 0));
+  EXPECT_TRUE(Painted(20, 15));
+  EXPECT_FALSE(Painted(21, 15));
+  EXPECT_FALSE(Painted(9, 15));
+}
+
+TEST_F(ImageCanvasTest, ArcRunsCounterClockwiseFromTheFirstRay) {
+  // From the ray to the right round the top to the ray to the left: the upper half only.
+  canvas.Arc(0, 0, 30, 30, 30, 15, 0, 15);
+  int upper = 0, lower = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x)
+      if (Painted(x, y)) ++(y > 16 ? lower : upper);
+  EXPECT_GT(upper, 20);
+  EXPECT_EQ(lower, 0);
+  EXPECT_FALSE(Painted(15, 15));  // no fill
+}
+
+TEST_F(ImageCanvasTest, TextHasAnOpaqueBackgroundOfTheBrushColour) {
+  canvas.SetBrushColor(clRed);
+  canvas.TextOut(2, 2, "0");
+  EXPECT_EQ(At(2, 2), qRgb(255, 0, 0));
+  bool dark = false;
+  for (int y = 2; y < 15; ++y)
+    for (int x = 2; x < 9; ++x) dark = dark || qRed(At(x, y)) < 128;
+  EXPECT_TRUE(dark);
+  canvas.TextOut(std::numeric_limits<int32_t>::max(), 0, "far");  // skipped, no overflow
+}
+
+TEST(PaintBox, RepaintErasesAndResetsTheBrushButPaintingDoesNotErase) {
+  rt::testing::App();
+  QWidget form;
+  rt::PaintBox* box = rt::MakePaintBox(&form, "PaintBox1", {0, 0, 50, 40}, rt::clMenu);
+  box->canvas().SetBrushColor(clRed);
+  box->canvas().MoveTo(0, 0);
+  box->canvas().LineTo(10, 0);
+  EXPECT_EQ(box->image().size(), QSize(50, 40));
+  form.show();
+  form.repaint();  // a repaint by the window keeps the picture
+  EXPECT_NE(qAlpha(box->image().pixel(5, 0)), 0);
+  box->Repaint();
+  EXPECT_EQ(qAlpha(box->image().pixel(5, 0)), 0);
+  EXPECT_EQ(box->canvas().BrushColor(), rt::clMenu);
+}
+
+}  // namespace

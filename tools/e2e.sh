@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# End-to-end check of one program: starts the real executable in an X server (Xvfb) and checks
+# that its main window comes up with the given caption and client size.
+# Usage: e2e.sh <executable> <caption> <width> <height>
+set -euo pipefail
+exe=$1 caption=$2 width=$3 height=$4
+
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+app=
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=$display QT_QPA_PLATFORM=xcb
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$exe" &
+app=$!
+win=
+for _ in $(seq 100); do
+  win=$(xdotool search --name "^${caption}\$" 2>/dev/null | head -n 1 || true)
+  [ -n "$win" ] && break
+  kill -0 "$app" 2>/dev/null || { echo "the program ended before its window came up"; exit 1; }
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "no window with the caption '$caption'"; exit 1; }
+sleep 0.3
+geometry=$(xwininfo -id "$win")
+w=$(awk '/^  Width:/ {print $2}' <<<"$geometry")
+h=$(awk '/^  Height:/ {print $2}' <<<"$geometry")
+echo "window '$caption': ${w}x${h}"
+[ "$w" = "$width" ] && [ "$h" = "$height" ] || { echo "expected ${width}x${height}"; exit 1; }
+kill -0 "$app" || { echo "the program died"; exit 1; }
+echo "ok"
