@@ -20,6 +20,8 @@ class RandomSource {
 class ClockRandom : public RandomSource {
  public:
   void Randomize() override;
+  // A fixed seed, for tests and benchmarks that need a repeatable uniform sequence.
+  void Seed(uint32_t seed) { engine_.seed(seed); }
   int32_t Random(int32_t n) override;
 
  private:

@@ -1,0 +1,60 @@
+// The computation of probclass: two random samples of one integer feature, a normal density
+// estimated for each class, the Bayes threshold for the given priors and the error figures.
+// Plain data in and out; the window calls the steps in order and draws in between.
+#pragma once
+
+#include "extended.h"
+#include "random.h"
+
+namespace probclass {
+
+using rt::Extended;
+
+inline constexpr int kSampleSize = 10000;
+// The extended value nearest to 0.001.
+inline constexpr Extended kStep = 0.001L;
+inline constexpr Extended kScanStart = -100;
+inline constexpr Extended kMissLimit = 1000;
+
+// The rejection rule of the priors: their extended sum must be exactly 1 and neither may
+// exceed 1.
+bool PriorsAccepted(Extended p1, Extended p2);
+
+// A normal density with its mean and deviation.
+struct ClassDensity {
+  Extended mu = 0;
+  Extended sigma = 0;
+  // f(x) = exp(-0.5 ((x - mu) / sigma)^2) / (sqrt(2 pi) sigma)
+  Extended operator()(Extended x) const;
+};
+
+struct Estimates {
+  ClassDensity class1;
+  ClassDensity class2;
+};
+
+// Draws the two samples (for each i: class 1 as Random(640) - 100, then class 2 as
+// Random(640) + 100) and estimates mean and deviation (divisor 10000) of each class.
+Estimates EstimateClasses(rt::RandomSource& random);
+
+struct ThresholdScan {
+  Extended threshold = 0;      // T
+  Extended falseAlarmSum = 0;  // weighted class-2 area left of T
+};
+
+// Steps from -100 by 0.001 to the first x where the weighted class-1 density no longer exceeds
+// the weighted class-2 one; T lies one step beyond it.
+ThresholdScan ScanThreshold(Extended p1, Extended p2, const Estimates& estimates);
+
+// The weighted class-1 area from T up to 1000, stepwise.
+Extended MissSum(Extended threshold, Extended p1, const ClassDensity& class1);
+
+struct Figures {
+  Extended falseAlarm = 0;
+  Extended miss = 0;
+  Extended total = 0;
+};
+
+Figures FinalFigures(Extended p1, Extended p2, Extended falseAlarmSum, Extended missSum);
+
+}  // namespace probclass

@@ -1,0 +1,38 @@
+// The window of probclass: two priors in, the picture and three error figures out.
+#pragma once
+
+#include <QWidget>
+
+#include "random.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+namespace rt {
+class PaintBox;
+}
+
+class TForm1 : public QWidget {
+ public:
+  TForm1();
+
+  // Reads the priors, checks them, draws the densities and the threshold and writes the
+  // false-alarm, miss and total error figures.
+  void Button1Click();
+
+ private:
+  QPushButton* Button1;
+  QLineEdit* Edit1;
+  QLabel* Label1;
+  QLineEdit* Edit2;
+  QLabel* Label2;
+  rt::PaintBox* PaintBox1;
+  QLineEdit* Edit3;
+  QLineEdit* Edit4;
+  QLineEdit* Edit5;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+
+  rt::ClockRandom random_;
+};

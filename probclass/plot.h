@@ -1,0 +1,16 @@
+// The picture of probclass on its 640 x 473 paint area: the frame, the two weighted class
+// densities (one pixel per feature unit, 210000 pixels per unit of density, zero line at
+// y = 470) and the green threshold line.
+#pragma once
+
+#include "canvas.h"
+#include "densities.h"
+
+namespace probclass {
+
+void DrawFrame(rt::Canvas& canvas);
+// Class 1 in red, then class 2 in blue, each starting from the top-left corner.
+void DrawDensities(rt::Canvas& canvas, const Estimates& estimates, Extended p1, Extended p2);
+void DrawThreshold(rt::Canvas& canvas, Extended threshold);
+
+}  // namespace probclass

@@ -1,0 +1,134 @@
+#include "densities.h"
+
+#include <gtest/gtest.h>
+
+#include "numtext.h"
+
+namespace {
+
+using namespace probclass;
+
+TEST(PriorsAccepted, ExactExtendedSumAndNoValueAboveOne) {
+  struct Case {
+    const char* p1;
+    const char* p2;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"0.5", "0.5", true},   {"0.3", "0.7", true},   {"0.1", "0.9", true},
+      {"0.02", "0.98", true}, {"0.99", "0.01", true}, {"1", "0", true},
+      {"0", "1", true},       {"0.33", "0.66", false}, {"0.6", "0.6", false},
+      {"-0.2", "1.2", false}, {"1.5", "-0.5", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PriorsAccepted(rt::StrToFloat(c.p1), rt::StrToFloat(c.p2)), c.accepted)
+        << c.p1 << " " << c.p2;
+  }
+}
+
+// Class 1 alternates -100 and 539, class 2 alternates 100 and 739: both deviations 319.5.
+class AlternatingSample : public ::testing::Test {
+ protected:
+  AlternatingSample() : random({0, 0, 639, 639}), estimates(EstimateClasses(random)) {}
+  rt::SequenceRandom random;
+  Estimates estimates;
+};
+
+TEST_F(AlternatingSample, EstimatesUseTheDrawOrderAndTheFullSampleSize) {
+  EXPECT_EQ(random.Draws(), 20000u);
+  EXPECT_EQ(estimates.class1.mu, 219.5L);
+  EXPECT_EQ(estimates.class2.mu, 419.5L);
+  EXPECT_EQ(estimates.class1.sigma, 319.5L);
+  EXPECT_EQ(estimates.class2.sigma, 319.5L);
+}
+
+TEST_F(AlternatingSample, EqualPriorsCrossHalfWayAndTStandsOneStepBeyond) {
+  const ThresholdScan scan = ScanThreshold(0.5L, 0.5L, estimates);
+  EXPECT_NEAR(static_cast<double>(scan.threshold), 319.501, 1e-6);
+  EXPECT_GT(scan.falseAlarmSum, 0);
+}
+
+TEST_F(AlternatingSample, ZeroPriorsSkipOrEndTheScanAtOnce) {
+  // p1 = 0: one pass at x = -100, T = -99.999.
+  ThresholdScan scan = ScanThreshold(0, 1, estimates);
+  EXPECT_EQ(scan.threshold, kScanStart + kStep);
+  EXPECT_EQ(scan.falseAlarmSum, estimates.class2(-100) * kStep);
+  EXPECT_EQ(MissSum(scan.threshold, 0, estimates.class1), 0);
+  Figures f = FinalFigures(0, 1, scan.falseAlarmSum, 0);
+  EXPECT_EQ(f.falseAlarm, 1);
+  EXPECT_EQ(f.miss, 0);
+  EXPECT_EQ(f.total, 1);
+
+  // p2 = 0: no scan, T = -100; the miss integral still runs but the figures are 0.
+  scan = ScanThreshold(1, 0, estimates);
+  EXPECT_EQ(scan.threshold, -100);
+  EXPECT_EQ(scan.falseAlarmSum, 0);
+  EXPECT_GT(MissSum(scan.threshold, 1, estimates.class1), 0);
+  f = FinalFigures(1, 0, 0, MissSum(scan.threshold, 1, estimates.class1));
+  EXPECT_EQ(f.total, 0);
+}
+
+TEST(MissSum, NothingFromAThresholdAtOrBeyondTheLimit) {
+  const ClassDensity d{219.5L, 184.75L};
+  EXPECT_EQ(MissSum(1000, 0.5L, d), 0);
+  EXPECT_EQ(MissSum(1130, 0.5L, d), 0);
+}
+
+TEST(FinalFigures, BothSumsAreDividedByTheFirstPrior) {
+  const Figures f = FinalFigures(0.25L, 0.75L, 0.1L, 0.2L);
+  EXPECT_EQ(f.falseAlarm, 0.1L / 0.25L);
+  EXPECT_EQ(f.miss, 0.2L / 0.25L);
+  EXPECT_EQ(f.total, f.falseAlarm + f.miss);
+}
+
+// The worked cases on a uniform sample like the program's own.
+struct Worked {
+  const char* p1;
+  const char* p2;
+  double thresholdLow, thresholdHigh;
+  double falseAlarm, miss, tolerance;
+};
+
+class WorkedCases : public ::testing::TestWithParam<Worked> {};
+
+TEST_P(WorkedCases, ThresholdAndFigures) {
+  const Worked& w = GetParam();
+  rt::ClockRandom random;
+  random.Seed(2024);
+  const Estimates e = EstimateClasses(random);
+  EXPECT_NEAR(static_cast<double>(e.class1.mu), 219.5, 6);
+  EXPECT_NEAR(static_cast<double>(e.class2.sigma), 184.75, 3);
+  const Extended p1 = rt::StrToFloat(w.p1), p2 = rt::StrToFloat(w.p2);
+  const ThresholdScan scan = ScanThreshold(p1, p2, e);
+  EXPECT_GE(scan.threshold, w.thresholdLow);
+  EXPECT_LE(scan.threshold, w.thresholdHigh);
+  const Figures f = FinalFigures(p1, p2, scan.falseAlarmSum, MissSum(scan.threshold, p1, e.class1));
+  EXPECT_NEAR(static_cast<double>(f.falseAlarm), w.falseAlarm, w.tolerance);
+  EXPECT_NEAR(static_cast<double>(f.miss), w.miss, w.tolerance);
+  EXPECT_EQ(f.total, f.falseAlarm + f.miss);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Priors, WorkedCases,
+    ::testing::Values(Worked{"0.5", "0.5", 310, 330, 0.295, 0.295, 0.02},
+                      Worked{"0.1", "0.9", -70, -50, 0.03, 0.93, 0.03},
+                      Worked{"0.02", "0.98", -99.9991, -99.9989, 2e-6, 0.96, 0.02},
+                      // The crossing lies past the miss integral's range.
+                      Worked{"0.99", "0.01", 1080, 1180, 0.0101, 0, 0.001}),
+    [](const ::testing::TestParamInfo<Worked>& info) {
+      std::string name = std::string("p1_") + info.param.p1;
+      for (char& c : name)
+        if (c == '.') c = '_';
+      return name;
+    });
+
+TEST(WorkedCases, TinyFalseAlarmIsWrittenInScientificForm) {
+  rt::ClockRandom random;
+  random.Seed(7);
+  const Estimates e = EstimateClasses(random);
+  const ThresholdScan scan = ScanThreshold(0.02L, 0.98L, e);
+  const std::string text = rt::FloatToStr(FinalFigures(0.02L, 0.98L, scan.falseAlarmSum, 0).falseAlarm);
+  EXPECT_NE(text.find("E-6"), std::string::npos) << text;
+}
+
+}  // namespace

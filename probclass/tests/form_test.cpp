@@ -1,0 +1,135 @@
+#include "form.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "numtext.h"
+#include "controls.h"
+#include "paintbox.h"
+#include "testing.h"
+
+namespace {
+
+using rt::testing::Find;
+
+class ProbclassWindow : public ::testing::Test {
+ protected:
+  ProbclassWindow() {
+    rt::SetProgramTitleFrom("probclass");
+    form.show();
+  }
+  ~ProbclassWindow() override { rt::SetDecimalSeparator('.'); }
+
+  QLineEdit* Edit(const char* name) { return Find<QLineEdit>(&form, name); }
+  std::string Text(const char* name) { return Edit(name)->text().toStdString(); }
+  void Press(const std::string& p1, const std::string& p2) {
+    rt::testing::Type(Edit("Edit1"), p1);
+    rt::testing::Type(Edit("Edit2"), p2);
+    rt::testing::Click(Find<QPushButton>(&form, "Button1"));
+  }
+  // Whether anything is drawn on the paint area.
+  bool Drawn() {
+    const QImage& image = Find<rt::PaintBox>(&form, "PaintBox1")->image();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qAlpha(image.pixel(x, y)) != 0) return true;
+    return false;
+  }
+
+  QApplication& app = rt::testing::App();
+  TForm1 form;
+};
+
+TEST_F(ProbclassWindow, LayoutAndStartState) {
+  EXPECT_EQ(form.windowTitle(), "Классификация объектов при вероятностном подходе");
+  EXPECT_EQ(form.size(), QSize(679, 655));
+  EXPECT_EQ(Find<QWidget>(&form, "PaintBox1")->geometry(), QRect(21, 72, 640, 473));
+  EXPECT_EQ(Find<QPushButton>(&form, "Button1")->text(), "Показать результат");
+  for (const char* e : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}) EXPECT_EQ(Text(e), "");
+  EXPECT_FALSE(Drawn());
+}
+
+TEST_F(ProbclassWindow, AcceptedPriorsDrawAndWriteTheFigures) {
+  rt::testing::BoxRecorder boxes;
+  Press("0.5", "0.5");
+  EXPECT_TRUE(boxes.Boxes().empty());
+  const double falseAlarm = static_cast<double>(rt::StrToFloat(Text("Edit3")));
+  const double miss = static_cast<double>(rt::StrToFloat(Text("Edit4")));
+  const double total = static_cast<double>(rt::StrToFloat(Text("Edit5")));
+  EXPECT_NEAR(falseAlarm, 0.29, 0.03);
+  EXPECT_NEAR(miss, 0.29, 0.03);
+  EXPECT_NEAR(total, 0.59, 0.04);
+  const QImage& image = Find<rt::PaintBox>(&form, "PaintBox1")->image();
+  EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
+  int green = 0;
+  for (int x = 300; x < 340; ++x) green += image.pixel(x, 100) == qRgb(0, 128, 0);
+  EXPECT_EQ(green, 1);
+}
+
+TEST_F(ProbclassWindow, CommaLocaleAndTheExtremePriors) {
+  rt::SetDecimalSeparator(',');
+  rt::testing::BoxRecorder boxes;
+  Press("1", "0");
+  EXPECT_EQ(Text("Edit3"), "0");
+  EXPECT_EQ(Text("Edit4"), "0");
+  EXPECT_EQ(Text("Edit5"), "0");
+  Press("0", "1");
+  EXPECT_EQ(Text("Edit3"), "1");
+  EXPECT_EQ(Text("Edit4"), "0");
+  EXPECT_EQ(Text("Edit5"), "1");
+  Press("0,3", "0,7");
+  EXPECT_TRUE(boxes.Boxes().empty());
+  EXPECT_NE(Text("Edit3").find(','), std::string::npos);
+}
+
+TEST_F(ProbclassWindow, RejectedPriorsShowTheMessageAndChangeNothing) {
+  rt::testing::BoxRecorder boxes;
+  rt::SetText(Edit("Edit3"), "kept");
+  for (auto [p1, p2] : {std::pair{"0.33", "0.66"}, {"0.6", "0.6"}, {"-0.2", "1.2"}}) {
+    Press(p1, p2);
+  }
+  ASSERT_EQ(boxes.Boxes().size(), 3u);
+  for (const rt::ShownBox& box : boxes.Boxes()) {
+    EXPECT_EQ(box.kind, rt::ShownBox::Kind::Message);
+    EXPECT_EQ(box.caption, "Probclass");
+    EXPECT_EQ(box.text,
+              "Каждое значение должно быть меньше 1. C"
+              "умма вероятностей должна быть равна 1!");
+  }
+  EXPECT_EQ(Text("Edit3"), "kept");
+  EXPECT_FALSE(Drawn());
+}
+
+TEST_F(ProbclassWindow, BadTextGivesTheConversionErrorAndDrawsNothing) {
+  rt::testing::BoxRecorder boxes;
+  Press("", "0.5");
+  Press("0.5", "0,5");
+  ASSERT_EQ(boxes.Boxes().size(), 2u);
+  EXPECT_EQ(boxes.Boxes()[0].kind, rt::ShownBox::Kind::Error);
+  EXPECT_EQ(boxes.Boxes()[0].text, "'' is not a valid floating point value.");
+  EXPECT_EQ(boxes.Boxes()[1].text, "'0,5' is not a valid floating point value.");
+  EXPECT_EQ(Text("Edit3"), "");
+  EXPECT_FALSE(Drawn());
+}
+
+TEST_F(ProbclassWindow, TheMessageIsARealModalBox) {
+  rt::testing::Type(Edit("Edit1"), "0.33");
+  rt::testing::Type(Edit("Edit2"), "0.66");
+  const rt::testing::ModalBox box = rt::testing::AcceptModalBox(
+      [&] { rt::testing::Click(Find<QPushButton>(&form, "Button1")); });
+  EXPECT_EQ(box.caption, "Probclass");
+  EXPECT_FALSE(box.hasErrorIcon);
+  EXPECT_NE(box.text.find("Cумма"), std::string::npos);
+}
+
+// A picture stays when the window repaints; only a new press clears it.
+TEST_F(ProbclassWindow, PictureSurvivesARepaintOfTheWindow) {
+  rt::testing::BoxRecorder boxes;
+  Press("0.5", "0.5");
+  form.repaint();
+  EXPECT_TRUE(Drawn());
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "plot.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "canvas.h"
+#include "controls.h"
+#include "paintbox.h"
+#include "testing.h"
+
+namespace {
+
+using namespace probclass;
+
+const std::vector<std::string> kFrame = {"Pen(0,0,0)",      "MoveTo(0,0)",     "LineTo(639,0)",
+                                         "LineTo(639,472)", "LineTo(0,472)",   "LineTo(0,0)"};
+
+TEST(Plot, FrameRunsRoundTheAreaBackToTheCorner) {
+  rt::RecordingCanvas canvas;
+  DrawFrame(canvas);
+  EXPECT_EQ(canvas.Ops(), kFrame);
+}
+
+TEST(Plot, CurvesStartAtTheCornerAndRunOverAllColumnsTo640) {
+  const Estimates e{{219.5L, 184.75L}, {419.5L, 184.75L}};
+  rt::RecordingCanvas canvas;
+  DrawDensities(canvas, e, 1, 0);
+  const auto& ops = canvas.Ops();
+  ASSERT_EQ(ops.size(), 2u + 641 + 2 + 641);
+  EXPECT_EQ(ops[0], "Pen(255,0,0)");
+  EXPECT_EQ(ops[1], "MoveTo(0,0)");
+  // Prior 1: the class-1 peak stands near y = 17, at the column of its mean.
+  const long double peak = 210000 / (std::sqrt(2 * 3.14159265358979323846L) * 184.75L);
+  EXPECT_EQ(ops[2 + 220], "LineTo(220," + std::to_string(470 - std::lround(peak)) + ")");
+  EXPECT_EQ(ops[643], "MoveTo(0,0)");
+  EXPECT_EQ(ops[644], "Pen(0,0,255)");
+  // Prior 0: the class-2 curve is the zero line, out to the clipped column 640.
+  EXPECT_EQ(ops[645], "LineTo(0,470)");
+  EXPECT_EQ(ops.back(), "LineTo(640,470)");
+}
+
+TEST(Plot, ThresholdLineStandsAtTheRoundedThreshold) {
+  const std::pair<long double, const char*> cases[] = {
+      {319.5L, "MoveTo(320,0)"}, {320.5L, "MoveTo(320,0)"}, {-99.999L, "MoveTo(-100,0)"}};
+  for (auto [t, move] : cases) {
+    rt::RecordingCanvas canvas;
+    DrawThreshold(canvas, t);
+    ASSERT_EQ(canvas.Ops().size(), 3u);
+    EXPECT_EQ(canvas.Ops()[0], "Pen(0,128,0)");
+    EXPECT_EQ(canvas.Ops()[1], move);
+    EXPECT_EQ(canvas.Ops()[2], std::string(move).replace(0, 6, "LineTo").replace(
+                                   std::string(move).find(",0)"), 3, ",472)"));
+  }
+}
+
+TEST(Plot, PixelsOfFrameAndThresholdOnThePaintArea) {
+  rt::testing::App();
+  QWidget form;
+  rt::PaintBox* box = rt::MakePaintBox(&form, "PaintBox1", {0, 0, 640, 473}, rt::clMenu);
+  DrawFrame(box->canvas());
+  DrawThreshold(box->canvas(), 319.6L);
+  const QImage& image = box->image();
+  EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(image.pixel(639, 300), qRgb(0, 0, 0));
+  EXPECT_EQ(image.pixel(320, 0), qRgb(0, 128, 0));
+  EXPECT_EQ(image.pixel(320, 471), qRgb(0, 128, 0));
+  EXPECT_EQ(qAlpha(image.pixel(321, 200)), 0);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Renews the README's screenshots: starts each built program in an X server (Xvfb), drives it
+# through one typical use with xdotool, and saves its window as docs/<program>.png.
+# Usage: tools/screenshot.sh [program ...]   (needs a build in build/ and ImageMagick's import)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+programs=("$@")
+[ ${#programs[@]} -gt 0 ] || programs=(probclass perceptron potentials hiergroup syntrec)
+
+display=:$((500 + RANDOM % 400))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+export DISPLAY=$display QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# click <window> <x> <y>: a left click at a point of the window's client area.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
+# type_at <window> <x> <y> <text>: focus the field at the point and type.
+type_at() { click "$1" "$2" "$3"; xdotool type --delay 20 "$4"; }
+
+for program in "${programs[@]}"; do
+  exe=build/$program/$program
+  [ -x "$exe" ] || { echo "skipping $program: not built"; continue; }
+  "$exe" &
+  app=$!
+  win=
+  for _ in $(seq 100); do
+    win=$(xdotool search --pid "$app" --onlyvisible 2>/dev/null | head -n 1 || true)
+    [ -n "$win" ] && break
+    sleep 0.1
+  done
+  sleep 0.5
+  case $program in
+    probclass)
+      type_at "$win" 220 18 0.5
+      type_at "$win" 220 45 0.5
+      click "$win" 490 32
+      sleep 2 ;;
+    perceptron)
+      type_at "$win" 440 42 3
+      type_at "$win" 440 82 4
+      type_at "$win" 440 122 2
+      click "$win" 676 51 ;;
+    potentials)
+      for f in "100 75 1" "100 102 1" "100 154 2" "100 181 2" \
+               "390 80 -1" "390 107 -1" "390 159 -2" "390 186 -2"; do
+        set -- $f
+        type_at "$win" "$1" "$2" "$3"
+      done
+      click "$win" 676 56 ;;
+    hiergroup)
+      click "$win" 200 313
+      xdotool key Down Down Down; sleep 0.3
+      click "$win" 209 346
+      click "$win" 282 346 ;;
+    syntrec)
+      click "$win" 80 575 ;;
+  esac
+  sleep 0.5
+  import -window "$win" "docs/$program.png"
+  echo "docs/$program.png"
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+done

@@ -1,0 +1,27 @@
+# Shared by run.sh and test.sh: installs the Debian packages the project needs when they are
+# missing (with apt-get, as root), and configures and builds one build directory.
+packages=(build-essential cmake qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth
+          x11-utils xdotool fonts-dejavu-core)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  else
+    echo "Missing Debian packages: ${missing[*]}" >&2
+    echo "Run as root once, or: sudo apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+
+configure_and_build() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" "$@" >/dev/null
+  cmake --build "$dir" -j "$(nproc)"
+}
