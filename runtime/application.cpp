@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "errors.h"
 #include "fpu.h"
@@ -15,6 +16,20 @@ namespace rt {
 namespace {
 
 QString g_title;
+
+// A message box stands in the middle of the screen, not of the window that raised it.
+class CentredBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    const QRect area = screen()->availableGeometry();
+    move(area.center() - rect().center());
+  }
+};
+
 std::function<void(const ShownBox&)> g_recorder;
 
 void ShowBox(ShownBox::Kind kind, const std::string& text) {
@@ -23,7 +38,7 @@ void ShowBox(ShownBox::Kind kind, const std::string& text) {
     return;
   }
   fpu::FlagsKeeper keep;
-  QMessageBox box(kind == ShownBox::Kind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+  CentredBox box(kind == ShownBox::Kind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                   g_title, QString::fromStdString(text), QMessageBox::Ok);
   box.exec();
 }

@@ -40,7 +40,10 @@ QString Wrapped(const QString& caption, const QFontMetrics& metrics, int width) 
 }  // namespace
 
 QFont WindowFont() {
-  QFont font(QStringLiteral("Tahoma"));
+  QFont font;
+  // Liberation Sans comes close to Tahoma's widths, so texts keep to their places.
+  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                    QStringLiteral("DejaVu Sans")});
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(11);
   return font;

@@ -89,6 +89,8 @@ struct Worked {
   double falseAlarm, miss, tolerance;
 };
 
+void PrintTo(const Worked& w, std::ostream* os) { *os << w.p1 << " / " << w.p2; }
+
 class WorkedCases : public ::testing::TestWithParam<Worked> {};
 
 TEST_P(WorkedCases, ThresholdAndFigures) {
