@@ -80,7 +80,10 @@ QPushButton* MakeButton(QWidget* parent, const char* name, Bounds b, const QStri
 
 QRadioButton* MakeRadioButton(QWidget* parent, const char* name, Bounds b,
                               const QString& caption) {
-  return Place(new QRadioButton(caption, parent), name, b);
+  auto* radio = Place(new QRadioButton(caption, parent), name, b);
+  // Like a label, a radio button never cuts its caption off.
+  radio->resize(std::max(b.width, radio->sizeHint().width()), b.height);
+  return radio;
 }
 
 void Uncheck(QRadioButton* button) {

@@ -1,0 +1,212 @@
+#include "form.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "grammar.h"
+#include "testing.h"
+
+namespace {
+
+using rt::testing::Find;
+using syntrec::PrimitiveRow;
+using syntrec::PrimitiveTable;
+
+const char* const kCaptions[] = {
+    "Брюшко",           "Головогрудь",      "Левый  фасеточный глаз", "Правый фасеточный глаз",
+    "Левый хелицер",    "Правый хелицер",   "Рисунок на брюшке",      "Левый ус",
+    "Правый ус",        "Левое крыло",      "Правое крыло",           "Левая верхняя",
+    "Левая средняя 1",  "Левая средняя 2",  "Левая нижняя",           "Правая верхняя",
+    "Правая средняя 1", "Правая средняя 2", "Правая нижняя",          "Стигматы",
+};
+
+// The application object must exist before the window is made.
+struct WithApp {
+  WithApp() { rt::testing::App(); }
+};
+
+class Window : public testing::Test, private WithApp {
+ protected:
+  QRadioButton* Radio(int kind) {
+    const std::string name = "RadioButton" + std::to_string(kind);
+    return Find<QRadioButton>(&form_, name.c_str());
+  }
+  rt::PaintBox* Paint() { return Find<rt::PaintBox>(&form_, "PaintBox1"); }
+  void Press(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(Paint(), button, Qt::NoModifier, QPoint(x, y));
+  }
+  // Checks the kind's radio button and presses on the paint area, as a user places a part.
+  void PlaceByMouse(int kind, int x, int y) {
+    rt::testing::Click(Radio(kind));
+    ASSERT_TRUE(Radio(kind)->isChecked()) << kind;
+    Press(x, y);
+  }
+  void ClickButton(const char* name) { rt::testing::Click(Find<QPushButton>(&form_, name)); }
+  int CheckedKind() {
+    int checked = 0;
+    for (int kind = 1; kind <= syntrec::kKindCount; ++kind)
+      if (Radio(kind)->isChecked()) checked = checked == 0 ? kind : -1;
+    return checked;
+  }
+  bool IsBlack(int x, int y) { return Paint()->image().pixelColor(x, y) == QColor(0, 0, 0); }
+  bool PictureEmpty() {
+    const QImage& image = Paint()->image();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y).alpha() != 0) return false;
+    return true;
+  }
+  std::vector<std::string> Analyse() {
+    rt::testing::BoxRecorder boxes;
+    ClickButton("Button2");
+    return boxes.Texts();
+  }
+
+  TForm1 form_;
+};
+
+TEST_F(Window, LayoutAndStartState) {
+  EXPECT_EQ(form_.windowTitle().toStdString(),
+            "Распознавание объектов с помощью синтаксических методов");
+  EXPECT_EQ(form_.size(), QSize(669, 608));
+  EXPECT_EQ(Paint()->geometry(), QRect(16, 24, 433, 505));
+  auto* group = Find<QGroupBox>(&form_, "GroupBox1");
+  EXPECT_EQ(group->title().toStdString(), "Набор примитивов");
+  auto* frame = Find<QGroupBox>(&form_, "RadioGroup1");
+  EXPECT_EQ(frame->title().toStdString(), "Конечности");
+  EXPECT_EQ(frame->parentWidget(), group);
+  for (int kind = 1; kind <= syntrec::kKindCount; ++kind) {
+    QRadioButton* r = Radio(kind);
+    EXPECT_EQ(r->text().toStdString(), kCaptions[kind - 1]) << kind;
+    EXPECT_EQ(r->parentWidget(), group) << kind;  // one group of 20
+    EXPECT_TRUE(r->isEnabled()) << kind;
+  }
+  EXPECT_EQ(Radio(12)->geometry(), QRect(24, 288, 113, 17));
+  EXPECT_EQ(Radio(20)->geometry(), QRect(24, 479, 113, 17));
+  EXPECT_EQ(CheckedKind(), 1);
+  EXPECT_EQ(form_.Table(), PrimitiveTable{});
+  EXPECT_EQ(Find<QPushButton>(&form_, "Button1")->text().toStdString(), "Очистить");
+  EXPECT_EQ(Find<QPushButton>(&form_, "Button2")->text().toStdString(), "Анализировать");
+  EXPECT_EQ(Find<QPushButton>(&form_, "Button3")->text().toStdString(), "Синтезировать");
+  // Checking one kind unchecks the others, leg buttons included.
+  rt::testing::Click(Radio(15));
+  EXPECT_EQ(CheckedKind(), 15);
+}
+
+// The pattern's button keeps its dark background but its caption must be readable there.
+TEST_F(Window, PatternButtonCaptionIsLightOnDark) {
+  form_.show();
+  for (bool enabled : {true, false}) {
+    Radio(7)->setEnabled(enabled);
+    const QImage image = Radio(7)->grab().toImage();
+    int dark = 0, light = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = image.width() / 4; x < image.width(); ++x) {  // the caption, not the circle
+        const int v = qGray(image.pixel(x, y));
+        dark += v < 40;
+        light += v > 120;
+      }
+    EXPECT_GT(dark, image.width() * image.height() / 3) << enabled;
+    EXPECT_GT(light, 20) << enabled;
+  }
+}
+
+TEST_F(Window, PlacementStoresDrawsAndDisablesTheKind) {
+  PlaceByMouse(10, 200, 250);
+  EXPECT_EQ(form_.Table()[10], (PrimitiveRow{200, 250, 1}));
+  EXPECT_TRUE(IsBlack(200, 250));  // the wing's straight inner side
+  EXPECT_TRUE(IsBlack(100, 250));  // its bulge
+  EXPECT_FALSE(Radio(10)->isEnabled());
+  EXPECT_EQ(CheckedKind(), 0);
+
+  // Nothing is checked now: a second press draws nothing and stores nothing.
+  const QImage before = Paint()->image();
+  const PrimitiveTable table = form_.Table();
+  Press(300, 100);
+  EXPECT_EQ(Paint()->image(), before);
+  EXPECT_EQ(form_.Table(), table);
+
+  // A disabled button cannot be checked again.
+  rt::testing::Click(Radio(10));
+  EXPECT_FALSE(Radio(10)->isChecked());
+}
+
+TEST_F(Window, AnyMouseButtonPlaces) {
+  rt::testing::Click(Radio(8));
+  Press(300, 300, Qt::RightButton);
+  EXPECT_EQ(form_.Table()[8], (PrimitiveRow{300, 300, 1}));
+  rt::testing::Click(Radio(2));
+  Press(100, 120, Qt::MiddleButton);
+  EXPECT_EQ(form_.Table()[2], (PrimitiveRow{100, 120, 1}));
+  EXPECT_TRUE(IsBlack(110, 120));  // the cephalothorax's lower base
+}
+
+TEST_F(Window, ClearEmptiesTablePictureAndButtons) {
+  PlaceByMouse(1, 200, 400);
+  PlaceByMouse(20, 200, 300);
+  ClickButton("Button3");
+  ClickButton("Button1");
+  EXPECT_EQ(form_.Table(), PrimitiveTable{});
+  EXPECT_TRUE(PictureEmpty());
+  EXPECT_EQ(CheckedKind(), 1);
+  for (int kind = 1; kind <= syntrec::kKindCount; ++kind) EXPECT_TRUE(Radio(kind)->isEnabled());
+  EXPECT_EQ(Analyse(), std::vector<std::string>{"Это не паук: нет брюшка!"});
+  // The brush is the paint area's own colour again: an abdomen hides what lies inside it.
+  PlaceByMouse(7, 200, 380);
+  EXPECT_TRUE(IsBlack(240, 280));  // the top edge of the cross bar
+  PlaceByMouse(1, 200, 400);
+  EXPECT_EQ(Paint()->image().pixelColor(240, 280), QColor(240, 240, 240));
+}
+
+TEST_F(Window, AbdomenAloneHasTooFewLegs) {
+  PlaceByMouse(1, 200, 400);
+  EXPECT_EQ(Analyse(), std::vector<std::string>{"Это не паук: левых конечностей должно быть 4!"});
+}
+
+TEST_F(Window, SpiderPlacedByMouseIsRecognisedAndAnAntennaSpoilsIt) {
+  const struct {
+    int kind, x, y;
+  } parts[] = {
+      {1, 250, 400},  {12, 175, 250}, {13, 165, 280}, {14, 165, 320}, {15, 175, 350},
+      {16, 325, 250}, {17, 335, 280}, {18, 335, 320}, {19, 325, 350}, {20, 250, 300},
+      {7, 250, 385},  {2, 250, 200},  {3, 235, 150},  {4, 265, 150},  {5, 243, 150},
+      {6, 257, 150},
+  };
+  for (const auto& p : parts) PlaceByMouse(p.kind, p.x, p.y);
+  EXPECT_EQ(Analyse(), std::vector<std::string>{syntrec::kRecognisedText});
+  EXPECT_EQ(Analyse(), std::vector<std::string>{syntrec::kRecognisedText});
+  PlaceByMouse(9, 100, 100);
+  EXPECT_EQ(Analyse(), std::vector<std::string>{"Это не паук: не должно быть усов!"});
+}
+
+TEST_F(Window, SynthesisIsRecognisedAndLeavesTheButtonsAlone) {
+  PlaceByMouse(8, 50, 50);       // an antenna, dropped by the synthesis
+  rt::testing::Click(Radio(11)); // checked by the user before synthesising
+  for (int i = 0; i < 20; ++i) {
+    ClickButton("Button3");
+    const PrimitiveTable& t = form_.Table();
+    EXPECT_EQ(t[8].present, 0);
+    EXPECT_EQ(t[8].x, 50);
+    EXPECT_TRUE(IsBlack(t[1].x, t[1].y - 1) || t[1].y > 504);  // the abdomen's outline
+    EXPECT_EQ(Analyse(), std::vector<std::string>{syntrec::kRecognisedText});
+  }
+  EXPECT_FALSE(Radio(8)->isEnabled());
+  EXPECT_EQ(CheckedKind(), 11);
+
+  // The next press places the still checked kind: a wing spoils the spider.
+  Press(120, 130);
+  EXPECT_EQ(form_.Table()[11], (PrimitiveRow{120, 130, 1}));
+  EXPECT_EQ(Analyse(), std::vector<std::string>{"Это не паук: не должно быть крыльев!"});
+}
+
+TEST_F(Window, VerdictGoesThroughARealModalBox) {
+  const rt::testing::ModalBox box =
+      rt::testing::AcceptModalBox([&] { ClickButton("Button2"); });
+  EXPECT_EQ(box.text, "Это не паук: нет брюшка!");
+  EXPECT_EQ(box.caption, rt::ProgramTitle().toStdString());
+  EXPECT_FALSE(box.hasErrorIcon);
+}
+
+}  // namespace
