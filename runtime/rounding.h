@@ -23,7 +23,9 @@ inline int32_t Saturate(Extended whole) {
 }  // namespace detail
 
 // Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -168.5 -> -168).
-inline int32_t Round(Extended v) { return detail::Saturate(std::nearbyint(v)); }
+// rint, not nearbyint: the same result in the fixed rounding mode, without saving the
+// floating-point environment on every call (pixel loops call this millions of times).
+inline int32_t Round(Extended v) { return detail::Saturate(std::rint(v)); }
 
 // Integer part: truncated toward zero.
 inline int32_t Trunc(Extended v) { return detail::Saturate(std::trunc(v)); }

@@ -5,9 +5,13 @@
 set -euo pipefail
 exe=$1 caption=$2 width=$3 height=$4
 
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number to the pipe, so parallel runs never
+# share a server.
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
+read -r -t 10 number <&"$fd" || { echo "Xvfb did not start"; exit 1; }
+display=:$number
 app=
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true

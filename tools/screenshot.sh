@@ -7,9 +7,11 @@ cd "$(dirname "$0")/.."
 programs=("$@")
 [ ${#programs[@]} -gt 0 ] || programs=(probclass perceptron potentials hiergroup syntrec)
 
-display=:$((500 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
+read -r -t 10 number <&"$fd" || { echo "Xvfb did not start"; exit 1; }
+display=:$number
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 export DISPLAY=$display QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
@@ -17,7 +19,7 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 # click <window> <x> <y>: a left click at a point of the window's client area.
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
 # type_at <window> <x> <y> <text>: focus the field at the point and type.
-type_at() { click "$1" "$2" "$3"; xdotool type --delay 20 "$4"; }
+type_at() { click "$1" "$2" "$3"; xdotool type --delay 20 -- "$4"; }
 
 for program in "${programs[@]}"; do
   exe=build/$program/$program
@@ -43,8 +45,8 @@ for program in "${programs[@]}"; do
       type_at "$win" 440 122 2
       click "$win" 676 51 ;;
     potentials)
-      for f in "100 75 1" "100 102 1" "100 154 2" "100 181 2" \
-               "390 80 -1" "390 107 -1" "390 159 -2" "390 186 -2"; do
+      for f in "180 66 1" "180 93 1" "180 145 2" "180 172 2" \
+               "435 66 -1" "435 93 -1" "435 145 -2" "435 172 -2"; do
         set -- $f
         type_at "$win" "$1" "$2" "$3"
       done

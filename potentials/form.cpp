@@ -1,0 +1,96 @@
+#include "form.h"
+
+#include "application.h"
+#include "numtext.h"
+
+using namespace potentials;
+
+namespace {
+
+rt::Real ReadReal(const QLineEdit* edit) { return rt::ToReal(rt::StrToFloat(rt::Text(edit))); }
+
+}  // namespace
+
+TForm1::TForm1() {
+  rt::SetupForm(this, QStringLiteral("Распознавание объектов методом потенциалов"), 788, 644);
+  Label9 = rt::MakeLabel(this, "Label9", {592, 116, 119, 13}, QStringLiteral("Разделяющая функция"));
+  Bevel1 = rt::MakeBevel(this, "Bevel1", {24, 247, kAreaWidth, kAreaHeight});
+  PaintBox1 = rt::MakePaintBox(this, "PaintBox1", {24, 247, kAreaWidth, kAreaHeight}, rt::clBtnFace);
+  Label12 = rt::MakeLabel(this, "Label12", {592, 440, 156, 13},
+                          QStringLiteral("Объект относится к классу №"));
+
+  GroupBox1 = rt::MakeGroupBox(this, "GroupBox1", {24, 8, 545, 217}, QStringLiteral("Обучающая выборка"));
+  GroupBox2 = rt::MakeGroupBox(GroupBox1, "GroupBox2", {16, 16, 249, 185},
+                               QStringLiteral("Для первого класса"));
+  Label2 = rt::MakeLabel(GroupBox2, "Label2", {45, 59, 14, 13}, QStringLiteral("y="));
+  GroupBox4 = rt::MakeGroupBox(GroupBox2, "GroupBox4", {16, 16, 217, 73}, QStringLiteral("Объект 1"));
+  Label1 = rt::MakeLabel(GroupBox4, "Label1", {28, 19, 14, 13}, QStringLiteral("x="));
+  Edit2 = rt::MakeEdit(GroupBox4, "Edit2", {64, 43, 121, 21});
+  Edit1 = rt::MakeEdit(GroupBox4, "Edit1", {64, 16, 121, 21});
+  GroupBox5 = rt::MakeGroupBox(GroupBox2, "GroupBox5", {16, 95, 217, 74}, QStringLiteral("Объект 2"));
+  Label3 = rt::MakeLabel(GroupBox5, "Label3", {27, 21, 14, 13}, QStringLiteral("x="));
+  Label4 = rt::MakeLabel(GroupBox5, "Label4", {27, 48, 14, 13}, QStringLiteral("y="));
+  Edit3 = rt::MakeEdit(GroupBox5, "Edit3", {64, 16, 121, 21});
+  Edit4 = rt::MakeEdit(GroupBox2, "Edit4", {80, 138, 121, 21});
+
+  GroupBox3 = rt::MakeGroupBox(GroupBox1, "GroupBox3", {279, 16, 250, 185},
+                               QStringLiteral("Для второго класса"));
+  Label5 = rt::MakeLabel(GroupBox3, "Label5", {40, 36, 14, 13}, QStringLiteral("x="));
+  Label6 = rt::MakeLabel(GroupBox3, "Label6", {40, 60, 14, 13}, QStringLiteral("y="));
+  Label7 = rt::MakeLabel(GroupBox3, "Label7", {40, 115, 14, 13}, QStringLiteral("x="));
+  Label8 = rt::MakeLabel(GroupBox3, "Label8", {40, 140, 14, 13}, QStringLiteral("y="));
+  GroupBox6 = rt::MakeGroupBox(GroupBox3, "GroupBox6", {16, 16, 217, 73}, QStringLiteral("Объект 1"));
+  Edit5 = rt::MakeEdit(GroupBox3, "Edit5", {72, 32, 121, 21});
+  Edit6 = rt::MakeEdit(GroupBox3, "Edit6", {72, 59, 121, 21});
+  GroupBox7 = rt::MakeGroupBox(GroupBox3, "GroupBox7", {16, 95, 217, 74}, QStringLiteral("Объект 2"));
+  Edit7 = rt::MakeEdit(GroupBox3, "Edit7", {72, 111, 121, 21});
+  Edit8 = rt::MakeEdit(GroupBox3, "Edit8", {72, 138, 121, 21});
+  // Labels and fields that sit inside the frame of a sibling group box stay in front of it.
+  for (QWidget* w : std::initializer_list<QWidget*>{Label2, Edit4, Label5, Label6, Label7, Label8,
+                                                    Edit5, Edit6, Edit7, Edit8})
+    w->raise();
+
+  Button1 = rt::MakeButton(this, "Button1", {592, 24, 169, 64},
+                           QStringLiteral("Построить разделяющие функции"));
+  Button2 = rt::MakeButton(this, "Button2", {592, 352, 166, 65},
+                           QStringLiteral("Распределить объект тестовой выборки"));
+  Memo1 = rt::MakeMemo(this, "Memo1", {592, 135, 169, 89});
+  GroupBox8 = rt::MakeGroupBox(this, "GroupBox8", {592, 247, 169, 89}, QStringLiteral("Тестовая выборка"));
+  Label10 = rt::MakeLabel(GroupBox8, "Label10", {17, 28, 14, 13}, QStringLiteral("x="));
+  Label11 = rt::MakeLabel(GroupBox8, "Label11", {17, 55, 14, 13}, QStringLiteral("y="));
+  Edit9 = rt::MakeEdit(GroupBox8, "Edit9", {45, 24, 121, 21});
+  Edit10 = rt::MakeEdit(GroupBox8, "Edit10", {45, 51, 121, 21});
+  Edit11 = rt::MakeEdit(this, "Edit11", {627, 459, 121, 21});
+
+  // Each parent's own order, nested: the first class's object 1 starts with its y field.
+  rt::SetTabOrder({Edit2, Edit1, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Button1, Button2, Memo1,
+                   Edit9, Edit10, Edit11});
+
+  rt::OnClick(Button1, [this] { Button1Click(); });
+  rt::OnClick(Button2, [this] { Button2Click(); });
+}
+
+void TForm1::Button1Click() {
+  PaintBox1->Repaint();
+  Training& t = state_.Training;
+  t.Coef = {0, 0, 0, 0};
+  // Each coordinate is stored as soon as it is read: a bad field leaves the later ones as they were.
+  QLineEdit* const fields[8] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
+  for (std::size_t i = 0; i < 8; ++i) {
+    PlanePoint& point = t.Points[i / 2 + 1];
+    (i % 2 == 0 ? point.x : point.y) = ReadReal(fields[i]);
+  }
+  if (!TrainSeparating(t)) rt::ShowMessage(kTrainingFailedText);
+  DrawPlot(t, state_.Plot, PaintBox1->canvas());
+  Memo1->Clear();
+  Memo1->AddLine(FormatSeparating(t.Coef[0], t.Coef[1], t.Coef[2], t.Coef[3]));
+}
+
+void TForm1::Button2Click() {
+  PlanePoint& test = state_.Training.Points[5];
+  test.x = ReadReal(Edit9);
+  test.y = ReadReal(Edit10);
+  const int32_t cls = ClassifyPoint(state_.Training.Coef, test);
+  rt::SetText(Edit11, cls == 1 ? "1" : cls == 2 ? "2" : "Граница");
+  DrawDot(state_.Plot, test, cls == 1 ? rt::clGreen : rt::clRed, PaintBox1->canvas());
+}

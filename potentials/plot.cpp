@@ -1,0 +1,205 @@
+#include "plot.h"
+
+#include <cmath>
+#include <limits>
+
+#include "errors.h"
+#include "fpu.h"
+#include "numtext.h"
+#include "rounding.h"
+
+namespace potentials {
+
+using rt::Extended;
+using rt::Real;
+using rt::ToReal;
+
+namespace {
+
+int32_t Clamp32(int64_t v) {
+  constexpr int64_t lo = std::numeric_limits<int32_t>::min();
+  constexpr int64_t hi = std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(v < lo ? lo : v > hi ? hi : v);
+}
+
+// Draws the curve through the canvas while leaving out what cannot change the picture:
+// samples on the pixel the pen is already at, and moves that another move replaces.
+class CurvePen {
+ public:
+  explicit CurvePen(rt::Canvas& canvas) : canvas_(canvas) {}
+  void Move(int32_t x, int32_t y) {
+    if (At(x, y)) return;
+    x_ = x, y_ = y, placed_ = true, movePending_ = true;
+  }
+  void Line(int32_t x, int32_t y) {
+    if (At(x, y)) return;
+    FlushMove();
+    canvas_.LineTo(x, y);
+    x_ = x, y_ = y, placed_ = true;
+  }
+  void FlushMove() {
+    if (movePending_) canvas_.MoveTo(x_, y_);
+    movePending_ = false;
+  }
+
+ private:
+  bool At(int32_t x, int32_t y) const { return placed_ && x == x_ && y == y_; }
+
+  rt::Canvas& canvas_;
+  int32_t x_ = 0, y_ = 0;
+  bool placed_ = false;
+  bool movePending_ = false;
+};
+
+Extended UnroundedOrdinate(const Coefficients& k, Real x) {
+  const Extended numerator = k[1] * static_cast<Extended>(x) + k[0];
+  if (k[2] == 0 && k[3] == 0) return -numerator;
+  const Extended denominator = k[3] * static_cast<Extended>(x) + k[2];
+  if (denominator == 0) {
+    const bool downwards = numerator != 0 && (numerator > 0) == (k[3] > 0);
+    return downwards ? -std::numeric_limits<Extended>::infinity()
+                     : std::numeric_limits<Extended>::infinity();
+  }
+  return -numerator / denominator;
+}
+
+bool InFrame(const PlotState& p, Extended y) { return p.YMin <= y && y <= p.YMax; }
+
+// Between a sample inside the frame and the next one outside it, the last abscissa still
+// inside, to the last bit. Coarse samples would otherwise stop a branch well short of the edge
+// it leaves by, where samples every 0.001 units run right up to it.
+Real LastInside(const Coefficients& k, const PlotState& p, Real inside, Real outside,
+                Extended pole, bool hasPole) {
+  for (;;) {
+    const Real middle = static_cast<Real>((static_cast<Extended>(inside) + outside) / 2);
+    if (middle == inside || middle == outside) return inside;
+    const bool in = !(hasPole && middle == pole) && InFrame(p, UnroundedOrdinate(k, middle));
+    (in ? inside : outside) = middle;
+  }
+}
+
+void SetFrameAndScales(const Training& t, PlotState& p) {
+  p.XMin = p.XMax = t.Points[1].x;
+  p.YMin = p.YMax = t.Points[1].y;
+  for (std::size_t n = 2; n <= 4; ++n) {
+    const PlanePoint q = t.Points[n];
+    if (q.x < p.XMin) p.XMin = q.x;
+    if (q.y < p.YMin) p.YMin = q.y;
+    if (q.x > p.XMax) p.XMax = q.x;
+    if (q.y > p.YMax) p.YMax = q.y;
+  }
+  p.XMax = ToReal(p.XMax + 3.0L);
+  p.XMin = ToReal(p.XMin - 3.0L);
+  p.YMax = ToReal(p.YMax + 3.0L);
+  p.YMin = ToReal(p.YMin - 3.0L);
+  // Beyond about 1e16 the widening by 3 is lost in rounding and equal points leave no width.
+  const Extended scaleX = kAreaWidth / (static_cast<Extended>(p.XMax) - p.XMin);
+  const Extended scaleY = (kAreaHeight - 1) / (static_cast<Extended>(p.YMax) - p.YMin);
+  rt::fpu::Check();
+  p.ScaleX = ToReal(scaleX);
+  p.ScaleY = ToReal(scaleY);
+}
+
+void DrawAxes(const PlotState& p, rt::Canvas& canvas) {
+  canvas.SetPenColor(rt::clBlue);
+  canvas.MoveTo(0, Y(p, 0));
+  canvas.LineTo(kAreaWidth, Y(p, 0));
+  canvas.MoveTo(X(p, 0), 0);
+  canvas.LineTo(X(p, 0), kAreaHeight);
+}
+
+// When K0/K2 = K1/K3 the function factors as (K2 + K3*x)*(y + K0/K2): the samples draw the
+// horizontal factor, and the vertical one at x = -K2/K3 gets its own line.
+void DrawDegenerateLine(const Coefficients& k, const PlotState& p, rt::Canvas& canvas) {
+  if (k[2] == 0 || k[3] == 0) return;
+  if (static_cast<Extended>(k[0]) / k[2] != static_cast<Extended>(k[1]) / k[3]) return;
+  const int32_t column = X(p, -static_cast<Extended>(k[2]) / k[3]);
+  canvas.SetPenColor(rt::clBlack);
+  canvas.MoveTo(column, 0);
+  canvas.LineTo(column, kAreaHeight);
+}
+
+}  // namespace
+
+Real Ordinate(const Coefficients& k, Real x) {
+  const Extended y = UnroundedOrdinate(k, x);
+  return std::isinf(y) ? static_cast<Real>(y) : ToReal(y);
+}
+
+int32_t X(const PlotState& p, Extended x) { return rt::Round((x - p.XMin) * p.ScaleX); }
+
+int32_t Y(const PlotState& p, Extended y) {
+  return Clamp32(kAreaHeight - static_cast<int64_t>(rt::Round((y - p.YMin) * p.ScaleY)));
+}
+
+CurveSampler::CurveSampler(const PlotState& p) : xMin_(p.XMin), xMax_(p.XMax), next_(p.XMin) {
+  const Extended width = static_cast<Extended>(xMax_) - xMin_;
+  const auto moves = [](Real x) { return ToReal(x + 0.001L) != x; };
+  fine_ = width <= kMaxFineWidth && moves(xMin_) && moves(xMax_);
+  if (!fine_) step_ = width / (static_cast<Extended>(kAreaWidth) * kSamplesPerColumn);
+}
+
+bool CurveSampler::Next(Real& x) {
+  if (fine_) {
+    if (next_ > xMax_) return false;
+    x = next_;
+    // A fine frame lies far inside the Real range: the sum needs no overflow check.
+    next_ = static_cast<Real>(next_ + 0.001L);
+    return true;
+  }
+  const Extended at = xMin_ + index_ * step_;
+  if (at > xMax_) return false;
+  // At most XMax, so it fits a Real.
+  x = static_cast<Real>(at);
+  ++index_;
+  return true;
+}
+
+void DrawCurve(const Coefficients& k, PlotState& p, rt::Canvas& canvas) {
+  canvas.SetPenColor(rt::clBlack);
+  canvas.SetBrushColor(rt::clBlack);
+  const bool hasPole = k[3] != 0;
+  const Extended pole = hasPole ? -static_cast<Extended>(k[2]) / k[3] : 0;
+
+  CurvePen pen(canvas);
+  p.CurveY = Ordinate(k, p.XMin);
+  pen.Move(X(p, p.XMin), Y(p, p.CurveY));
+  CurveSampler samples(p);
+  Real x = 0, previous = p.XMin;
+  bool wasInside = false;
+  while (samples.Next(x)) {
+    // On the pole itself the previous ordinate stands in for the missing one.
+    if (!(hasPole && x == pole)) p.CurveY = Ordinate(k, x);
+    const bool inside = InFrame(p, p.CurveY);
+    if (!inside && wasInside && !samples.Fine()) {
+      const Real last = LastInside(k, p, previous, x, pole, hasPole);
+      const Real lastY = Ordinate(k, last);
+      if (InFrame(p, lastY)) pen.Line(X(p, last), Y(p, lastY));
+    }
+    if (inside)
+      pen.Line(X(p, x), Y(p, p.CurveY));
+    else
+      pen.Move(X(p, x), Y(p, p.CurveY));
+    wasInside = inside;
+    previous = x;
+  }
+  pen.FlushMove();
+}
+
+void DrawPlot(const Training& t, PlotState& p, rt::Canvas& canvas) {
+  SetFrameAndScales(t, p);
+  DrawAxes(p, canvas);
+  DrawCurve(t.Coef, p, canvas);
+  DrawDegenerateLine(t.Coef, p, canvas);
+  for (std::size_t n = 1; n <= 4; ++n)
+    DrawDot(p, t.Points[n], n <= 2 ? rt::clGreen : rt::clRed, canvas);
+}
+
+void DrawDot(const PlotState& p, PlanePoint q, rt::Color color, rt::Canvas& canvas) {
+  canvas.SetPenColor(color);
+  canvas.SetBrushColor(color);
+  const int64_t x = X(p, q.x), y = Y(p, q.y);
+  canvas.Ellipse(Clamp32(x - 3), Clamp32(y - 3), Clamp32(x + 3), Clamp32(y + 3));
+}
+
+}  // namespace potentials

@@ -1,0 +1,265 @@
+#include "form.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <array>
+
+#include "controls.h"
+#include "paintbox.h"
+#include "testing.h"
+
+namespace {
+
+using rt::testing::Find;
+using BoxKind = rt::ShownBox::Kind;
+using Inputs = std::array<const char*, 8>;
+
+const Inputs kDiagonalPairs = {"1", "1", "2", "2", "-1", "-1", "-2", "-2"};
+const QRgb kGreen = qRgb(0, 128, 0), kRed = qRgb(255, 0, 0), kBlack = qRgb(0, 0, 0),
+           kBlue = qRgb(0, 0, 255);
+
+class PotentialsWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rt::testing::App();
+    form = std::make_unique<TForm1>();
+    form->show();
+  }
+  QLineEdit* Edit(int n) {
+    const std::string name = "Edit" + std::to_string(n);
+    return Find<QLineEdit>(form.get(), name.c_str());
+  }
+  void Train(const Inputs& values) {
+    for (int i = 0; i < 8; ++i) rt::testing::Type(Edit(i + 1), values[static_cast<std::size_t>(i)]);
+    rt::testing::Click(Find<QPushButton>(form.get(), "Button1"));
+  }
+  std::string Classify(const char* x, const char* y) {
+    rt::testing::Type(Edit(9), x);
+    rt::testing::Type(Edit(10), y);
+    rt::testing::Click(Find<QPushButton>(form.get(), "Button2"));
+    return rt::Text(Edit(11));
+  }
+  std::vector<std::string> MemoLines() { return Find<rt::Memo>(form.get(), "Memo1")->Lines(); }
+  const QImage& Picture() { return Find<rt::PaintBox>(form.get(), "PaintBox1")->image(); }
+  QRgb Pixel(int x, int y) { return Picture().pixel(x, y); }
+  bool Blank() {
+    const QImage& image = Picture();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qAlpha(image.pixel(x, y)) != 0) return false;
+    return true;
+  }
+
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(PotentialsWindow, LayoutParentsCaptionsAndTabOrder) {
+  EXPECT_EQ(form->windowTitle(), QString("Распознавание объектов методом потенциалов"));
+  EXPECT_EQ(form->size(), QSize(788, 644));
+  struct Placed {
+    const char* name;
+    const char* parent;
+    QRect bounds;
+    const char* caption;
+  };
+  const Placed controls[] = {
+      {"Label9", "Form1", {592, 116, 119, 13}, "Разделяющая функция"},
+      {"Bevel1", "Form1", {24, 247, 545, 370}, ""},
+      {"PaintBox1", "Form1", {24, 247, 545, 370}, ""},
+      {"Label12", "Form1", {592, 440, 156, 13}, "Объект относится к классу №"},
+      {"GroupBox1", "Form1", {24, 8, 545, 217}, "Обучающая выборка"},
+      {"GroupBox2", "GroupBox1", {16, 16, 249, 185}, "Для первого класса"},
+      {"Label2", "GroupBox2", {45, 59, 14, 13}, "y="},
+      {"GroupBox4", "GroupBox2", {16, 16, 217, 73}, "Объект 1"},
+      {"Label1", "GroupBox4", {28, 19, 14, 13}, "x="},
+      {"Edit2", "GroupBox4", {64, 43, 121, 21}, ""},
+      {"Edit1", "GroupBox4", {64, 16, 121, 21}, ""},
+      {"GroupBox5", "GroupBox2", {16, 95, 217, 74}, "Объект 2"},
+      {"Label3", "GroupBox5", {27, 21, 14, 13}, "x="},
+      {"Label4", "GroupBox5", {27, 48, 14, 13}, "y="},
+      {"Edit3", "GroupBox5", {64, 16, 121, 21}, ""},
+      {"Edit4", "GroupBox2", {80, 138, 121, 21}, ""},
+      {"GroupBox3", "GroupBox1", {279, 16, 250, 185}, "Для второго класса"},
+      {"Label5", "GroupBox3", {40, 36, 14, 13}, "x="},
+      {"Label6", "GroupBox3", {40, 60, 14, 13}, "y="},
+      {"Label7", "GroupBox3", {40, 115, 14, 13}, "x="},
+      {"Label8", "GroupBox3", {40, 140, 14, 13}, "y="},
+      {"GroupBox6", "GroupBox3", {16, 16, 217, 73}, "Объект 1"},
+      {"Edit5", "GroupBox3", {72, 32, 121, 21}, ""},
+      {"Edit6", "GroupBox3", {72, 59, 121, 21}, ""},
+      {"GroupBox7", "GroupBox3", {16, 95, 217, 74}, "Объект 2"},
+      {"Edit7", "GroupBox3", {72, 111, 121, 21}, ""},
+      {"Edit8", "GroupBox3", {72, 138, 121, 21}, ""},
+      {"Button1", "Form1", {592, 24, 169, 64}, "Построить разделяющие функции"},
+      {"Button2", "Form1", {592, 352, 166, 65}, "Распределить объект тестовой выборки"},
+      {"Memo1", "Form1", {592, 135, 169, 89}, ""},
+      {"GroupBox8", "Form1", {592, 247, 169, 89}, "Тестовая выборка"},
+      {"Label10", "GroupBox8", {17, 28, 14, 13}, "x="},
+      {"Label11", "GroupBox8", {17, 55, 14, 13}, "y="},
+      {"Edit9", "GroupBox8", {45, 24, 121, 21}, ""},
+      {"Edit10", "GroupBox8", {45, 51, 121, 21}, ""},
+      {"Edit11", "Form1", {627, 459, 121, 21}, ""},
+  };
+  for (const Placed& p : controls) {
+    QWidget* w = Find<QWidget>(form.get(), p.name);
+    EXPECT_EQ(w->parentWidget()->objectName(), QString(p.parent)) << p.name;
+    EXPECT_EQ(w->pos(), p.bounds.topLeft()) << p.name;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      EXPECT_EQ(label->text(), QString(p.caption));  // a label may grow to fit its text
+    } else {
+      EXPECT_EQ(w->size(), p.bounds.size()) << p.name;
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(w)) {
+      EXPECT_EQ(box->title(), QString(p.caption));
+    }
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+      EXPECT_EQ(button->text().simplified(), QString(p.caption));
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      EXPECT_TRUE(edit->text().isEmpty()) << p.name;
+    }
+  }
+  EXPECT_TRUE(MemoLines().empty());
+  // The paint area lies on top of its frame.
+  EXPECT_GT(form->children().indexOf(Find<QWidget>(form.get(), "PaintBox1")),
+            form->children().indexOf(Find<QWidget>(form.get(), "Bevel1")));
+
+  const std::vector<QString> chain = {"Edit2", "Edit1", "Edit3",   "Edit4",  "Edit5",
+                                      "Edit6", "Edit7", "Edit8",   "Button1", "Button2",
+                                      "Memo1", "Edit9", "Edit10", "Edit11"};
+  std::vector<QString> met;
+  QWidget* w = Edit(2);
+  for (int i = 0; i < 200 && met.size() < chain.size(); ++i, w = w->nextInFocusChain()) {
+    if (std::find(chain.begin(), chain.end(), w->objectName()) != chain.end() &&
+        (met.empty() || met.back() != w->objectName()))
+      met.push_back(w->objectName());
+  }
+  EXPECT_EQ(met, chain);
+}
+
+TEST_F(PotentialsWindow, DiagonalPairsThenThreeTestPoints) {
+  rt::testing::BoxRecorder boxes;
+  Train(kDiagonalPairs);
+  EXPECT_TRUE(boxes.Texts().empty());
+  EXPECT_EQ(MemoLines(), std::vector<std::string>{"y=-(0+8x)/(8)"});
+  EXPECT_EQ(Pixel(100, 186), kBlue);   // x axis
+  EXPECT_EQ(Pixel(272, 300), kBlue);   // y axis
+  EXPECT_EQ(Pixel(327, 149), kGreen);  // point 1
+  EXPECT_EQ(Pixel(164, 259), kRed);    // point 4
+  // y = -x: x = 2.5 maps to column 409 and row 278.
+  bool curve = false;
+  for (int dy = -1; dy <= 1; ++dy) curve = curve || Pixel(409, 278 + dy) == kBlack;
+  EXPECT_TRUE(curve);
+
+  EXPECT_EQ(Classify("3", "0"), "1");
+  EXPECT_EQ(Classify("-3", "0"), "2");
+  EXPECT_EQ(Classify("1", "-1"), "Граница");
+  EXPECT_TRUE(boxes.Texts().empty());
+  // The dots accumulate on the plot.
+  EXPECT_EQ(Pixel(436, 186), kGreen);
+  EXPECT_EQ(Pixel(109, 186), kRed);
+  EXPECT_EQ(Pixel(327, 222), kRed);
+  EXPECT_EQ(form->State().Training.Points[5].x, 1);
+}
+
+TEST_F(PotentialsWindow, FailureMessageInARealBoxThenTheHandlerGoesOn) {
+  const rt::testing::ModalBox box =
+      rt::testing::AcceptModalBox([&] { Train({"-1", "-1", "-1", "-1", "1", "1", "-1", "-1"}); });
+  EXPECT_EQ(box.text, kTrainingFailedText);
+  EXPECT_FALSE(box.hasErrorIcon);
+  EXPECT_EQ(form->State().Training.PassCount, 50);
+  EXPECT_EQ(MemoLines(), std::vector<std::string>{"y=-(0-8x)/(-8)"});
+  EXPECT_FALSE(Blank());
+}
+
+TEST_F(PotentialsWindow, FormulaAndMessageOfEachWorkedExample) {
+  struct Case {
+    Inputs inputs;
+    bool message;
+    const char* line;
+  };
+  const Case cases[] = {
+      {{"1", "1", "-1", "-1", "1", "-1", "-1", "1"}, false, "y=-(1+4x)/(4+16x)"},
+      {{"1", "1", "2", "2", "1", "1", "3", "3"}, true, "y=-(0+0x)"},
+      {{"0", "0", "1", "1", "2", "0", "0", "2"}, true, "y=-(0-4x)/(-4+16x)"},
+      {{"1", "0", "2", "0", "-1", "0", "-2", "0"}, false, "y=-(1+4x)"},
+      {{"-2", "-2", "-2", "-1", "-2", "0", "0", "-2"}, false, "y=-(-1+0x)/(64x)"},
+      {{"0.5", "0.5", "1", "2", "-1", "-1", "-2", "-0.5"}, false, "y=-(1+10x)/(14+20x)"},
+  };
+  for (const Case& c : cases) {
+    rt::testing::BoxRecorder boxes;
+    Train(c.inputs);
+    const std::vector<std::string> expected =
+        c.message ? std::vector<std::string>{kTrainingFailedText} : std::vector<std::string>{};
+    EXPECT_EQ(boxes.Texts(), expected) << c.line;
+    EXPECT_EQ(MemoLines(), std::vector<std::string>{c.line});
+  }
+  // The last training of all-zero coefficients: every test point is on the boundary.
+  rt::testing::BoxRecorder boxes;
+  Train({"1", "1", "2", "2", "1", "1", "3", "3"});
+  EXPECT_EQ(Classify("5", "-2"), "Граница");
+  EXPECT_EQ(Classify("-7", "0.25"), "Граница");
+}
+
+TEST_F(PotentialsWindow, Button2BeforeAnyTrainingDotsTheBottomLeftCorner) {
+  rt::testing::BoxRecorder boxes;
+  EXPECT_EQ(Classify("3", "4"), "Граница");
+  EXPECT_TRUE(boxes.Texts().empty());
+  EXPECT_EQ(Pixel(1, 368), kRed);
+}
+
+TEST_F(PotentialsWindow, EmptyFieldClearsTheAreaAndKeepsTheMemo) {
+  rt::testing::BoxRecorder boxes;
+  Train(kDiagonalPairs);
+  ASSERT_FALSE(Blank());
+  Train({"7", "", "5", "5", "5", "5", "5", "5"});
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].kind, BoxKind::Error);
+  EXPECT_EQ(boxes.Boxes()[0].text, "'' is not a valid floating point value.");
+  EXPECT_TRUE(Blank());
+  EXPECT_EQ(MemoLines(), std::vector<std::string>{"y=-(0+8x)/(8)"});
+  const potentials::Training& t = form->State().Training;
+  EXPECT_EQ(t.Coef, (potentials::Coefficients{0, 0, 0, 0}));
+  EXPECT_EQ(t.Points[1].x, 7);   // read before the bad field
+  EXPECT_EQ(t.Points[2].x, 2);   // after it: the old value stays
+}
+
+TEST_F(PotentialsWindow, AllFieldsEmptyStopsAtEdit1) {
+  rt::testing::BoxRecorder boxes;
+  Train({"", "", "", "", "", "", "", ""});
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"'' is not a valid floating point value."});
+  EXPECT_TRUE(Blank());
+  EXPECT_TRUE(MemoLines().empty());
+}
+
+TEST_F(PotentialsWindow, BadTestCoordinateLeavesClassAndPlot) {
+  rt::testing::BoxRecorder boxes;
+  Train(kDiagonalPairs);
+  EXPECT_EQ(Classify("3", "0"), "1");
+  const QImage before = Picture().copy();
+  EXPECT_EQ(Classify("-4", "abc"), "1");
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"'abc' is not a valid floating point value."});
+  EXPECT_EQ(form->State().Training.Points[5].x, -4);
+  EXPECT_TRUE(Picture() == before);
+}
+
+TEST_F(PotentialsWindow, OverflowingProductEndsTheHandler) {
+  rt::testing::BoxRecorder boxes;
+  Train(kDiagonalPairs);
+  Train({"1e308", "1", "2", "2", "-1", "-1", "-2", "-2"});
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Floating point overflow."});
+  EXPECT_TRUE(Blank());
+  EXPECT_EQ(MemoLines(), std::vector<std::string>{"y=-(0+8x)/(8)"});
+}
+
+TEST_F(PotentialsWindow, PointsAt1e15AreDrawnWithoutError) {
+  rt::testing::BoxRecorder boxes;
+  Train({"1e15", "1e15", "2e15", "2e15", "-1e15", "-1e15", "-2e15", "-2e15"});
+  EXPECT_TRUE(boxes.Texts().empty());
+  EXPECT_EQ(MemoLines(), std::vector<std::string>{"y=-(0+8E15x)/(8E15)"});
+  EXPECT_EQ(Classify("3e15", "0"), "1");
+  EXPECT_FALSE(Blank());
+}
+
+}  // namespace
