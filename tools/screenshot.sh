@@ -55,6 +55,7 @@ for program in "${programs[@]}"; do
       click "$win" 200 313
       xdotool key Down Down Down; sleep 0.3
       click "$win" 209 346
+      click "$win" 60 336
       click "$win" 282 346 ;;
     syntrec)
       click "$win" 80 575 ;;

@@ -1,0 +1,69 @@
+#include "form.h"
+
+#include "application.h"
+#include "controls.h"
+#include "numtext.h"
+#include "paintbox.h"
+
+TForm1::TForm1() {
+  rt::SetupForm(this, "Классификация объектов методом иерархического группирования", 789, 372);
+  rt::MakeLabel(this, "Label1", {16, 8, 152, 13}, "Расстояния между объектами");
+  StringGrid1 = rt::MakeStringGrid(this, "StringGrid1", {16, 27, 263, 253}, 10, 10, 25);
+  rt::MakeLabel(this, "Label2", {320, 8, 118, 13}, "Иерархическое дерево");
+  rt::MakeBevel(this, "Bevel1", {320, 27, 449, 337});
+  PaintBox1 = rt::MakePaintBox(this, "PaintBox1", {320, 27, 449, 337}, rt::clBtnFace);
+  QGroupBox* RadioGroup1 =
+      rt::MakeGroupBox(this, "RadioGroup1", {16, 286, 145, 78}, "Критерий классификации");
+  // Made after the frame so that they lie over it without being its items.
+  RadioButton1 = rt::MakeRadioButton(this, "RadioButton1", {24, 305, 113, 17}, "Максимум");
+  RadioButton2 = rt::MakeRadioButton(this, "RadioButton2", {24, 328, 113, 17}, "Минимум");
+  RadioButton1->setChecked(true);
+  rt::MakeLabel(this, "Label3", {176, 286, 112, 13}, "Количество объектов");
+  ListBox1 = rt::MakeListBox(this, "ListBox1", {176, 305, 48, 17},
+                             {"2", "3", "4", "5", "6", "7", "8", "9", "10"}, 13);
+  Button2 = rt::MakeButton(this, "Button2", {176, 328, 66, 36}, "Заполнить матрицу");
+  Button1 = rt::MakeButton(this, "Button1", {249, 328, 66, 36}, "Построить иерархию");
+  rt::SetTabOrder({StringGrid1, RadioGroup1, RadioButton1, RadioButton2, Button1, ListBox1,
+                   Button2});
+
+  connect(ListBox1, &QListWidget::itemSelectionChanged, this,
+          [this] { rt::RunHandler([this] { ListBox1Click(); }); });
+  rt::OnClick(Button1, [this] { Button1Click(); });
+  rt::OnClick(Button2, [this] { Button2Click(); });
+}
+
+void TForm1::ListBox1Click() {
+  const QListWidgetItem* item = ListBox1->currentItem();
+  if (item == nullptr) return;
+  state_.ObjectCount = static_cast<uint8_t>(rt::StrToInt(item->text().toStdString()));
+  StringGrid1->setRowCount(state_.ObjectCount);
+  StringGrid1->setColumnCount(state_.ObjectCount);
+}
+
+void TForm1::Button2Click() {
+  hiergroup::RandomFill(state_.ObjectCount, random_,
+                        [this](int column, int row, const std::string& text) {
+                          StringGrid1->SetCell(column, row, text);
+                        });
+}
+
+rt::Real TForm1::scale(bool dir) {
+  return hiergroup::DrawScale(PaintBox1->canvas(), state_.DistMatrix, state_.NextMatrix,
+                              state_.ObjectCount, dir);
+}
+
+void TForm1::Button1Click() {
+  PaintBox1->Repaint();
+  const int n = state_.ObjectCount;
+  hiergroup::ReadMatrix(state_.DistMatrix, n, [this](int column, int row) {
+    return StringGrid1->Cell(column, row);
+  });
+  const bool maximum = RadioButton1->isChecked();
+  hiergroup::ApplyCriterion(state_.DistMatrix, n, maximum);
+  if (!hiergroup::CheckMatrix(state_.DistMatrix, n)) {
+    rt::ShowMessage(kInvalidMatrixText);
+    return;
+  }
+  state_.PixelsPerUnit = scale(maximum);
+  hiergroup::DrawDendrogram(PaintBox1->canvas(), state_);
+}

@@ -1,0 +1,48 @@
+// The window of hiergroup: the table grid, the criterion, the number of objects and the
+// drawing area, with the three handlers. The grouping and the drawing live in grouping.h and
+// dendrogram.h; this class only moves data between them and the controls.
+#pragma once
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <memory>
+
+#include "dendrogram.h"
+#include "random.h"
+
+namespace rt {
+class PaintBox;
+class StringGrid;
+}  // namespace rt
+
+inline constexpr const char* kInvalidMatrixText =
+    "Матрица расстояний не симметрична, или имеет отрицательные коэффициенты, или "
+    "диагональные элементы ненулевые!";
+
+class TForm1 : public QWidget {
+ public:
+  TForm1();
+
+  // Draws the value axis for the criterion (`dir` true: maximum) and returns pixels per unit.
+  rt::Real scale(bool dir);
+
+  void ListBox1Click();
+  void Button1Click();
+  void Button2Click();
+
+  const hiergroup::HierState& State() const { return state_; }
+
+ private:
+  rt::StringGrid* StringGrid1 = nullptr;
+  rt::PaintBox* PaintBox1 = nullptr;
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  QListWidget* ListBox1 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+
+  hiergroup::HierState state_;
+  rt::ClockRandom random_;
+};

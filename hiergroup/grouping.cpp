@@ -1,0 +1,103 @@
+#include "grouping.h"
+
+#include "fpu.h"
+#include "numtext.h"
+
+namespace hiergroup {
+
+void RandomFill(int n, rt::RandomSource& random, const CellWriter& setCell) {
+  random.Randomize();
+  for (int i = 1; i <= n; ++i) setCell(i - 1, i - 1, "0");
+  for (int i = 1; i <= n; ++i) {
+    for (int j = i + 1; j <= n; ++j) {
+      const std::string text = rt::IntToStr(random.Random(n + 5) + 1);
+      setCell(i - 1, j - 1, text);
+      setCell(j - 1, i - 1, text);
+    }
+  }
+}
+
+void ReadMatrix(Matrix& matrix, int n, const CellReader& cell) {
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      const rt::Real value = rt::ToReal(rt::StrToFloat(cell(j - 1, i - 1)));
+      rt::fpu::Check();
+      matrix[i][j] = value;
+    }
+  }
+}
+
+void ApplyCriterion(Matrix& matrix, int n, bool maximum) {
+  if (!maximum) return;
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      if (matrix[i][j] == 0) continue;
+      // The reciprocal of a value near the smallest Real does not fit a Real: overflow.
+      const rt::Real reciprocal = rt::ToReal(1.0L / matrix[i][j]);
+      rt::fpu::Check();
+      matrix[i][j] = reciprocal;
+    }
+  }
+}
+
+bool CheckMatrix(const Matrix& matrix, int n) {
+  bool valid = true;
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j)
+      if (matrix[i][j] < 0) valid = false;
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j)
+      if (matrix[i][j] != matrix[j][i]) valid = false;
+  for (int i = 1; i <= n; ++i)
+    if (matrix[i][i] != 0) valid = false;
+  return valid;
+}
+
+std::pair<int, int> FindPair(const Matrix& matrix, int m) {
+  int a = 2;
+  int b = 1;
+  for (int i = 1; i <= m; ++i) {
+    for (int j = i + 1; j <= m; ++j) {
+      if (matrix[i][j] != 0 && matrix[i][j] < matrix[a][b]) {
+        a = i;
+        b = j;
+      }
+    }
+  }
+  return {a, b};
+}
+
+void JoinPair(Matrix& matrix, Matrix& next, int m, int a, int b) {
+  const int joined = m - 1;
+  int t = 0;
+  for (int i = 1; i <= m; ++i) {
+    if (i == a || i == b) continue;
+    ++t;
+    const rt::Real toJoined = matrix[i][a] < matrix[i][b] ? matrix[i][a] : matrix[i][b];
+    next[t][joined] = toJoined;
+    next[joined][t] = toJoined;
+    int s = t;
+    for (int j = i; j <= m; ++j) {
+      if (j == a || j == b) continue;
+      next[t][s] = matrix[i][j];
+      next[s][t] = matrix[i][j];
+      ++s;
+    }
+  }
+  matrix = next;
+}
+
+std::vector<Merge> GroupObjects(Matrix& matrix, Matrix& next, int n,
+                                const std::function<void(const Merge&)>& onMerge) {
+  std::vector<Merge> merges;
+  for (int m = n; m >= 2; --m) {
+    const auto [a, b] = FindPair(matrix, m);
+    const Merge merge{m, a, b, matrix[a][b]};
+    merges.push_back(merge);
+    if (onMerge) onMerge(merge);
+    JoinPair(matrix, next, m, a, b);
+  }
+  return merges;
+}
+
+}  // namespace hiergroup

@@ -1,0 +1,66 @@
+// The table of values between the objects and their hierarchical grouping: filling the table
+// at random, reading it, the criterion transformation and check, and the merges FindPair and
+// JoinPair produce. Plain data only; the window reads and writes the grid, the dendrogram
+// draws the merges.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "extended.h"
+#include "random.h"
+
+namespace hiergroup {
+
+inline constexpr int kMaxObjects = 10;
+
+// Rows and columns 1 to 10 (index 0 unused), so the numbers read as they do in the table.
+using Matrix = std::array<std::array<rt::Real, kMaxObjects + 1>, kMaxObjects + 1>;
+
+// One merge: m clusters before it, positions a and b joined, at level h (entry (a, b)).
+struct Merge {
+  int m = 0;
+  int a = 0;
+  int b = 0;
+  rt::Real h = 0;
+  friend bool operator==(const Merge&, const Merge&) = default;
+};
+
+// Grid cells are addressed by column and row from 0, as the grid numbers them.
+using CellWriter = std::function<void(int column, int row, const std::string& text)>;
+using CellReader = std::function<std::string(int column, int row)>;
+
+// A symmetric table with "0" on the diagonal and integers 1 .. n + 5 elsewhere; each value is
+// written below the diagonal first, then its mirror above. Seeds `random` first.
+void RandomFill(int n, rt::RandomSource& random, const CellWriter& setCell);
+
+// Reads the n x n cells row by row into entries (1, 1) .. (n, n). The first cell that is not a
+// number throws the conversion error, leaving the entries read before it.
+void ReadMatrix(Matrix& matrix, int n, const CellReader& cell);
+
+// Under the maximum criterion every non-zero entry becomes its reciprocal, so that the
+// grouping, which always looks for the smallest value, joins the largest typed values first.
+void ApplyCriterion(Matrix& matrix, int n, bool maximum);
+
+// No negative entry, exact symmetry and a zero diagonal.
+bool CheckMatrix(const Matrix& matrix, int n);
+
+// The pair of current clusters to join among the first m: the smallest non-zero entry above
+// the diagonal, the start pair (2, 1) winning ties and taken whatever its value.
+std::pair<int, int> FindPair(const Matrix& matrix, int m);
+
+// Joins positions a and b: the clusters not joined keep their order at positions 1 .. m - 2,
+// the joined one goes to m - 1 with the smaller of its members' values. Builds `next` and
+// copies it over `matrix`.
+void JoinPair(Matrix& matrix, Matrix& next, int m, int a, int b);
+
+// The n - 1 merges in order, consuming `matrix`; `onMerge` sees each one before the clusters
+// are renumbered.
+std::vector<Merge> GroupObjects(Matrix& matrix, Matrix& next, int n,
+                                const std::function<void(const Merge&)>& onMerge = {});
+
+}  // namespace hiergroup

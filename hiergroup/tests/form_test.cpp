@@ -1,0 +1,197 @@
+#include "form.h"
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+
+#include "controls.h"
+#include "paintbox.h"
+#include "testing.h"
+
+namespace {
+
+using rt::testing::Find;
+
+class FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rt::testing::App();
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+  }
+
+  void Choose(const std::string& count) {
+    auto* list = Find<QListWidget>(form_.get(), "ListBox1");
+    const auto items = list->findItems(QString::fromStdString(count), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    list->setCurrentItem(items.front());
+  }
+  rt::StringGrid* Grid() { return Find<rt::StringGrid>(form_.get(), "StringGrid1"); }
+  // Types the upper triangle row by row, mirrors it and puts "0" on the diagonal.
+  void TypeTable(int n, const std::vector<std::string>& upper) {
+    std::size_t k = 0;
+    for (int i = 0; i < n; ++i) {
+      Grid()->SetCell(i, i, "0");
+      for (int j = i + 1; j < n; ++j) {
+        Grid()->SetCell(j, i, upper.at(k));
+        Grid()->SetCell(i, j, upper.at(k));
+        ++k;
+      }
+    }
+  }
+  void Build() { rt::testing::Click(Find<QPushButton>(form_.get(), "Button1")); }
+  void Fill() { rt::testing::Click(Find<QPushButton>(form_.get(), "Button2")); }
+  const QImage& Picture() { return Find<rt::PaintBox>(form_.get(), "PaintBox1")->image(); }
+  bool Black(int x, int y) { return Picture().pixelColor(x, y) == QColor(0, 0, 0); }
+  bool Empty() {
+    const QImage& image = Picture();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y).alpha() != 0) return false;
+    return true;
+  }
+
+  std::unique_ptr<TForm1> form_;
+};
+
+TEST_F(FormTest, LayoutAtStart) {
+  EXPECT_EQ(form_->windowTitle().toStdString(),
+            "Классификация объектов методом иерархического группирования");
+  EXPECT_EQ(form_->size(), QSize(789, 372));
+  struct Placed {
+    const char* name;
+    QRect rect;
+  };
+  for (const Placed& p : {Placed{"StringGrid1", {16, 27, 263, 253}},
+                          Placed{"PaintBox1", {320, 27, 449, 337}},
+                          Placed{"Bevel1", {320, 27, 449, 337}},
+                          Placed{"RadioGroup1", {16, 286, 145, 78}},
+                          Placed{"RadioButton1", {24, 305, 113, 17}},
+                          Placed{"RadioButton2", {24, 328, 113, 17}},
+                          Placed{"ListBox1", {176, 305, 48, 17}},
+                          Placed{"Button2", {176, 328, 66, 36}},
+                          Placed{"Button1", {249, 328, 66, 36}}}) {
+    EXPECT_EQ(Find<QWidget>(form_.get(), p.name)->geometry(), p.rect) << p.name;
+    EXPECT_EQ(Find<QWidget>(form_.get(), p.name)->parentWidget(), form_.get()) << p.name;
+  }
+  EXPECT_EQ(Grid()->rowCount(), 10);
+  EXPECT_EQ(Grid()->columnCount(), 10);
+  EXPECT_EQ(Grid()->Cell(9, 9), "");
+  auto* list = Find<QListWidget>(form_.get(), "ListBox1");
+  ASSERT_EQ(list->count(), 9);
+  EXPECT_EQ(list->item(0)->text(), "2");
+  EXPECT_EQ(list->item(8)->text(), "10");
+  EXPECT_TRUE(list->selectedItems().isEmpty());
+  EXPECT_TRUE(Find<QRadioButton>(form_.get(), "RadioButton1")->isChecked());
+  EXPECT_FALSE(Find<QRadioButton>(form_.get(), "RadioButton2")->isChecked());
+  EXPECT_EQ(Find<QGroupBox>(form_.get(), "RadioGroup1")->title(), "Критерий классификации");
+  EXPECT_EQ(Find<QPushButton>(form_.get(), "Button1")->text().simplified(), "Построить иерархию");
+  EXPECT_EQ(Find<QPushButton>(form_.get(), "Button2")->text().simplified(), "Заполнить матрицу");
+  EXPECT_EQ(form_->State().ObjectCount, 0);
+}
+
+TEST_F(FormTest, ChoosingACountResizesTheGridAndKeepsTheCellsThatStay) {
+  Grid()->SetCell(1, 2, "7");
+  Grid()->SetCell(6, 6, "9");
+  Choose("5");
+  EXPECT_EQ(form_->State().ObjectCount, 5);
+  EXPECT_EQ(Grid()->rowCount(), 5);
+  EXPECT_EQ(Grid()->columnCount(), 5);
+  Choose("3");
+  EXPECT_EQ(Grid()->rowCount(), 3);
+  EXPECT_EQ(Grid()->columnCount(), 3);
+  EXPECT_EQ(Grid()->Cell(1, 2), "7");
+}
+
+TEST_F(FormTest, FillThenBuildDrawsUnderEitherCriterion) {
+  Choose("5");
+  rt::testing::BoxRecorder boxes;
+  for (const char* criterion : {"RadioButton1", "RadioButton2"}) {
+    Find<QRadioButton>(form_.get(), criterion)->setChecked(true);
+    Fill();
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(Grid()->Cell(i, i), "0");
+      for (int j = i + 1; j < 5; ++j) {
+        const int v = std::stoi(Grid()->Cell(i, j));
+        EXPECT_TRUE(v >= 1 && v <= 10) << v;
+        EXPECT_EQ(Grid()->Cell(i, j), Grid()->Cell(j, i));
+      }
+    }
+    Build();
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_FALSE(Empty());
+    EXPECT_TRUE(Black(20, 336));  // the first leaf rises from the bottom edge
+    EXPECT_TRUE(Black(372, 336)); // and the fifth
+  }
+}
+
+TEST_F(FormTest, WorkedExampleUnderMinimumIsDrawnWhereExpected) {
+  Choose("3");
+  Find<QRadioButton>(form_.get(), "RadioButton2")->setChecked(true);
+  TypeTable(3, {"1", "5", "3"});
+  Build();
+  EXPECT_TRUE(Black(20, 300));   // left leaf of the first bracket
+  EXPECT_TRUE(Black(100, 232));  // its level
+  EXPECT_TRUE(Black(93, 100));   // the bracket over it
+  EXPECT_TRUE(Black(200, 21));   // at level 3
+  EXPECT_TRUE(Black(313, 300));  // object 3's leaf
+  EXPECT_TRUE(Black(5, 232));    // tick 1
+  EXPECT_FALSE(Black(200, 100));
+}
+
+TEST_F(FormTest, InvalidTableGivesTheMessageAndAnEmptyArea) {
+  Choose("4");
+  Fill();
+  Build();
+  ASSERT_FALSE(Empty());
+  rt::testing::BoxRecorder boxes;
+  for (const auto& [column, row, text] :
+       std::vector<std::tuple<int, int, std::string>>{{1, 2, "100.5"}, {1, 1, "1"}}) {
+    const std::string old = Grid()->Cell(column, row);
+    Grid()->SetCell(column, row, text);
+    Build();
+    Grid()->SetCell(column, row, old);
+  }
+  TypeTable(4, {"-1", "2", "3", "4", "5", "6"});
+  Build();
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>(3, kInvalidMatrixText));
+  EXPECT_EQ(boxes.Boxes().front().kind, rt::ShownBox::Kind::Message);
+  EXPECT_TRUE(Empty());
+}
+
+TEST_F(FormTest, ErrorsOfTheBuildGoToTheErrorBox) {
+  rt::testing::BoxRecorder boxes;
+  Build();  // no count chosen yet
+  EXPECT_TRUE(Empty());
+  Choose("3");
+  Fill();
+  Grid()->SetCell(2, 1, "abc");
+  Build();
+  Grid()->SetCell(2, 1, "");
+  Build();
+  ASSERT_EQ(boxes.Boxes().size(), 3u);
+  for (const auto& box : boxes.Boxes()) EXPECT_EQ(box.kind, rt::ShownBox::Kind::Error);
+  EXPECT_EQ(boxes.Texts(),
+            (std::vector<std::string>{"Floating point division by zero.",
+                                      "'abc' is not a valid floating point value.",
+                                      "'' is not a valid floating point value."}));
+  EXPECT_TRUE(Empty());
+  // The program goes on: a valid table builds again.
+  Grid()->SetCell(2, 1, Grid()->Cell(1, 2));
+  Build();
+  EXPECT_FALSE(Empty());
+  EXPECT_EQ(boxes.Boxes().size(), 3u);
+}
+
+TEST_F(FormTest, RealModalBoxShowsTheCheckMessage) {
+  Choose("2");
+  TypeTable(2, {"1"});
+  Grid()->SetCell(1, 0, "2");
+  const auto box = rt::testing::AcceptModalBox([this] { Build(); });
+  EXPECT_EQ(box.text, kInvalidMatrixText);
+  EXPECT_FALSE(box.hasErrorIcon);
+  EXPECT_TRUE(Empty());
+}
+
+}  // namespace
