@@ -11,6 +11,6 @@ configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPATREC_ONLY=
 (cd build && ctest --output-on-failure -j "$jobs")
 
 configure_and_build build-asan -DPATREC_ONLY= -DCMAKE_BUILD_TYPE=Debug -DPATREC_SANITIZE=ON -DPATREC_BENCH=OFF
-(cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --output-on-failure -j "$jobs" -LE e2e)
+(cd build-asan && LSAN_OPTIONS="suppressions=$PWD/../tools/lsan.supp" \
+  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs" -LE e2e)
 echo "All tests passed."

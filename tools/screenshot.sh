@@ -43,7 +43,10 @@ for program in "${programs[@]}"; do
       type_at "$win" 440 42 3
       type_at "$win" 440 82 4
       type_at "$win" 440 122 2
-      click "$win" 676 51 ;;
+      click "$win" 676 51
+      sleep 0.5
+      # Close the pass-limit message, if the sample was not separable.
+      xdotool key Return ;;
     potentials)
       for f in "180 66 1" "180 93 1" "180 145 2" "180 172 2" \
                "435 66 -1" "435 93 -1" "435 145 -2" "435 172 -2"; do

@@ -1,0 +1,39 @@
+// The perceptron window: reads the counts and the test vector, runs training and
+// classification, and writes the memo, the grid rows and the message boxes.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "controls.h"
+#include "random.h"
+#include "training.h"
+
+class TForm1 : public QWidget {
+ public:
+  // The random source of the training sample; the clock-seeded one unless a test gives its own.
+  explicit TForm1(std::unique_ptr<rt::RandomSource> random = std::make_unique<rt::ClockRandom>());
+
+  void Button1Click();
+  void Button2Click();
+  perceptron::Real VecMult(perceptron::FeatCol v1, perceptron::FeatCol v2, uint8_t n) const;
+
+  const perceptron::PerceptronState& State() const { return state_; }
+
+ private:
+  QLineEdit* Edit1;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLineEdit* Edit2;
+  QLineEdit* Edit3;
+  QPushButton* Button1;
+  QPushButton* Button2;
+  QLabel* Label4;
+  rt::Memo* Memo1;
+  QLabel* Label5;
+  rt::StringGrid* StringGrid1;
+
+  perceptron::PerceptronState state_;
+  std::unique_ptr<rt::RandomSource> random_;
+};

@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "controls.h"
+#include "form.h"
+#include "testing.h"
+
+namespace {
+
+using perceptron::PerceptronState;
+using rt::testing::Find;
+using BoxKind = rt::ShownBox::Kind;
+
+// Class 1 at x = 2 and class 2 at x = -4: d1(x) = 2x + 1, d2(x) = -2x - 1.
+const std::vector<int32_t> kTwoPoints = {12, 6};
+// Every feature -7: the classes cannot be told apart.
+const std::vector<int32_t> kAllSame = {3};
+
+class PerceptronWindow : public ::testing::Test {
+ protected:
+  void Open(std::vector<int32_t> draws) {
+    rt::testing::App();
+    form = std::make_unique<TForm1>(std::make_unique<rt::SequenceRandom>(std::move(draws)));
+    form->show();
+  }
+  void Train(const std::string& k, const std::string& m, const std::string& n) {
+    rt::testing::Type(Find<QLineEdit>(form.get(), "Edit1"), k);
+    rt::testing::Type(Find<QLineEdit>(form.get(), "Edit2"), m);
+    rt::testing::Type(Find<QLineEdit>(form.get(), "Edit3"), n);
+    rt::testing::Click(Find<QPushButton>(form.get(), "Button1"));
+  }
+  void Classify(const std::vector<std::string>& cells) {
+    for (std::size_t row = 0; row < cells.size(); ++row)
+      Grid()->SetCell(0, static_cast<int>(row), cells[row]);
+    rt::testing::Click(Find<QPushButton>(form.get(), "Button2"));
+  }
+  std::vector<std::string> MemoLines() { return Find<rt::Memo>(form.get(), "Memo1")->Lines(); }
+  rt::StringGrid* Grid() { return Find<rt::StringGrid>(form.get(), "StringGrid1"); }
+  const PerceptronState& State() { return form->State(); }
+
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(PerceptronWindow, LayoutCaptionsAndStartState) {
+  Open({});
+  EXPECT_EQ(form->windowTitle(), QString("Персептрон"));
+  EXPECT_EQ(form->size(), QSize(808, 475));
+
+  struct Placed {
+    const char* name;
+    QRect bounds;
+    const char* caption;
+  };
+  const Placed controls[] = {
+      {"Label1", {32, 35, 103, 13}, "Количество классов"},
+      {"Label2", {32, 75, 329, 13}, "Количество объектов в обучающей выборке для одного класса"},
+      {"Label3", {32, 115, 116, 13}, "Количество признаков"},
+      {"Label4", {32, 160, 103, 13}, "Решающие функции"},
+      {"Label5", {584, 160, 94, 13}, "Тестовая выборка"},
+      {"Edit1", {384, 32, 121, 21}, ""},
+      {"Edit2", {384, 72, 121, 21}, ""},
+      {"Edit3", {384, 112, 121, 21}, ""},
+      {"Button1", {584, 30, 185, 43}, "Найти разделяющие функции"},
+      {"Button2", {584, 87, 185, 41}, "Распределить элемент"},
+      {"Memo1", {32, 192, 473, 257}, ""},
+      {"StringGrid1", {584, 192, 185, 257}, ""},
+  };
+  for (const Placed& p : controls) {
+    QWidget* w = Find<QWidget>(form.get(), p.name);
+    EXPECT_EQ(w->pos(), p.bounds.topLeft()) << p.name;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      EXPECT_EQ(label->text(), QString(p.caption));  // labels may grow to fit their text
+    } else {
+      EXPECT_EQ(w->size(), p.bounds.size()) << p.name;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      EXPECT_TRUE(edit->text().isEmpty()) << p.name;
+    }
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+      EXPECT_EQ(button->text().replace('\n', ' '), QString(p.caption));
+    }
+  }
+  EXPECT_TRUE(MemoLines().empty());
+  EXPECT_EQ(Grid()->columnCount(), 1);
+  EXPECT_EQ(Grid()->rowCount(), 10);
+  EXPECT_EQ(Grid()->columnWidth(0), 185);
+  EXPECT_NE(Grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+  // Tab order: the named controls in the order they are met along the focus chain.
+  const std::vector<std::string> chain = {"Edit1",   "Edit2", "Edit3",      "Button1",
+                                          "Button2", "Memo1", "StringGrid1"};
+  std::vector<std::string> met;
+  QWidget* w = Find<QWidget>(form.get(), "Edit1");
+  for (int i = 0; i < 100 && met.size() < chain.size(); ++i, w = w->nextInFocusChain()) {
+    const std::string name = w->objectName().toStdString();
+    if (std::find(chain.begin(), chain.end(), name) != chain.end() &&
+        std::find(met.begin(), met.end(), name) == met.end())
+      met.push_back(name);
+  }
+  EXPECT_EQ(met, chain);
+}
+
+TEST_F(PerceptronWindow, TrainingListsSampleAndFunctionsThenClassifiesTypedVectors) {
+  Open(kTwoPoints);
+  {
+    rt::testing::BoxRecorder boxes;
+    Train("2", "1", "1");
+    EXPECT_TRUE(boxes.Boxes().empty());
+  }
+  EXPECT_EQ(MemoLines(), (std::vector<std::string>{"1 класс:", "(2;)", "2 класс:", "(-4;)",
+                                                   "d1(x)=2x1+1", "d2(x)=-2x1-1"}));
+  EXPECT_EQ(Grid()->rowCount(), 1);
+
+  const struct {
+    const char* cell;
+    const char* message;
+  } cases[] = {
+      {"5", "Представленный объект относится к 1-му классу."},
+      {"-5", "Представленный объект относится к 2-му классу."},
+      {"-0.5", "Представленный объект относится к 1-му классу."},  // both values 0
+  };
+  for (const auto& c : cases) {
+    rt::testing::BoxRecorder boxes;
+    Classify({c.cell});
+    ASSERT_EQ(boxes.Boxes().size(), 1u) << c.cell;
+    EXPECT_EQ(boxes.Boxes()[0].kind, BoxKind::Message);
+    EXPECT_EQ(boxes.Boxes()[0].text, c.message) << c.cell;
+  }
+}
+
+TEST_F(PerceptronWindow, ListingHasTheShapeOfTheSampleAndTheGridOneRowPerFeature) {
+  Open({0, 19, 7, 13, 4});
+  rt::testing::BoxRecorder boxes;  // random labels rarely separate: the pass limit may come
+  Train("3", "5", "2");
+  const std::vector<std::string> lines = MemoLines();
+  ASSERT_EQ(lines.size(), 3u * (1 + 5) + 3);
+  const auto count = [](const std::string& line, const std::string& piece) {
+    std::size_t n = 0;
+    for (auto at = line.find(piece); at != std::string::npos; at = line.find(piece, at + 1)) ++n;
+    return n;
+  };
+  for (int c = 0; c < 3; ++c) {
+    const auto at = [&](int i) { return lines[static_cast<std::size_t>(i)]; };
+    EXPECT_EQ(at(c * 6), std::to_string(c + 1) + " класс:");
+    for (int o = 1; o <= 5; ++o) {
+      EXPECT_EQ(at(c * 6 + o).front(), '(');
+      EXPECT_EQ(count(at(c * 6 + o), ";"), 2u) << at(c * 6 + o);
+      EXPECT_EQ(at(c * 6 + o).substr(at(c * 6 + o).size() - 2), ";)");
+    }
+    const std::string function = at(18 + c);
+    const std::string head = std::string("d").append(std::to_string(c + 1)).append("(x)=");
+    EXPECT_EQ(function.rfind(head, 0), 0u) << function;
+    EXPECT_EQ(count(function, "x1"), 1u) << function;
+    EXPECT_EQ(count(function, "x2"), 1u) << function;
+    EXPECT_EQ(count(function, "x"), 3u) << function;  // d?(x), x1, x2: the constant has none
+  }
+  EXPECT_EQ(Grid()->rowCount(), 2);
+}
+
+TEST_F(PerceptronWindow, PassLimitMessageComesBeforeTheFunctionsAreListed) {
+  Open(kAllSame);
+  std::vector<std::pair<std::string, std::size_t>> shown;  // text, memo lines at that time
+  rt::SetBoxRecorder(
+      [&](const rt::ShownBox& box) { shown.emplace_back(box.text, MemoLines().size()); });
+  Train("2", "3", "2");
+  rt::SetBoxRecorder({});
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].first, perceptron::kPassLimitText);
+  EXPECT_EQ(shown[0].second, 2u * (1 + 3));
+  EXPECT_EQ(MemoLines().size(), 2u * (1 + 3) + 2);
+}
+
+TEST_F(PerceptronWindow, PassLimitGoesThroughARealModalBox) {
+  Open(kAllSame);
+  const rt::testing::ModalBox box = rt::testing::AcceptModalBox([&] { Train("2", "3", "2"); });
+  EXPECT_EQ(box.text, perceptron::kPassLimitText);
+  EXPECT_EQ(box.caption, rt::ProgramTitle().toStdString());
+  EXPECT_FALSE(box.hasErrorIcon);
+  EXPECT_EQ(MemoLines().back().rfind("d2(x)=", 0), 0u);
+}
+
+// Each count is checked as it is read: the handler ends with one message, the memo cleared,
+// the counts read before stored, and the sample, the weights and the grid as they were.
+TEST_F(PerceptronWindow, CountOutOfRangeShowsItsMessageAndChangesNothingElse) {
+  const struct {
+    const char *k, *m, *n, *message;
+    int32_t K, M, N;
+  } cases[] = {
+      {"11", "3", "4", perceptron::kClassesRangeText, 2, 1, 1},
+      {"0", "3", "4", perceptron::kClassesRangeText, 2, 1, 1},
+      {"-1", "3", "4", perceptron::kClassesRangeText, 2, 1, 1},
+      {"3", "16", "4", perceptron::kObjectsRangeText, 3, 1, 1},
+      {"3", "0", "4", perceptron::kObjectsRangeText, 3, 1, 1},
+      {"3", "15", "11", perceptron::kFeaturesRangeText, 3, 15, 1},
+      {"10", "15", "0", perceptron::kFeaturesRangeText, 10, 15, 1},
+  };
+  for (const auto& c : cases) {
+    Open(kTwoPoints);
+    Train("2", "1", "1");
+    const PerceptronState before = State();
+    rt::testing::BoxRecorder boxes;
+    Train(c.k, c.m, c.n);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{c.message}) << c.k << c.m << c.n;
+    EXPECT_TRUE(MemoLines().empty());
+    EXPECT_EQ(State().K, c.K);
+    EXPECT_EQ(State().M, c.M);
+    EXPECT_EQ(State().N, c.N);
+    EXPECT_EQ(State().sample, before.sample);
+    EXPECT_EQ(State().weights, before.weights);
+    EXPECT_EQ(Grid()->rowCount(), 1);
+  }
+}
+
+TEST_F(PerceptronWindow, CountThatIsNotAnIntegerStopsAfterStoringTheOnesBefore) {
+  const struct {
+    const char *k, *m, *n, *error;
+    int32_t K, M;
+  } cases[] = {
+      {"x", "3", "2", "''x'' is not a valid integer value.", 2, 1},
+      {"3", "", "2", "'''' is not a valid integer value.", 3, 1},
+      {"3", "4", "2.5", "''2.5'' is not a valid integer value.", 3, 4},
+  };
+  for (const auto& c : cases) {
+    Open(kTwoPoints);
+    Train("2", "1", "1");
+    const PerceptronState before = State();
+    rt::testing::BoxRecorder boxes;
+    Train(c.k, c.m, c.n);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].kind, BoxKind::Error);
+    EXPECT_EQ(boxes.Boxes()[0].text, c.error);
+    EXPECT_TRUE(MemoLines().empty());
+    EXPECT_EQ(State().K, c.K);
+    EXPECT_EQ(State().M, c.M);
+    EXPECT_EQ(State().N, 1);
+    EXPECT_EQ(State().weights, before.weights);
+  }
+}
+
+TEST_F(PerceptronWindow, BadTestVectorCellStopsTheClassification) {
+  const struct {
+    std::vector<std::string> cells;
+    const char* error;
+  } cases[] = {
+      {{"1", "abc"}, "'abc' is not a valid floating point value."},
+      {{"", "1"}, "'' is not a valid floating point value."},
+      {{"1e400", "1"}, "Floating point overflow."},
+  };
+  for (const auto& c : cases) {
+    Open({12, 6, 6, 12});  // class 1 at (2, -4), class 2 at (-4, 2)
+    Train("2", "1", "2");
+    rt::testing::BoxRecorder boxes;
+    Classify(c.cells);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].kind, BoxKind::Error);
+    EXPECT_EQ(boxes.Boxes()[0].text, c.error);
+  }
+}
+
+TEST_F(PerceptronWindow, ClassifyingBeforeAnyTrainingNamesClassOneWithoutReadingACell) {
+  Open({});
+  rt::testing::BoxRecorder boxes;
+  Classify({"abc", ""});
+  EXPECT_EQ(boxes.Texts(),
+            std::vector<std::string>{"Представленный объект относится к 1-му классу."});
+}
+
+TEST_F(PerceptronWindow, ACellTypedIntoTheGridIsRead) {
+  Open(kTwoPoints);
+  rt::testing::BoxRecorder boxes;
+  Train("2", "1", "1");
+  rt::StringGrid* grid = Grid();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  grid->setFocus();
+  grid->setCurrentCell(0, 0);
+  QTest::keyClick(grid, Qt::Key_F2);  // opens the cell's editor
+  QTest::keyClicks(QApplication::focusWidget(), "-3");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCoreApplication::processEvents();  // the editor commits its text from the event loop
+  EXPECT_EQ(grid->Cell(0, 0), "-3");
+  rt::testing::Click(Find<QPushButton>(form.get(), "Button2"));
+  EXPECT_EQ(boxes.Texts(),
+            std::vector<std::string>{"Представленный объект относится к 2-му классу."});
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "training.h"
+
+#include "numtext.h"
+
+namespace perceptron {
+
+Real VecMult(FeatCol v1, FeatCol v2, uint8_t n) {
+  rt::Extended sum = 0;
+  for (int32_t i = 1; i <= n; ++i) sum += static_cast<rt::Extended>(v1[i]) * v2[i];
+  return rt::ToReal(sum);
+}
+
+Real DecisionValue(const PerceptronState& s, int32_t c, const FeatCol& x) {
+  const FeatCol& w = s.Weights(c);
+  const rt::Extended d =
+      static_cast<rt::Extended>(VecMult(w, x, static_cast<uint8_t>(s.N))) + w[s.N + 1];
+  return rt::ToReal(d);
+}
+
+void GenerateSample(PerceptronState& s, rt::RandomSource& random) {
+  random.Randomize();
+  for (int32_t c = 1; c <= s.K; ++c)
+    for (int32_t o = 1; o <= s.M; ++o)
+      for (int32_t f = 1; f <= s.N; ++f) s.Object(c, o)[f] = random.Random(20) - 10;
+  for (int32_t c = 1; c <= s.K; ++c)
+    for (int32_t o = 1; o <= s.M; ++o) s.Object(c, o)[s.N + 1] = 1;
+}
+
+namespace {
+
+// dc(x) during training. Features are integers in -10 .. 9 and 100 passes of at most 150
+// corrections keep every weight within 150000 in magnitude, so every product and partial sum
+// is an integer far below 2^53: Real arithmetic gives exactly the Extended result of
+// DecisionValue, and nothing can overflow. Real lets the hot loop avoid the x87 unit.
+Real TrainingValue(const FeatCol& w, const FeatCol& x, int32_t n) {
+  Real sum = 0;
+  for (int32_t f = 1; f <= n; ++f) sum += w[f] * x[f];
+  return sum + w[n + 1];
+}
+
+// Presents object x of class i; corrects the weights and returns true when another class wins
+// or the winner shares its value with another class.
+bool Present(PerceptronState& s, int32_t i, const FeatCol& x) {
+  std::array<Real, kMaxClasses + 1> d{};
+  for (int32_t c = 1; c <= s.K; ++c) d[c] = TrainingValue(s.Weights(c), x, s.N);
+  int32_t m = 1;
+  for (int32_t c = 1; c <= s.K; ++c)
+    if (d[c] > d[m]) m = c;
+  bool tie = false;
+  for (int32_t c = 1; c <= s.K; ++c)
+    if (c != m && d[c] == d[m]) tie = true;
+  if (m == i && !tie) return false;
+  for (int32_t c = 1; c <= s.K; ++c) {
+    FeatCol& w = s.Weights(c);
+    for (int32_t f = 1; f <= s.N + 1; ++f) w[f] = c == i ? w[f] + x[f] : w[f] - x[f];
+  }
+  return true;
+}
+
+}  // namespace
+
+TrainingResult Train(PerceptronState& s) {
+  for (int32_t c = 1; c <= s.K; ++c)
+    for (int32_t f = 1; f <= s.N + 1; ++f) s.Weights(c)[f] = 0;
+  TrainingResult r;
+  bool corrected = true;
+  while (corrected && r.passes < kPassLimit) {
+    corrected = false;
+    // Classes alternate: object 1 of every class, then object 2 of every class, ...
+    for (int32_t o = 1; o <= s.M; ++o)
+      for (int32_t i = 1; i <= s.K; ++i)
+        if (Present(s, i, s.Object(i, o))) corrected = true;
+    ++r.passes;
+  }
+  r.limitReached = r.passes == kPassLimit;
+  return r;
+}
+
+int32_t Classify(const PerceptronState& s, const FeatCol& x) {
+  int32_t best = 1;
+  Real bestValue = 0;
+  for (int32_t c = 1; c <= s.K; ++c) {
+    const Real d = DecisionValue(s, c, x);
+    if (c == 1 || d > bestValue) {
+      best = c;
+      bestValue = d;
+    }
+  }
+  return best;
+}
+
+std::string ClassHeaderLine(int32_t c) { return rt::IntToStr(c) + " класс:"; }
+
+std::string SampleRowLine(const FeatCol& object, int32_t n) {
+  std::string line = "(";
+  for (int32_t f = 1; f <= n; ++f) line += rt::FloatToStr(object[f]) + ";";
+  return line + ")";
+}
+
+std::string DecisionFunctionLine(int32_t c, const FeatCol& weights, int32_t n) {
+  // Appended piece by piece: GCC 12 misreports "literal" + string at -O3 (-Wrestrict).
+  std::string line = "d";
+  line += rt::IntToStr(c);
+  line += "(x)=";
+  line += rt::FloatToStr(weights[1]);
+  line += "x1";
+  for (int32_t f = 2; f <= n + 1; ++f) {
+    // A negative weight brings its own minus sign.
+    if (weights[f] >= 0) line += '+';
+    line += rt::FloatToStr(weights[f]);
+    if (f <= n) {
+      line += 'x';
+      line += rt::IntToStr(f);
+    }
+  }
+  return line;
+}
+
+std::vector<std::string> SampleListing(const PerceptronState& s) {
+  std::vector<std::string> lines;
+  for (int32_t c = 1; c <= s.K; ++c) {
+    lines.push_back(ClassHeaderLine(c));
+    for (int32_t o = 1; o <= s.M; ++o) lines.push_back(SampleRowLine(s.Object(c, o), s.N));
+  }
+  return lines;
+}
+
+std::vector<std::string> DecisionFunctionListing(const PerceptronState& s) {
+  std::vector<std::string> lines;
+  for (int32_t c = 1; c <= s.K; ++c) lines.push_back(DecisionFunctionLine(c, s.Weights(c), s.N));
+  return lines;
+}
+
+std::string ClassMessage(int32_t c) {
+  return "Представленный объект относится к " + rt::IntToStr(c) + "-му классу.";
+}
+
+}  // namespace perceptron

@@ -1,0 +1,94 @@
+// The perceptron's computation: the random training sample, the multi-class perceptron
+// training of one linear decision function per class, the classification of a test vector and
+// the texts that list sample and decision functions. Plain data, no window: the window reads
+// the counts, shows the messages and writes the lines.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "extended.h"
+#include "random.h"
+
+namespace perceptron {
+
+using rt::Real;
+
+inline constexpr int32_t kMaxClasses = 10;
+inline constexpr int32_t kMaxObjects = 15;
+inline constexpr int32_t kMaxFeatures = 10;
+// The training stops with its verdict after this many passes.
+inline constexpr int32_t kPassLimit = 100;
+
+// Features 1 .. N and, at N + 1, the constant component (training object) or the constant
+// term (weight vector). Indexed from 1.
+struct FeatCol {
+  std::array<Real, kMaxFeatures + 1> c{};
+  Real& operator[](int32_t i) { return c[static_cast<std::size_t>(i - 1)]; }
+  Real operator[](int32_t i) const { return c[static_cast<std::size_t>(i - 1)]; }
+  friend bool operator==(const FeatCol&, const FeatCol&) = default;
+};
+
+// Everything the window keeps between a training and the classifications that follow it.
+// Counts are 0 before the first training; classes and objects are indexed from 1.
+struct PerceptronState {
+  int32_t K = 0;  // classes
+  int32_t M = 0;  // training objects per class
+  int32_t N = 0;  // features
+  std::array<std::array<FeatCol, kMaxObjects>, kMaxClasses> sample{};
+  std::array<FeatCol, kMaxClasses> weights{};
+
+  FeatCol& Object(int32_t c, int32_t o) { return sample[Idx(c)][Idx(o)]; }
+  const FeatCol& Object(int32_t c, int32_t o) const { return sample[Idx(c)][Idx(o)]; }
+  FeatCol& Weights(int32_t c) { return weights[Idx(c)]; }
+  const FeatCol& Weights(int32_t c) const { return weights[Idx(c)]; }
+
+ private:
+  static std::size_t Idx(int32_t i) { return static_cast<std::size_t>(i - 1); }
+};
+
+// v1[1]*v2[1] + ... + v1[n]*v2[n], summed from 0 in this order, in Extended; n = 0 gives 0.
+// Throws FloatError when the sum does not fit a Real.
+Real VecMult(FeatCol v1, FeatCol v2, uint8_t n);
+
+// dc(x): the weights of class c applied to features 1 .. N of x, plus its constant term.
+Real DecisionValue(const PerceptronState& s, int32_t c, const FeatCol& x);
+
+// Fills objects 1 .. M of classes 1 .. K: seeds `random` once, then draws feature by feature,
+// object by object, class by class, each Random(20) - 10; the constant component is 1.
+// K, M and N must lie within their limits.
+void GenerateSample(PerceptronState& s, rt::RandomSource& random);
+
+struct TrainingResult {
+  int32_t passes = 0;
+  bool limitReached = false;  // the hundredth pass was run
+};
+
+// Trains the weight vectors of classes 1 .. K from the sample: reward the true class and
+// punish all the others whenever another class wins or the winner is tied.
+TrainingResult Train(PerceptronState& s);
+
+// The class of x: the largest decision value, the lowest class on a tie; 1 when K is 0.
+int32_t Classify(const PerceptronState& s, const FeatCol& x);
+
+// Memo lines: "1 класс:", "(3;-7;0;)", "d1(x)=3x1-2x2+0x3-5".
+std::string ClassHeaderLine(int32_t c);
+std::string SampleRowLine(const FeatCol& object, int32_t n);
+std::string DecisionFunctionLine(int32_t c, const FeatCol& weights, int32_t n);
+
+// The listing of the sample: per class its header, then its objects in order.
+std::vector<std::string> SampleListing(const PerceptronState& s);
+std::vector<std::string> DecisionFunctionListing(const PerceptronState& s);
+
+// "Представленный объект относится к 3-му классу."
+std::string ClassMessage(int32_t c);
+
+inline constexpr const char* kPassLimitText =
+    "Итерационный процесс не сходится. Решающие функции, возможно, неправильны.";
+inline constexpr const char* kClassesRangeText = "Количество классов должно быть от 1 до 10!";
+inline constexpr const char* kObjectsRangeText = "Количество объектов должно быть от 1 до 15!";
+inline constexpr const char* kFeaturesRangeText = "Количество признаков должно быть от 1 до 10!";
+
+}  // namespace perceptron
