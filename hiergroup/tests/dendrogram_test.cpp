@@ -9,19 +9,12 @@
 #include "errors.h"
 #include "fpu.h"
 #include "numtext.h"
+#include "tables.h"
 
 namespace hiergroup {
 namespace {
 
 using Ops = std::vector<std::string>;
-
-Matrix Symmetric(int n, const std::vector<rt::Real>& upper) {
-  Matrix m{};
-  std::size_t k = 0;
-  for (int i = 1; i <= n; ++i)
-    for (int j = i + 1; j <= n; ++j) m[i][j] = m[j][i] = upper.at(k++);
-  return m;
-}
 
 // What a build does after the check: the axis, then the dendrogram.
 HierState Build(rt::RecordingCanvas& canvas, int n, const std::vector<rt::Real>& upper,

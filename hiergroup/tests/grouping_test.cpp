@@ -8,18 +8,10 @@
 
 #include "errors.h"
 #include "fpu.h"
+#include "tables.h"
 
 namespace hiergroup {
 namespace {
-
-// A table from its upper triangle, row by row: {(1,2), (1,3), ..., (2,3), ...}.
-Matrix Symmetric(int n, const std::vector<rt::Real>& upper) {
-  Matrix m{};
-  std::size_t k = 0;
-  for (int i = 1; i <= n; ++i)
-    for (int j = i + 1; j <= n; ++j) m[i][j] = m[j][i] = upper.at(k++);
-  return m;
-}
 
 std::vector<Merge> Group(int n, const std::vector<rt::Real>& upper, bool maximum) {
   rt::fpu::Init();
