@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <cstdlib>
 
 #include "application.h"
 #include "errors.h"
@@ -55,6 +56,20 @@ TEST(Application, MessageBoxIsRealModalWithTheTitle) {
       rt::testing::AcceptModalBox([] { rt::RunHandler([] { throw rt::FloatError(rt::kOverflowText); }); });
   EXPECT_EQ(error.text, "Floating point overflow.");
   EXPECT_TRUE(error.hasErrorIcon);
+}
+
+}  // namespace
+
+namespace {
+
+// Run twice by CTest, under an English and a Russian locale (PATREC_EXPECT_SEPARATOR says
+// which separator that locale uses); skipped in the ordinary run.
+TEST(SystemLocale, DecimalSeparatorFollowsTheLocale) {
+  const char* expected = std::getenv("PATREC_EXPECT_SEPARATOR");
+  if (expected == nullptr) GTEST_SKIP() << "run by the locale tests only";
+  rt::testing::App();
+  EXPECT_EQ(rt::DecimalSeparator(), expected[0]);
+  EXPECT_EQ(rt::FloatToStr(0.5L), std::string("0") + expected[0] + "5");
 }
 
 }  // namespace
