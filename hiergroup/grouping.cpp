@@ -90,12 +90,12 @@ void JoinPair(Matrix& matrix, Matrix& next, int m, int a, int b) {
 std::vector<Merge> GroupObjects(Matrix& matrix, Matrix& next, int n,
                                 const std::function<void(const Merge&)>& onMerge) {
   std::vector<Merge> merges;
-  for (int m = n; m >= 2; --m) {
-    const auto [a, b] = FindPair(matrix, m);
-    const Merge merge{m, a, b, matrix[a][b]};
+  for (int ClusterCount = n; ClusterCount >= 2; --ClusterCount) {
+    const auto [a, b] = FindPair(matrix, ClusterCount);
+    const Merge merge{ClusterCount, a, b, matrix[a][b]};
     merges.push_back(merge);
     if (onMerge) onMerge(merge);
-    JoinPair(matrix, next, m, a, b);
+    JoinPair(matrix, next, ClusterCount, a, b);
   }
   return merges;
 }

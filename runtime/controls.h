@@ -49,11 +49,11 @@ QListWidget* MakeListBox(QWidget* parent, const char* name, Bounds b, const QStr
 QFrame* MakeBevel(QWidget* parent, const char* name, Bounds b);
 PaintBox* MakePaintBox(QWidget* parent, const char* name, Bounds b, Color ownColor);
 
-// Multi-line text used for output. A middle-button paste of empty data is ignored (Qt 6.4
-// crashes on it otherwise).
+// Multi-line text used for output. Tab moves on along the tab order instead of typing a tab
+// character. A middle-button paste of empty data is ignored (Qt 6.4 crashes on it otherwise).
 class Memo : public QPlainTextEdit {
  public:
-  explicit Memo(QWidget* parent) : QPlainTextEdit(parent) {}
+  explicit Memo(QWidget* parent) : QPlainTextEdit(parent) { setTabChangesFocus(true); }
   void Clear();
   void AddLine(const std::string& line);
   std::vector<std::string> Lines() const;

@@ -101,6 +101,19 @@ TEST_F(PerceptronWindow, LayoutCaptionsAndStartState) {
   EXPECT_EQ(met, chain);
 }
 
+// The memo is output only: the Tab key passes on to the grid instead of typing into it.
+TEST_F(PerceptronWindow, TabLeavesTheMemoForTheGrid) {
+  Open({});
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  auto* memo = Find<rt::Memo>(form.get(), "Memo1");
+  memo->setFocus();
+  QTest::keyClick(memo, Qt::Key_Tab);
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_TRUE(focus == Grid() || Grid()->isAncestorOf(focus));  // the grid or its cell editor
+  EXPECT_TRUE(memo->toPlainText().isEmpty());
+}
+
 TEST_F(PerceptronWindow, TrainingListsSampleAndFunctionsThenClassifiesTypedVectors) {
   Open(kTwoPoints);
   {

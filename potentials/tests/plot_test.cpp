@@ -189,7 +189,7 @@ TEST(Ordinate, BeyondTheRealRangeIsAnOverflow) {
   EXPECT_THROW(Ordinate({1e300, 0, 1e-300, 0}, 0), rt::FloatError);
 }
 
-// The Part's sampling, one abscissa after the other, for comparison.
+// Samples every 0.001 units, one abscissa after the other, for comparison.
 std::vector<Real> FineSamples(Real xMin, Real xMax) {
   std::vector<Real> xs;
   for (Real x = xMin; x <= xMax; x = static_cast<Real>(x + 0.001L)) xs.push_back(x);
@@ -233,8 +233,8 @@ TEST(CurveSampler, WiderOrFarFramesGetSixteenSamplesPerColumn) {
   }
 }
 
-// The curve as the Part draws it: one move or line per sample.
-void PartCurve(const Coefficients& k, PlotState& p, rt::Canvas& c) {
+// The plain curve: one move or line per sample, nothing merged.
+void PlainCurve(const Coefficients& k, PlotState& p, rt::Canvas& c) {
   c.SetPenColor(rt::clBlack);
   Real x = p.XMin;
   p.CurveY = Ordinate(k, x);
@@ -279,12 +279,12 @@ TEST(DrawCurve, SamePictureAsOneLinePerSample) {
       {{3, -2, 7, 0.5}, Frame(-120, 380, -60, 40)},
   };
   for (const Case& c : cases) {
-    QImage ours = Blank(), part = Blank();
-    rt::ImageCanvas oursCanvas(ours, rt::WindowFont()), partCanvas(part, rt::WindowFont());
+    QImage ours = Blank(), plain = Blank();
+    rt::ImageCanvas oursCanvas(ours, rt::WindowFont()), plainCanvas(plain, rt::WindowFont());
     PlotState a = c.frame, b = c.frame;
     DrawCurve(c.k, a, oursCanvas);
-    PartCurve(c.k, b, partCanvas);
-    EXPECT_TRUE(ours == part) << c.k[0] << " " << c.k[3];
+    PlainCurve(c.k, b, plainCanvas);
+    EXPECT_TRUE(ours == plain) << c.k[0] << " " << c.k[3];
     EXPECT_EQ(a.CurveY, b.CurveY);
   }
 }

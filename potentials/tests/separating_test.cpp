@@ -47,7 +47,7 @@ TEST_P(TrainSeparatingTest, CoefficientsPassesAndVerdict) {
   EXPECT_EQ(t.PassCount, c.passes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Part, TrainSeparatingTest, testing::ValuesIn(kTrainingCases),
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, TrainSeparatingTest, testing::ValuesIn(kTrainingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TrainSeparating, OverwritesEarlierCoefficientsAndLeavesTheTestPoint) {
