@@ -10,5 +10,5 @@ case "$program" in
 esac
 [ -f "$program/CMakeLists.txt" ] || { echo "$program is not built yet" >&2; exit 2; }
 source tools/setup.sh
-configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPATREC_ONLY=
+configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPATREC_ONLY= -- "$program"
 exec "build/$program/$program"

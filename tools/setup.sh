@@ -19,9 +19,16 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
 fi
 
+# configure_and_build <dir> [cmake options...] [-- target]
 configure_and_build() {
-  local dir=$1
+  local dir=$1 target=()
   shift
-  cmake -S . -B "$dir" "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
+  local options=()
+  while [ $# -gt 0 ]; do
+    if [ "$1" = "--" ]; then target=(--target "$2"); break; fi
+    options+=("$1")
+    shift
+  done
+  cmake -S . -B "$dir" "${options[@]}" >/dev/null
+  cmake --build "$dir" -j "$(nproc)" "${target[@]}"
 }
