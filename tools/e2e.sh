@@ -13,9 +13,12 @@ xvfb=$!
 read -r -t 10 number <&"$fd" || { echo "Xvfb did not start"; exit 1; }
 display=:$number
 app=
+# Waits for the server to be gone: a server still shutting down removes its socket file,
+# which may by then belong to the next check's server on the same display number.
 cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; fi
   kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
