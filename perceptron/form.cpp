@@ -20,17 +20,6 @@ std::optional<int32_t> ReadCount(const QLineEdit* edit, int32_t max, const char*
   return value;
 }
 
-// Appends the lines in one go: one paragraph per line as with line-by-line appends, without
-// the memo laying itself out again after each of up to 160 lines.
-void AddLines(rt::Memo* memo, const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    if (&line != &lines.front()) text += '\n';
-    text += line;
-  }
-  if (!lines.empty()) memo->AddLine(text);
-}
-
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(random)) {
@@ -75,9 +64,9 @@ void TForm1::Button1Click() {
   state_.N = *n;
 
   GenerateSample(state_, *random_);
-  AddLines(Memo1, SampleListing(state_));
+  Memo1->AddLines(SampleListing(state_));
   if (Train(state_).limitReached) rt::ShowMessage(kPassLimitText);
-  AddLines(Memo1, DecisionFunctionListing(state_));
+  Memo1->AddLines(DecisionFunctionListing(state_));
   StringGrid1->setRowCount(state_.N);
 }
 

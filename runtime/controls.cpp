@@ -39,6 +39,8 @@ QString Wrapped(const QString& caption, const QFontMetrics& metrics, int width) 
 
 }  // namespace
 
+QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
+
 QFont WindowFont() {
   QFont font;
   // Liberation Sans comes close to Tahoma's widths, so texts keep to their places.
@@ -54,7 +56,7 @@ void SetupForm(QWidget* form, const QString& caption, int clientWidth, int clien
   form->setWindowTitle(caption);
   form->setFont(WindowFont());
   QPalette palette = form->palette();
-  palette.setColor(QPalette::Window, QColor(clBtnFace.r, clBtnFace.g, clBtnFace.b));
+  palette.setColor(QPalette::Window, ToQColor(clBtnFace));
   form->setPalette(palette);
   form->setAutoFillBackground(true);
   form->setFixedSize(clientWidth, clientHeight);
@@ -126,6 +128,13 @@ PaintBox* MakePaintBox(QWidget* parent, const char* name, Bounds b, Color ownCol
 void Memo::Clear() { clear(); }
 
 void Memo::AddLine(const std::string& line) { appendPlainText(QString::fromStdString(line)); }
+
+void Memo::AddLines(const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  std::string text = lines.front();
+  for (std::size_t i = 1; i < lines.size(); ++i) text += '\n' + lines[i];
+  AddLine(text);
+}
 
 std::vector<std::string> Memo::Lines() const {
   std::vector<std::string> lines;

@@ -25,6 +25,8 @@ struct Bounds {
   int left, top, width, height;
 };
 
+QColor ToQColor(Color c);
+
 // Tahoma 11 pixels; where Tahoma is missing, the nearest sans font with Cyrillic letters.
 QFont WindowFont();
 
@@ -56,6 +58,9 @@ class Memo : public QPlainTextEdit {
   explicit Memo(QWidget* parent) : QPlainTextEdit(parent) { setTabChangesFocus(true); }
   void Clear();
   void AddLine(const std::string& line);
+  // Appends the lines in one go: one line each, as with AddLine, without the memo laying
+  // itself out again after every line.
+  void AddLines(const std::vector<std::string>& lines);
   std::vector<std::string> Lines() const;
 
  protected:

@@ -7,13 +7,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "controls.h"
 #include "fpu.h"
 
 namespace rt {
 
 namespace {
-
-QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
 // Lines whose ends lie this far beyond the image are clipped before they are rasterised, so a
 // line towards a saturated coordinate costs no more than one across the picture.

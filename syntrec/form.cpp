@@ -41,15 +41,13 @@ const RadioLayout kRadioButtons[syntrec::kKindCount] = {
     {"RadioButton20", {24, 479, 113, 17}, "Стигматы"},
 };
 
-QColor ToQColor(rt::Color c) { return QColor(c.r, c.g, c.b); }
-
 // The pattern's button sits on the dark colour of the pattern's cross; its caption is drawn
 // light so that it stays readable there, and grey once the button is disabled.
 void DarkenPatternButton(QRadioButton* button) {
   QPalette palette = button->palette();
-  palette.setColor(QPalette::Window, ToQColor(rt::clWindowText));
+  palette.setColor(QPalette::Window, rt::ToQColor(rt::clWindowText));
   button->setBackgroundRole(QPalette::Window);
-  palette.setColor(QPalette::WindowText, ToQColor(rt::clWhite));
+  palette.setColor(QPalette::WindowText, rt::ToQColor(rt::clWhite));
   palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(160, 160, 160));
   button->setPalette(palette);
   button->setAutoFillBackground(true);

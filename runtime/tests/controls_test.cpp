@@ -50,9 +50,11 @@ TEST_F(ControlsTest, MemoAddsLinesAndIgnoresAnEmptyPaste) {
   form.show();
   QApplication::clipboard()->clear(QClipboard::Selection);
   QTest::mouseClick(memo->viewport(), Qt::MiddleButton);  // must not crash
-  QMimeData empty;
-  memo->insertPlainText("");
   EXPECT_EQ(memo->Lines().size(), 2u);
+  memo->AddLines({"d1(x)=3x1-5", "d2(x)=0x1+0"});
+  memo->AddLines({});
+  EXPECT_EQ(memo->Lines(), (std::vector<std::string>{"1 класс:", "(3;-7;0;)", "d1(x)=3x1-5",
+                                                     "d2(x)=0x1+0"}));
   memo->Clear();
   EXPECT_TRUE(memo->Lines().empty());
 }
