@@ -18,7 +18,9 @@ Extended SqrtTwoPi() {
 
 }  // namespace
 
-bool PriorsAccepted(Extended p1, Extended p2) { return p1 + p2 == 1 && p1 <= 1 && p2 <= 1; }
+bool PriorsAccepted(Extended p1, Extended p2) {
+  return p1 + p2 == 1 && p1 >= 0 && p2 >= 0 && p1 <= 1 && p2 <= 1;
+}
 
 Extended ClassDensity::operator()(Extended x) const {
   const Extended z = (x - mu) / sigma;

@@ -16,8 +16,9 @@ inline constexpr Extended kStep = 0.001L;
 inline constexpr Extended kScanStart = -100;
 inline constexpr Extended kMissLimit = 1000;
 
-// The rejection rule of the priors: their extended sum must be exactly 1 and neither may
-// exceed 1.
+// The rejection rule of the priors: their extended sum must be exactly 1 and each must lie in
+// 0 .. 1 (-0 counts as 0). A tiny negative prior can still round the sum to 1, and the
+// computation assumes probabilities.
 bool PriorsAccepted(Extended p1, Extended p2);
 
 // A normal density with its mean and deviation.

@@ -8,7 +8,7 @@ namespace {
 
 using namespace probclass;
 
-TEST(PriorsAccepted, ExactExtendedSumAndNoValueAboveOne) {
+TEST(PriorsAccepted, ExactExtendedSumAndEachValueFromZeroToOne) {
   struct Case {
     const char* p1;
     const char* p2;
@@ -19,6 +19,9 @@ TEST(PriorsAccepted, ExactExtendedSumAndNoValueAboveOne) {
       {"0.02", "0.98", true}, {"0.99", "0.01", true}, {"1", "0", true},
       {"0", "1", true},       {"0.33", "0.66", false}, {"0.6", "0.6", false},
       {"-0.2", "1.2", false}, {"1.5", "-0.5", false},
+      // The sum of a tiny negative prior and 1 rounds to exactly 1 in Extended.
+      {"-1e-30", "1", false}, {"1", "-1e-30", false},
+      {"-0", "1", true},      {"1", "-0", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PriorsAccepted(rt::StrToFloat(c.p1), rt::StrToFloat(c.p2)), c.accepted)

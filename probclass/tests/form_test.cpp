@@ -102,6 +102,32 @@ TEST_F(ProbclassWindow, RejectedPriorsShowTheMessageAndChangeNothing) {
   EXPECT_FALSE(Drawn());
 }
 
+// A tiny negative prior beside 1 sums to exactly 1 in Extended; it is still no probability.
+TEST_F(ProbclassWindow, NegativePriorIsRejectedKeepingPictureAndFields) {
+  rt::testing::BoxRecorder boxes;
+  Press("0.5", "0.5");
+  ASSERT_TRUE(boxes.Boxes().empty());
+  const QImage picture = Find<rt::PaintBox>(&form, "PaintBox1")->image().copy();
+  const std::vector<std::string> figures = {Text("Edit3"), Text("Edit4"), Text("Edit5")};
+  for (auto [p1, p2] : {std::pair{"-1e-30", "1"}, {"1", "-1e-30"}}) Press(p1, p2);
+  ASSERT_EQ(boxes.Boxes().size(), 2u);
+  for (const rt::ShownBox& box : boxes.Boxes()) {
+    EXPECT_EQ(box.kind, rt::ShownBox::Kind::Message);
+    EXPECT_EQ(box.text,
+              "Каждое значение должно быть меньше 1. C"
+              "умма вероятностей должна быть равна 1!");
+  }
+  EXPECT_EQ(Find<rt::PaintBox>(&form, "PaintBox1")->image(), picture);
+  EXPECT_EQ((std::vector<std::string>{Text("Edit3"), Text("Edit4"), Text("Edit5")}), figures);
+
+  // Minus zero is zero: the figures of p(C1) = 0.
+  Press("-0", "1");
+  EXPECT_EQ(boxes.Boxes().size(), 2u);
+  EXPECT_EQ(Text("Edit3"), "1");
+  EXPECT_EQ(Text("Edit4"), "0");
+  EXPECT_EQ(Text("Edit5"), "1");
+}
+
 TEST_F(ProbclassWindow, BadTextGivesTheConversionErrorAndDrawsNothing) {
   rt::testing::BoxRecorder boxes;
   Press("", "0.5");
