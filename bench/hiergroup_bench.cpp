@@ -1,5 +1,6 @@
 // One whole build ("Построить иерархию") of ten objects through the window: clearing, reading
-// the grid, the criterion, the check, the axis and the dendrogram.
+// the grid, the criterion, the check, the axis, the grouping, the leaf layout and the
+// dendrogram.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "dendrogram.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -54,41 +55,19 @@ void MinimumTicks(rt::Canvas& canvas, rt::Real f, rt::Real base) {
   }
 }
 
-Point JoinedTop(Point ta, Point tb, Extended yM, rt::Real leafStep) {
-  const int32_t x = ta.x != tb.x
-                        ? static_cast<int32_t>((static_cast<int64_t>(ta.x) + tb.x) / 2)
-                        : ta.x + Round(static_cast<Extended>(leafStep) / 2);
-  return {x, Round(yM)};
+// The tree of the merges: nodes 1 .. n are the objects, n + k the cluster formed by merge k,
+// with its two branches listed left first.
+using Branches = std::array<std::array<int, 2>, 2 * kMaxObjects>;
+
+void WalkLeaves(const Branches& branches, int n, int node, std::vector<int>& order) {
+  if (node <= n) {
+    order.push_back(node);
+    return;
+  }
+  for (const int branch : branches[node]) WalkLeaves(branches, n, branch, order);
 }
 
 }  // namespace
-
-rt::Real BaseValue(const Matrix& dist, Matrix& next, int n, bool dir) {
-  next = dist;
-  // With two objects there is one value only; it sits at the top of the axis.
-  if (!dir && n == 2) return dist[1][2];
-  const int passes = dir ? 1 : 2 * n - 4;
-  rt::Real best = 0;
-  for (int pass = 0; pass < passes; ++pass) {
-    best = 0;
-    int bi = 0;
-    int bj = 0;
-    for (int i = 1; i <= n; ++i) {
-      for (int j = i + 1; j <= n; ++j) {
-        if (next[i][j] != 0 && next[i][j] > best) {
-          best = next[i][j];
-          bi = i;
-          bj = j;
-        }
-      }
-    }
-    if (bi != 0) {
-      next[bi][bj] = 0;
-      next[bj][bi] = 0;
-    }
-  }
-  return best;
-}
 
 rt::Real DrawScale(rt::Canvas& canvas, const Matrix& dist, Matrix& next, int n, bool dir) {
   const rt::Real base = BaseValue(dist, next, n, dir);
@@ -109,75 +88,102 @@ rt::Real DrawScale(rt::Canvas& canvas, const Matrix& dist, Matrix& next, int n, 
   return f;
 }
 
-Point LeafPoint(int n, int32_t undrawn, rt::Real leafStep) {
-  return {kLeftLeaf + Round((n - undrawn) * static_cast<Extended>(leafStep)), kBaseline};
-}
-
-Point DrawMerge(rt::Canvas& canvas, const HierState& state, LeafState& leaves,
-                const Merge& merge) {
-  const auto& [m, a, b, h] = merge;
-  const Extended yM = kBaseline - static_cast<Extended>(state.PixelsPerUnit) * h;
-  const Point ta = state.TopPoints[a];
-  const Point tb = state.TopPoints[b];
-  const int32_t u = leaves.UndrawnCount;
-  const auto label = [&](int position) { return Prefixed("x", leaves.LeafLabels[position]); };
-  if (a <= u && b <= u) {
-    const int32_t x = ta.x;
-    const int32_t right = x + Round(state.LeafStep);
-    canvas.TextOut(x + 5, kBaseline - 15, label(a));
-    canvas.MoveTo(x, kBaseline);
-    canvas.LineTo(x, Round(yM));
-    canvas.LineTo(right, Round(yM));
-    canvas.LineTo(right, kBaseline);
-    canvas.TextOut(right + 5, kBaseline - 15, label(b));
-    leaves.UndrawnCount -= 2;
-  } else {
-    const Point p1 = ta.x < tb.x ? ta : tb;
-    const Point p2 = ta.x < tb.x ? tb : ta;
-    canvas.MoveTo(p1.x, p1.y);
-    canvas.LineTo(p1.x, Round(yM));
-    canvas.LineTo(p2.x, Round(yM));
-    canvas.LineTo(p2.x, p2.y);
-    const int smaller = a < b ? a : b;
-    if (smaller <= u) {
-      canvas.TextOut(p2.x + 5, p2.y - 15, label(smaller));
-      leaves.UndrawnCount -= 1;
-    }
-  }
-  return JoinedTop(ta, tb, yM, state.LeafStep);
-}
-
-void RenumberLeaves(HierState& state, LeafState& leaves, const Merge& merge, Point joinedTop) {
-  const int n = state.ObjectCount;
-  const Point leaf = LeafPoint(n, leaves.UndrawnCount, state.LeafStep);
-  int t = 0;
-  for (int i = 1; i <= merge.m; ++i) {
-    if (i == merge.a || i == merge.b) continue;
-    ++t;
-    leaves.LeafLabels[t] = leaves.LeafLabels[i];
-    state.NextTopPoints[t] = t <= leaves.UndrawnCount ? leaf : state.TopPoints[i];
-  }
-  state.NextTopPoints[merge.m - 1] = joinedTop;
-  state.TopPoints = state.NextTopPoints;
-}
-
-void DrawDendrogram(rt::Canvas& canvas, HierState& state) {
-  const int n = state.ObjectCount;
+rt::Real LeafStepOf(int n) {
   const Extended leafStep = 440.0L / n;
   rt::fpu::Check();
-  state.LeafStep = rt::ToReal(leafStep);
+  return rt::ToReal(leafStep);
+}
+
+LeafXs LayoutLeaves(const std::vector<Merge>& merges, int n, rt::Real leafStep) {
+  // The slots are the order in which the leaves are first joined (two single objects joined to
+  // each other take two in a row, a before b). Following it alone would put a single object
+  // joined late beyond clusters formed meanwhile; it only decides which branch goes left.
+  std::array<int, 2 * kMaxObjects> firstSlot{};
+  std::array<int, kMaxObjects + 1> partner{};  // the left leaf of a pair's right leaf
+  std::array<int, kMaxObjects + 1> nodeAt{};   // the node at each current position
+  for (int i = 1; i <= n; ++i) nodeAt[i] = i;
+  Branches branches{};
+  int slots = 0;
+  int node = n;
+  for (const Merge& merge : merges) {
+    const int na = nodeAt[merge.a];
+    const int nb = nodeAt[merge.b];
+    // A single object at a current position has never been joined yet.
+    if (na <= n) firstSlot[na] = slots++;
+    if (nb <= n) firstSlot[nb] = slots++;
+    if (na <= n && nb <= n) partner[nb] = na;
+    ++node;
+    branches[node] = firstSlot[na] < firstSlot[nb] ? std::array{na, nb} : std::array{nb, na};
+    firstSlot[node] = std::min(firstSlot[na], firstSlot[nb]);
+    int t = 0;
+    for (int i = 1; i <= merge.m; ++i)
+      if (i != merge.a && i != merge.b) nodeAt[++t] = nodeAt[i];
+    nodeAt[merge.m - 1] = node;
+  }
+
+  // The node formed last holds every leaf.
+  std::vector<int> order;
+  if (!merges.empty()) WalkLeaves(branches, n, node, order);
+  LeafXs xs{};
+  for (std::size_t j = 0; j < order.size(); ++j) {
+    const int object = order[j];
+    xs[object] = partner[object] != 0
+                     ? xs[partner[object]] + Round(static_cast<Extended>(leafStep))
+                     : kLeftLeaf + Round(static_cast<Extended>(j) * leafStep);
+  }
+  return xs;
+}
+
+void DrawDendrogram(rt::Canvas& canvas, const std::vector<Merge>& merges, const LeafXs& leaves,
+                    rt::Real leafStep, rt::Real f, Points& topPoints, Points& nextTopPoints) {
+  const int n = static_cast<int>(merges.size()) + 1;
+  // The object number of each current position while it is a single object, 0 once joined.
+  std::array<int, kMaxObjects + 1> LeafLabels{};
   for (int i = 1; i <= n; ++i) {
-    state.TopPoints[i] = {kLeftLeaf, kBaseline};
-    state.NextTopPoints[i] = {kLeftLeaf, kBaseline};
+    LeafLabels[i] = i;
+    topPoints[i] = {leaves[i], kBaseline};
+    nextTopPoints[i] = topPoints[i];
   }
   canvas.SetPenColor(rt::clBlack);
-  LeafState leaves;
-  for (int i = 1; i <= n; ++i) leaves.LeafLabels[i] = i;
-  leaves.UndrawnCount = n;
-  GroupObjects(state.DistMatrix, state.NextMatrix, n, [&](const Merge& merge) {
-    const Point top = DrawMerge(canvas, state, leaves, merge);
-    RenumberLeaves(state, leaves, merge, top);
-  });
+  const auto label = [&](int position) { return Prefixed("x", LeafLabels[position]); };
+  for (const auto& [m, a, b, h] : merges) {
+    const int32_t yM = Round(kBaseline - static_cast<Extended>(f) * h);
+    const Point ta = topPoints[a];
+    const Point tb = topPoints[b];
+    const int left = ta.x < tb.x ? a : b;
+    const int right = left == a ? b : a;
+    const Point p1 = topPoints[left];
+    const Point p2 = topPoints[right];
+    Point joined{static_cast<int32_t>((static_cast<int64_t>(ta.x) + tb.x) / 2), yM};
+    if (LeafLabels[a] != 0 && LeafLabels[b] != 0) {
+      canvas.TextOut(p1.x + 5, kBaseline - 15, label(left));
+      canvas.MoveTo(p1.x, kBaseline);
+      canvas.LineTo(p1.x, yM);
+      canvas.LineTo(p2.x, yM);
+      canvas.LineTo(p2.x, kBaseline);
+      canvas.TextOut(p2.x + 5, kBaseline - 15, label(right));
+      joined.x = p1.x + Round(static_cast<Extended>(leafStep) / 2);
+    } else {
+      canvas.MoveTo(p1.x, p1.y);
+      canvas.LineTo(p1.x, yM);
+      canvas.LineTo(p2.x, yM);
+      canvas.LineTo(p2.x, p2.y);
+      // A single object joined to a cluster is labelled at its own leaf.
+      const int single = LeafLabels[a] != 0 ? a : LeafLabels[b] != 0 ? b : 0;
+      if (single != 0) canvas.TextOut(topPoints[single].x + 5, kBaseline - 15, label(single));
+    }
+    // Renumbered as JoinPair renumbers the clusters: the others keep their order in front.
+    int t = 0;
+    for (int i = 1; i <= m; ++i) {
+      if (i == a || i == b) continue;
+      ++t;
+      LeafLabels[t] = LeafLabels[i];
+      nextTopPoints[t] = topPoints[i];
+    }
+    LeafLabels[m - 1] = 0;
+    nextTopPoints[m - 1] = joined;
+    topPoints = nextTopPoints;
+  }
 }
 
 }  // namespace hiergroup

@@ -1,10 +1,12 @@
 // The picture of a build on the paint area: the value axis with its ticks (`DrawScale`, which
-// also gives the pixels per unit) and the dendrogram, one bracket per merge drawn the moment
-// the grouping finds it. Talks only to the canvas; keeps nothing for redrawing.
+// also gives the pixels per unit), where the leaves stand (`LayoutLeaves`, from the finished
+// merges) and the dendrogram itself, one bracket per merge. Talks only to the canvas; keeps
+// nothing for redrawing. The grouping that finds the merges lives in grouping.h.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "canvas.h"
 #include "grouping.h"
@@ -26,44 +28,27 @@ struct Point {
 };
 // Positions 1 to 10 of the current clusters (index 0 unused).
 using Points = std::array<Point, kMaxObjects + 1>;
-
-// Everything the program keeps between events besides the controls.
-struct HierState {
-  uint8_t ObjectCount = 0;
-  Matrix DistMatrix{};
-  Matrix NextMatrix{};
-  rt::Real LeafStep = 0;
-  rt::Real PixelsPerUnit = 0;
-  Points TopPoints{};
-  Points NextTopPoints{};
-};
-
-// What lives for one build only: the object number at each current position, and how many
-// objects are not drawn as leaves yet (they are always the positions 1 .. UndrawnCount).
-struct LeafState {
-  std::array<int, kMaxObjects + 1> LeafLabels{};
-  int32_t UndrawnCount = 0;
-};
-
-// The base value B of the axis from the (transformed) matrix of n objects, using `next` as
-// scratch: under the maximum criterion the largest entry, under the minimum one the
-// (2n - 4)-th largest, and the one entry itself when n = 2.
-rt::Real BaseValue(const Matrix& dist, Matrix& next, int n, bool dir);
+// The x of the leaf of objects 1 to 10 (index 0 unused); every leaf rises from the baseline.
+using LeafXs = std::array<int32_t, kMaxObjects + 1>;
 
 // Draws the axis for `dir` (true: maximum criterion) and returns the pixels per unit f.
 rt::Real DrawScale(rt::Canvas& canvas, const Matrix& dist, Matrix& next, int n, bool dir);
 
-// The undrawn leaves share this point, right of every drawn cluster.
-Point LeafPoint(int n, int32_t undrawn, rt::Real leafStep);
+// The horizontal spacing of the leaves, 440 / n; no objects is the division-by-zero error.
+rt::Real LeafStepOf(int n);
 
-// Draws the dendrogram of state.DistMatrix (consumed by the grouping) with the factor
-// state.PixelsPerUnit already set.
-void DrawDendrogram(rt::Canvas& canvas, HierState& state);
+// Where the n leaves stand, so that the leaves of every cluster stand side by side. The order
+// comes from the finished tree, walked from the last merge down: at each merge the branch
+// holding the leaf that is joined first (the left one of a first pair) goes left. Leaf j from
+// the left stands at 20 + Round(j * leafStep), except the right leaf of two single objects
+// joined to each other, which stands Round(leafStep) right of its partner.
+LeafXs LayoutLeaves(const std::vector<Merge>& merges, int n, rt::Real leafStep);
 
-// The two halves of one merge: its bracket, which returns the joined cluster's top point,
-// and the renumbering of labels and top points that goes with JoinPair.
-Point DrawMerge(rt::Canvas& canvas, const HierState& state, LeafState& leaves,
-                const Merge& merge);
-void RenumberLeaves(HierState& state, LeafState& leaves, const Merge& merge, Point joinedTop);
+// Draws one bracket per merge, in order, from the leaves where `leaves` puts them, at the
+// pixels per unit f. `topPoints` follows the clusters as JoinPair renumbers them (the top of
+// each current cluster: its leaf, or the middle of its bracket's horizontal line), with
+// `nextTopPoints` as the renumbering's scratch.
+void DrawDendrogram(rt::Canvas& canvas, const std::vector<Merge>& merges, const LeafXs& leaves,
+                    rt::Real leafStep, rt::Real f, Points& topPoints, Points& nextTopPoints);
 
 }  // namespace hiergroup

@@ -65,5 +65,11 @@ void TForm1::Button1Click() {
     return;
   }
   state_.PixelsPerUnit = scale(maximum);
-  hiergroup::DrawDendrogram(PaintBox1->canvas(), state_);
+  // Group to the end, then place the leaves, then draw.
+  const std::vector<hiergroup::Merge> merges =
+      hiergroup::GroupObjects(state_.DistMatrix, state_.NextMatrix, n);
+  state_.LeafStep = hiergroup::LeafStepOf(n);
+  const hiergroup::LeafXs leaves = hiergroup::LayoutLeaves(merges, n, state_.LeafStep);
+  hiergroup::DrawDendrogram(PaintBox1->canvas(), merges, leaves, state_.LeafStep,
+                            state_.PixelsPerUnit, state_.TopPoints, state_.NextTopPoints);
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 
 #include "dendrogram.h"
@@ -16,6 +17,17 @@ namespace rt {
 class PaintBox;
 class StringGrid;
 }  // namespace rt
+
+// Everything the program keeps between events besides the controls.
+struct HierState {
+  uint8_t ObjectCount = 0;
+  hiergroup::Matrix DistMatrix{};
+  hiergroup::Matrix NextMatrix{};
+  rt::Real LeafStep = 0;
+  rt::Real PixelsPerUnit = 0;
+  hiergroup::Points TopPoints{};
+  hiergroup::Points NextTopPoints{};
+};
 
 inline constexpr const char* kInvalidMatrixText =
     "Матрица расстояний не симметрична, или имеет отрицательные коэффициенты, или "
@@ -32,7 +44,7 @@ class TForm1 : public QWidget {
   void Button1Click();
   void Button2Click();
 
-  const hiergroup::HierState& State() const { return state_; }
+  const HierState& State() const { return state_; }
 
  private:
   rt::StringGrid* StringGrid1 = nullptr;
@@ -43,6 +55,6 @@ class TForm1 : public QWidget {
   QPushButton* Button1 = nullptr;
   QPushButton* Button2 = nullptr;
 
-  hiergroup::HierState state_;
+  HierState state_;
   rt::ClockRandom random_;
 };

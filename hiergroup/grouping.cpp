@@ -87,17 +87,41 @@ void JoinPair(Matrix& matrix, Matrix& next, int m, int a, int b) {
   matrix = next;
 }
 
-std::vector<Merge> GroupObjects(Matrix& matrix, Matrix& next, int n,
-                                const std::function<void(const Merge&)>& onMerge) {
+std::vector<Merge> GroupObjects(Matrix& matrix, Matrix& next, int n) {
   std::vector<Merge> merges;
   for (int ClusterCount = n; ClusterCount >= 2; --ClusterCount) {
     const auto [a, b] = FindPair(matrix, ClusterCount);
-    const Merge merge{ClusterCount, a, b, matrix[a][b]};
-    merges.push_back(merge);
-    if (onMerge) onMerge(merge);
+    merges.push_back({ClusterCount, a, b, matrix[a][b]});
     JoinPair(matrix, next, ClusterCount, a, b);
   }
   return merges;
+}
+
+rt::Real BaseValue(const Matrix& dist, Matrix& next, int n, bool dir) {
+  next = dist;
+  // With two objects there is one value only; it sits at the top of the axis.
+  if (!dir && n == 2) return dist[1][2];
+  const int passes = dir ? 1 : 2 * n - 4;
+  rt::Real best = 0;
+  for (int pass = 0; pass < passes; ++pass) {
+    best = 0;
+    int bi = 0;
+    int bj = 0;
+    for (int i = 1; i <= n; ++i) {
+      for (int j = i + 1; j <= n; ++j) {
+        if (next[i][j] != 0 && next[i][j] > best) {
+          best = next[i][j];
+          bi = i;
+          bj = j;
+        }
+      }
+    }
+    if (bi != 0) {
+      next[bi][bj] = 0;
+      next[bj][bi] = 0;
+    }
+  }
+  return best;
 }
 
 }  // namespace hiergroup

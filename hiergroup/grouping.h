@@ -1,7 +1,7 @@
 // The table of values between the objects and their hierarchical grouping: filling the table
-// at random, reading it, the criterion transformation and check, and the merges FindPair and
-// JoinPair produce. Plain data only; the window reads and writes the grid, the dendrogram
-// draws the merges.
+// at random, reading it, the criterion transformation and check, the merges FindPair and
+// JoinPair produce, and the base value of the axis they are measured on. Plain data only; the
+// window reads and writes the grid, the dendrogram draws the merges.
 #pragma once
 
 #include <array>
@@ -58,9 +58,12 @@ std::pair<int, int> FindPair(const Matrix& matrix, int m);
 // copies it over `matrix`.
 void JoinPair(Matrix& matrix, Matrix& next, int m, int a, int b);
 
-// The n - 1 merges in order, consuming `matrix`; `onMerge` sees each one before the clusters
-// are renumbered.
-std::vector<Merge> GroupObjects(Matrix& matrix, Matrix& next, int n,
-                                const std::function<void(const Merge&)>& onMerge = {});
+// The n - 1 merges in order, consuming `matrix`.
+std::vector<Merge> GroupObjects(Matrix& matrix, Matrix& next, int n);
+
+// The base value B of the value axis from the (transformed) matrix of n objects, using `next`
+// as scratch: under the maximum criterion (`dir`) the largest entry, under the minimum one the
+// (2n - 4)-th largest, and the one entry itself when n = 2.
+rt::Real BaseValue(const Matrix& dist, Matrix& next, int n, bool dir);
 
 }  // namespace hiergroup

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,17 +20,37 @@ namespace {
 
 using Ops = std::vector<std::string>;
 
-// What a build does after the check: the axis, then the dendrogram.
-HierState Build(rt::RecordingCanvas& canvas, int n, const std::vector<rt::Real>& upper,
-                bool maximum) {
+// What a build keeps besides the picture.
+struct Built {
+  rt::Real PixelsPerUnit = 0;
+  rt::Real LeafStep = 0;
+  std::vector<Merge> merges;
+  LeafXs leaves{};
+  Points TopPoints{};
+};
+
+// What a build does after the check: the axis, then the grouping, the leaves and the
+// dendrogram, recorded on `axis` and `tree` (the same canvas unless a test wants them apart).
+Built Build(rt::RecordingCanvas& axis, rt::RecordingCanvas& tree, int n,
+            const std::vector<rt::Real>& upper, bool maximum) {
   rt::fpu::Init();
-  HierState state;
-  state.ObjectCount = static_cast<uint8_t>(n);
-  state.DistMatrix = Symmetric(n, upper);
-  ApplyCriterion(state.DistMatrix, n, maximum);
-  state.PixelsPerUnit = DrawScale(canvas, state.DistMatrix, state.NextMatrix, n, maximum);
-  DrawDendrogram(canvas, state);
-  return state;
+  Matrix dist = Symmetric(n, upper);
+  Matrix next{};
+  ApplyCriterion(dist, n, maximum);
+  Built built;
+  built.PixelsPerUnit = DrawScale(axis, dist, next, n, maximum);
+  built.merges = GroupObjects(dist, next, n);
+  built.LeafStep = LeafStepOf(n);
+  built.leaves = LayoutLeaves(built.merges, n, built.LeafStep);
+  Points nextTopPoints{};
+  DrawDendrogram(tree, built.merges, built.leaves, built.LeafStep, built.PixelsPerUnit,
+                 built.TopPoints, nextTopPoints);
+  return built;
+}
+
+Built Build(rt::RecordingCanvas& canvas, int n, const std::vector<rt::Real>& upper,
+            bool maximum) {
+  return Build(canvas, canvas, n, upper, maximum);
 }
 
 std::vector<std::string> TextsOf(const Ops& ops) {
@@ -38,7 +62,7 @@ std::vector<std::string> TextsOf(const Ops& ops) {
 
 TEST(DendrogramTest, TwoObjectsUnderMaximum) {
   rt::RecordingCanvas canvas;
-  const HierState state = Build(canvas, 2, {3}, true);
+  const Built state = Build(canvas, 2, {3}, true);
   EXPECT_EQ(state.PixelsPerUnit, 1011);
   const Ops expected = {
       "Pen(0,0,0)",
@@ -59,7 +83,7 @@ TEST(DendrogramTest, TwoObjectsUnderMaximum) {
 
 TEST(DendrogramTest, ThreeObjectsUnderMinimum) {
   rt::RecordingCanvas canvas;
-  const HierState state = Build(canvas, 3, {1, 5, 3}, false);
+  const Built state = Build(canvas, 3, {1, 5, 3}, false);
   EXPECT_EQ(state.PixelsPerUnit, 105.3125);
   const Ops expected = {
       "Pen(0,0,0)",
@@ -146,22 +170,160 @@ TEST(DendrogramTest, LeafPositionsFollowTheTable) {
   }
 }
 
-TEST(ScaleTest, BaseValueOfBothCriteria) {
-  Matrix next{};
-  // Minimum, n = 4: R = 4, the fourth largest of 6, 5, 5, 4, 2, 1 counted separately.
-  EXPECT_EQ(BaseValue(Symmetric(4, {5, 1, 6, 4, 2, 5}), next, 4, false), 4);
-  // Fewer non-zero values than passes: B = 0.
-  EXPECT_EQ(BaseValue(Symmetric(4, {0, 0, 6, 0, 2, 5}), next, 4, false), 0);
-  // Maximum: the largest (transformed) entry.
-  EXPECT_EQ(BaseValue(Symmetric(3, {0.5, 0.25, 0}), next, 3, true), 0.5);
-  // Minimum, n = 2: the one value.
-  EXPECT_EQ(BaseValue(Symmetric(2, {7.5}), next, 2, false), 7.5);
-  EXPECT_EQ(BaseValue(Symmetric(2, {0}), next, 2, false), 0);
+// "Минимум": x4 and x5 join at 3, x2 and x1 at 4, then x3 joins {x4, x5} at 5 and the rest at
+// 6. Joined last, x3 still stands beside {x4, x5}, left of {x2, x1}.
+TEST(LayoutTest, ObjectJoiningAClusterStandsBesideIt) {
+  rt::RecordingCanvas axis;
+  rt::RecordingCanvas tree;
+  const Built built = Build(axis, tree, 5, {4, 8, 9, 9, 8, 6, 7, 5, 10, 3}, false);
+  EXPECT_EQ(built.merges,
+            (std::vector<Merge>{{5, 4, 5, 3}, {4, 2, 1, 4}, {3, 2, 1, 5}, {2, 2, 1, 6}}));
+  EXPECT_EQ(built.leaves, (LeafXs{0, 372, 284, 196, 20, 108}));
+  // f = 337 / 7.2 (B = 7, the sixth largest); levels 3, 4, 5, 6 at y = 197, 150, 103, 56.
+  const Ops expected = {
+      "Pen(0,0,0)",
+      "TextOut(25,322,x4)",
+      "MoveTo(20,337)", "LineTo(20,197)", "LineTo(108,197)", "LineTo(108,337)",
+      "TextOut(113,322,x5)",
+      "TextOut(289,322,x2)",
+      "MoveTo(284,337)", "LineTo(284,150)", "LineTo(372,150)", "LineTo(372,337)",
+      "TextOut(377,322,x1)",
+      "MoveTo(64,197)", "LineTo(64,103)", "LineTo(196,103)", "LineTo(196,337)",
+      "TextOut(201,322,x3)",
+      "MoveTo(130,103)", "LineTo(130,56)", "LineTo(328,56)", "LineTo(328,150)",
+  };
+  EXPECT_EQ(tree.Ops(), expected);
+  EXPECT_EQ(built.TopPoints[1], (Point{229, 56}));
+}
+
+// Which objects each merge joins, and the order in which the objects are first joined (two
+// single objects joined to each other as a, then b).
+struct Joined {
+  std::vector<std::vector<int>> clusters;
+  std::vector<int> firstJoined;
+};
+
+Joined Follow(const std::vector<Merge>& merges, int n) {
+  std::vector<std::vector<int>> at(n + 1);
+  for (int i = 1; i <= n; ++i) at[i] = {i};
+  Joined joined;
+  for (const Merge& merge : merges) {
+    for (const int p : {merge.a, merge.b})
+      if (at[p].size() == 1) joined.firstJoined.push_back(at[p].front());
+    std::vector<int> cluster = at[merge.a];
+    cluster.insert(cluster.end(), at[merge.b].begin(), at[merge.b].end());
+    joined.clusters.push_back(cluster);
+    std::vector<std::vector<int>> next(1);
+    for (int i = 1; i <= merge.m; ++i)
+      if (i != merge.a && i != merge.b) next.push_back(at[i]);
+    next.push_back(cluster);
+    at = next;
+  }
+  return joined;
+}
+
+struct Segment {
+  int x1, y1, x2, y2;
+};
+
+std::vector<Segment> LinesOf(const Ops& ops) {
+  std::vector<Segment> lines;
+  int px = 0, py = 0;
+  for (const std::string& op : ops) {
+    int x = 0, y = 0;
+    if (std::sscanf(op.c_str(), "MoveTo(%d,%d)", &x, &y) == 2) {
+      px = x;
+      py = y;
+    } else if (std::sscanf(op.c_str(), "LineTo(%d,%d)", &x, &y) == 2) {
+      lines.push_back({std::min(px, x), std::min(py, y), std::max(px, x), std::max(py, y)});
+      px = x;
+      py = y;
+    }
+  }
+  return lines;
+}
+
+// A horizontal line crosses a vertical one when each passes strictly through the other.
+bool Cross(const Segment& h, const Segment& v) {
+  return h.y1 == h.y2 && v.x1 == v.x2 && h.x1 < v.x1 && v.x1 < h.x2 && v.y1 < h.y1 &&
+         h.y1 < v.y2;
+}
+
+// The x of each object's leaf, read from its label.
+std::map<int, int> LeafXsOf(const Ops& ops) {
+  std::map<int, int> xs;
+  for (const std::string& op : ops) {
+    int x = 0, y = 0, object = 0;
+    if (std::sscanf(op.c_str(), "TextOut(%d,%d,x%d)", &x, &y, &object) == 3) {
+      EXPECT_EQ(y, 322);
+      EXPECT_TRUE(xs.emplace(object, x - 5).second) << "x" << object << " labelled twice";
+    }
+  }
+  return xs;
+}
+
+TEST(LayoutTest, RandomTablesNeverCrossAndKeepEveryClusterTogether) {
+  std::mt19937 engine(2024);
+  for (const bool maximum : {false, true}) {
+    int split = 0;  // tables whose first-joined order splits a cluster
+    for (int n = 3; n <= kMaxObjects; ++n) {
+      std::uniform_int_distribution<int> value(1, n + 5);
+      for (int run = 0; run < 300; ++run) {
+        std::vector<rt::Real> upper(n * (n - 1) / 2);
+        std::ostringstream table;
+        for (rt::Real& v : upper) {
+          v = value(engine);
+          table << v << ' ';
+        }
+        SCOPED_TRACE(table.str() + (maximum ? "(maximum)" : "(minimum)"));
+        rt::RecordingCanvas axis;
+        rt::RecordingCanvas tree;
+        const Built built = Build(axis, tree, n, upper, maximum);
+        const std::map<int, int> xOf = LeafXsOf(tree.Ops());
+        ASSERT_EQ(static_cast<int>(xOf.size()), n);
+        // Left-to-right rank of each object's leaf, and of its place in the first-joined order.
+        std::vector<int> byX;
+        for (const auto& [object, x] : xOf) byX.push_back(object);
+        std::sort(byX.begin(), byX.end(), [&](int p, int q) { return xOf.at(p) < xOf.at(q); });
+        std::map<int, int> rank, joinRank;
+        for (int j = 0; j < n; ++j) rank[byX[j]] = j;
+        const Joined joined = Follow(built.merges, n);
+        for (int j = 0; j < n; ++j) joinRank[joined.firstJoined[j]] = j;
+
+        const auto together = [](const std::vector<int>& cluster, const std::map<int, int>& r) {
+          int low = kMaxObjects, high = -1;
+          for (const int object : cluster) {
+            low = std::min(low, r.at(object));
+            high = std::max(high, r.at(object));
+          }
+          return high - low + 1 == static_cast<int>(cluster.size());
+        };
+        bool joinOrderTogether = true;
+        for (const std::vector<int>& cluster : joined.clusters) {
+          EXPECT_TRUE(together(cluster, rank));
+          joinOrderTogether = joinOrderTogether && together(cluster, joinRank);
+        }
+        // Where the first-joined order keeps every cluster together it stays the order.
+        if (joinOrderTogether) {
+          EXPECT_EQ(byX, joined.firstJoined);
+        } else {
+          ++split;
+        }
+        for (int j = 1; j < n; ++j) EXPECT_LT(xOf.at(byX[j - 1]), xOf.at(byX[j]));
+
+        const std::vector<Segment> lines = LinesOf(tree.Ops());
+        for (const Segment& h : lines)
+          for (const Segment& v : lines) EXPECT_FALSE(Cross(h, v));
+      }
+    }
+    // The tables include many that the first-joined order would have drawn crossed.
+    EXPECT_GT(split, 300) << (maximum ? "maximum" : "minimum");
+  }
 }
 
 TEST(ScaleTest, MinimumWithTwoObjectsPutsTheMergeAtTheTopOfTheAxis) {
   rt::RecordingCanvas canvas;
-  const HierState state = Build(canvas, 2, {5}, false);
+  const Built state = Build(canvas, 2, {5}, false);
   EXPECT_DOUBLE_EQ(state.PixelsPerUnit, 337 / 5.2);
   const Ops ops = canvas.Ops();
   EXPECT_EQ(TextsOf(ops).size(), 6u + 2u);  // ticks 0 .. 5 and the two leaves
@@ -245,7 +407,7 @@ TEST(ScaleTest, HugeValuesStillGiveAFewTicksAndAWholeDendrogram) {
     EXPECT_GE(ticks.back().first, 0);
   }
   rt::RecordingCanvas canvas;
-  const HierState state = Build(canvas, 3, {1e300, 2e300, 3e300}, false);
+  const Built state = Build(canvas, 3, {1e300, 2e300, 3e300}, false);
   EXPECT_EQ(canvas.Ops().back(), "TextOut(318,322,x3)");
   EXPECT_GT(state.PixelsPerUnit, 0);
 }
@@ -273,10 +435,12 @@ TEST(FailureTest, MaximumWithAllZeroValuesFails) {
 TEST(FailureTest, MinimumWithoutObjectsDrawsTheAxisThenFailsBeforeAnyMerge) {
   rt::fpu::Init();
   rt::RecordingCanvas canvas;
-  HierState state;
-  state.PixelsPerUnit = DrawScale(canvas, state.DistMatrix, state.NextMatrix, 0, false);
+  Matrix dist{};
+  Matrix next{};
+  DrawScale(canvas, dist, next, 0, false);
+  EXPECT_TRUE(GroupObjects(dist, next, 0).empty());
   try {
-    DrawDendrogram(canvas, state);
+    LeafStepOf(0);
     FAIL() << "no error";
   } catch (const rt::FloatError& e) {
     EXPECT_STREQ(e.what(), rt::kDivByZeroText);

@@ -140,6 +140,20 @@ TEST_F(FormTest, WorkedExampleUnderMinimumIsDrawnWhereExpected) {
   EXPECT_FALSE(Black(200, 100));
 }
 
+// x4 and x5 join at 3, x2 and x1 at 4, then x3 joins {x4, x5} at 5: its bracket stays beside
+// {x4, x5} instead of running across the line of {x2, x1}.
+TEST_F(FormTest, ObjectJoiningAClusterLateStandsBesideIt) {
+  Choose("5");
+  Find<QRadioButton>(form_.get(), "RadioButton2")->setChecked(true);
+  TypeTable(5, {"4", "8", "9", "9", "8", "6", "7", "5", "10", "3"});
+  Build();
+  EXPECT_TRUE(Black(196, 300));   // x3's leaf, third from the left
+  EXPECT_TRUE(Black(150, 103));   // the level-5 bracket from {x4, x5} to x3
+  EXPECT_FALSE(Black(250, 103));  // ends there
+  EXPECT_TRUE(Black(328, 120));   // the line of {x2, x1}, rising to level 6
+  EXPECT_TRUE(Black(372, 300));   // x1's leaf, the last
+}
+
 TEST_F(FormTest, InvalidTableGivesTheMessageAndAnEmptyArea) {
   Choose("4");
   Fill();

@@ -100,6 +100,19 @@ TEST(FindPairTest, StartPairWinsUnlessSomethingNonZeroIsStrictlySmaller) {
   EXPECT_EQ(FindPair(Symmetric(3, {3, 0, 0}), 3), std::make_pair(2, 1));
 }
 
+TEST(BaseValueTest, BothCriteria) {
+  Matrix next{};
+  // Minimum, n = 4: R = 4, the fourth largest of 6, 5, 5, 4, 2, 1 counted separately.
+  EXPECT_EQ(BaseValue(Symmetric(4, {5, 1, 6, 4, 2, 5}), next, 4, false), 4);
+  // Fewer non-zero values than passes: B = 0.
+  EXPECT_EQ(BaseValue(Symmetric(4, {0, 0, 6, 0, 2, 5}), next, 4, false), 0);
+  // Maximum: the largest (transformed) entry.
+  EXPECT_EQ(BaseValue(Symmetric(3, {0.5, 0.25, 0}), next, 3, true), 0.5);
+  // Minimum, n = 2: the one value.
+  EXPECT_EQ(BaseValue(Symmetric(2, {7.5}), next, 2, false), 7.5);
+  EXPECT_EQ(BaseValue(Symmetric(2, {0}), next, 2, false), 0);
+}
+
 // --- The check -------------------------------------------------------------------------------
 
 // Reads through the flag checks, as a handler does after clearing the flags.
