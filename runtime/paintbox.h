@@ -14,6 +14,9 @@ namespace rt {
 
 // Paints a QImage the way the programs' Canvas works. Coordinates may be any 32-bit values:
 // lines are clipped to the image before they are rasterised, far-away shapes are skipped.
+// Coordinates are logical pixels: an image with a device pixel ratio above 1 gets the same
+// picture with its steps, curves and texts at device resolution, each line one logical pixel
+// wide; at ratio 1 the pixels are those of the one-pixel pen.
 class ImageCanvas : public Canvas {
  public:
   // `changed` is called after each drawing operation (the paint area schedules an update).
@@ -31,7 +34,10 @@ class ImageCanvas : public Canvas {
   void TextOut(int32_t x, int32_t y, const std::string& text) override;
 
  private:
-  void Plot(int64_t x, int64_t y);
+  // The device pixels of the line from (x0, y0) without its last logical pixel.
+  void Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1);
+  // Whether the box lies wholly beyond the image's right or bottom edge or before its origin.
+  bool Outside(int64_t x1, int64_t y1, int64_t x2, int64_t y2) const;
   void Changed() const;
 
   QImage& image_;
@@ -55,7 +61,7 @@ class PaintBox : public QWidget {
   }
   // Erases the picture to the window behind it (transparent) and resets the brush colour.
   void Repaint();
-  // The picture as drawn; erased pixels are fully transparent.
+  // The picture as drawn, in device pixels; erased pixels are fully transparent.
   const QImage& image() {
     SyncImageSize();
     return image_;
@@ -70,7 +76,8 @@ class PaintBox : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // The backing image follows the widget's size, keeping what it shows.
+  // The backing image follows the widget's size and device pixel ratio (at ratio r it holds r
+  // device pixels per logical one), keeping what it shows.
   void SyncImageSize();
 
   QImage image_;
