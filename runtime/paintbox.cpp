@@ -78,24 +78,27 @@ void ImageCanvas::Changed() const {
   if (changed_) changed_();
 }
 
-void ImageCanvas::Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
-  // Along the major axis run the logical pixels from the first to the one before the last;
-  // each device pixel across that axis is set when its centre lies within half a logical pixel
-  // of the line through the two end pixels' centres, a centre exactly half a pixel away counting
-  // on the side the line runs to. At ratio 1 this is Bresenham's line.
-  const bool steep = std::llabs(y1 - y0) > std::llabs(x1 - x0);
-  const int64_t a0 = steep ? y0 : x0, b0 = steep ? x0 : y0;
-  const int64_t da = (steep ? y1 : x1) - a0, db = (steep ? x1 : y1) - b0;
+void ImageCanvas::Line(long double x0, long double y0, long double x1, long double y1,
+                       long double unit) {
+  // Along the major axis run the grid pixels from the first to the one before the last; each
+  // device pixel across that axis is set when its centre lies within half a logical pixel of
+  // the line through the two centres, a centre exactly half a pixel away counting on the side
+  // the line runs to. On pixels at ratio 1 this is Bresenham's line.
+  const bool steep = std::fabs(y1 - y0) > std::fabs(x1 - x0);
+  const long double a0 = steep ? y0 : x0, b0 = steep ? x0 : y0;
+  const long double da = (steep ? y1 : x1) - a0, db = (steep ? x1 : y1) - b0;
   if (da == 0) return;
   const long double r = image_.devicePixelRatio();
   const int64_t aSize = steep ? image_.height() : image_.width();
   const int64_t bSize = steep ? image_.width() : image_.height();
-  const int64_t aFrom = da > 0 ? a0 : a0 + da + 1, aTo = da > 0 ? a0 + da : a0 + 1;
+  const long double half = unit / 2;
+  const long double aFrom = da > 0 ? a0 - half : a0 + da + half;
+  const long double aTo = da > 0 ? a0 + da - half : a0 + half;
   const int64_t first = std::max<int64_t>(FirstFrom(aFrom, r), 0);
   const int64_t last = std::min<int64_t>(FirstFrom(aTo, r), aSize);
   const QRgb color = qRgba(pen_.r, pen_.g, pen_.b, 255);
   for (int64_t a = first; a < last; ++a) {
-    const long double centre = b0 + 0.5L + ((a + 0.5L) / r - a0 - 0.5L) * db / da;
+    const long double centre = b0 + ((a + 0.5L) / r - a0) * db / da;
     // Counted from the band's start, so a band r device pixels wide always covers r of them.
     const long double start = (centre - 0.5L) * r - 0.5L;
     int64_t from = 0, count = 0;
@@ -120,25 +123,48 @@ bool ImageCanvas::Outside(int64_t x1, int64_t y1, int64_t x2, int64_t y2) const 
 void ImageCanvas::MoveTo(int32_t x, int32_t y) {
   penX_ = x;
   penY_ = y;
+  penGrid_ = 1;
 }
 
-void ImageCanvas::LineTo(int32_t x, int32_t y) {
-  fpu::FlagsKeeper keep;
-  int64_t x0 = penX_, y0 = penY_, x1 = x, y1 = y;
+void ImageCanvas::LineTo(int32_t x, int32_t y) { LineOnGrid(x, y, 1); }
+
+int32_t ImageCanvas::Fineness() const {
+  return static_cast<int32_t>(std::ceil(image_.devicePixelRatio()));
+}
+
+void ImageCanvas::MoveToFine(int32_t x, int32_t y) {
   penX_ = x;
   penY_ = y;
+  penGrid_ = Fineness();
+}
+
+void ImageCanvas::LineToFine(int32_t x, int32_t y) { LineOnGrid(x, y, Fineness()); }
+
+void ImageCanvas::LineOnGrid(int32_t x, int32_t y, int32_t grid) {
+  fpu::FlagsKeeper keep;
+  // A pen placed on the other grid starts from the pixel of this one that holds its centre.
+  const auto onGrid = [&](int64_t v) {
+    if (penGrid_ == grid) return v;
+    const int64_t num = (2 * v + 1) * grid, den = 2 * static_cast<int64_t>(penGrid_);
+    return num >= 0 ? num / den : -((-num + den - 1) / den);
+  };
+  int64_t x0 = onGrid(penX_), y0 = onGrid(penY_), x1 = x, y1 = y;
+  penX_ = x;
+  penY_ = y;
+  penGrid_ = grid;
+  // The picture's size in grid pixels, rounded up.
   const QSizeF logical = image_.deviceIndependentSize();
-  const QSize size(static_cast<int>(std::ceil(logical.width())),
-                   static_cast<int>(std::ceil(logical.height())));
+  const int64_t width = static_cast<int64_t>(std::ceil(logical.width())) * grid;
+  const int64_t height = static_cast<int64_t>(std::ceil(logical.height())) * grid;
   const auto far = [&](int64_t v, int64_t extent) { return v < -kFar || v > extent + kFar; };
-  if (far(x0, size.width()) || far(x1, size.width()) || far(y0, size.height()) ||
-      far(y1, size.height())) {
+  if (far(x0, width) || far(x1, width) || far(y0, height) || far(y1, height)) {
     long double fx0 = x0, fy0 = y0, fx1 = x1, fy1 = y1;
-    if (!ClipSegment(fx0, fy0, fx1, fy1, -2, -2, size.width() + 1, size.height() + 1)) return;
+    if (!ClipSegment(fx0, fy0, fx1, fy1, -2, -2, width + 1, height + 1)) return;
     x0 = std::llround(fx0), y0 = std::llround(fy0), x1 = std::llround(fx1),
     y1 = std::llround(fy1);
   }
-  Line(x0, y0, x1, y1);
+  const long double g = grid;
+  Line((x0 + 0.5L) / g, (y0 + 0.5L) / g, (x1 + 0.5L) / g, (y1 + 0.5L) / g, 1 / g);
   Changed();
 }
 

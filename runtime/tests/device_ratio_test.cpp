@@ -157,6 +157,46 @@ TEST(ImageCanvasRatio, SlantedLinesAreOneLogicalPixelThickAndStepByOneDevicePixe
   }
 }
 
+TEST(ImageCanvasRatio, FineLinesRunOnAGridOfTheRatioRoundedUp) {
+  rt::testing::App();
+  const std::pair<double, int32_t> fineness[] = {{1, 1}, {1.25, 2}, {1.5, 2}, {2, 2}, {3, 3}};
+  for (const auto& [ratio, steps] : fineness) {
+    QImage image = Blank(10, 10, ratio);
+    EXPECT_EQ(rt::ImageCanvas(image, rt::WindowFont()).Fineness(), steps) << ratio;
+  }
+  // At ratio 1 the grid is the pixels.
+  QImage pixels = Blank(30, 30, 1), fine = Blank(30, 30, 1);
+  rt::ImageCanvas pixelCanvas(pixels, rt::WindowFont()), fineCanvas(fine, rt::WindowFont());
+  pixelCanvas.MoveTo(2, 3);
+  pixelCanvas.LineTo(25, 17);
+  fineCanvas.MoveToFine(2, 3);
+  fineCanvas.LineToFine(25, 17);
+  EXPECT_EQ(fine, pixels);
+
+  // At ratio 2 a grid step is a device pixel; the line stays one logical pixel thick.
+  QImage image = Blank(20, 20, 2);
+  rt::ImageCanvas canvas(image, rt::WindowFont());
+  canvas.MoveToFine(3, 10);
+  canvas.LineToFine(20, 10);
+  for (int x = 0; x < image.width(); ++x) {
+    const Span span = SpanAt(image, x, true);
+    EXPECT_EQ(span.length, x >= 3 && x < 20 ? 2 : 0) << x;
+    if (span.length > 0) {
+      EXPECT_EQ(span.first, 9) << x;
+    }
+  }
+  // A pen moved on pixels starts a fine line from the grid pixel at its pixel's middle:
+  // pixel (2, 5) holds grid pixels 4 and 5 across, 10 and 11 down.
+  QImage mixed = Blank(20, 20, 2);
+  rt::ImageCanvas mixedCanvas(mixed, rt::WindowFont());
+  mixedCanvas.MoveTo(2, 5);
+  mixedCanvas.LineToFine(15, 11);
+  for (const int row : {10, 11}) {
+    EXPECT_EQ(SpanAt(mixed, row, false).first, 5) << row;
+    EXPECT_EQ(SpanAt(mixed, row, false).length, 10) << row;
+  }
+}
+
 TEST(ImageCanvasRatio, FarAwayLinesAreClippedToTheLogicalPicture) {
   rt::testing::App();
   QImage image = Blank(40, 30, 2);
