@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets everything up on a fresh Debian 12 machine, builds, and starts one program:
+# Sets up what running needs on a fresh Debian 12 machine, builds one program and starts it:
 #   ./run.sh probclass | perceptron | potentials | hiergroup | syntrec
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -10,5 +10,10 @@ case "$program" in
 esac
 [ -f "$program/CMakeLists.txt" ] || { echo "$program is not built yet" >&2; exit 2; }
 source tools/setup.sh
-configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPATREC_ONLY= -- "$program"
+require_packages "${run_packages[@]}"
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPATREC_ONLY=)
+# A new build directory leaves out the tests, whose packages running does not need; one that
+# ./test.sh has set up keeps them.
+[ -f build/CMakeCache.txt ] || options+=(-DPATREC_TESTS=OFF)
+configure_and_build build "${options[@]}" -- "$program"
 exec "build/$program/$program"

@@ -22,8 +22,9 @@ int32_t Clamp32(int64_t v) {
   return static_cast<int32_t>(v < lo ? lo : v > hi ? hi : v);
 }
 
-// Draws the curve through the canvas while leaving out what cannot change the picture:
-// samples on the pixel the pen is already at, and moves that another move replaces.
+// Draws the curve through the canvas on its fine grid while leaving out what cannot change the
+// picture: samples on the grid pixel the pen is already at, and moves that another move
+// replaces.
 class CurvePen {
  public:
   explicit CurvePen(rt::Canvas& canvas) : canvas_(canvas) {}
@@ -34,11 +35,11 @@ class CurvePen {
   void Line(int32_t x, int32_t y) {
     if (At(x, y)) return;
     FlushMove();
-    canvas_.LineTo(x, y);
+    canvas_.LineToFine(x, y);
     x_ = x, y_ = y, placed_ = true;
   }
   void FlushMove() {
-    if (movePending_) canvas_.MoveTo(x_, y_);
+    if (movePending_) canvas_.MoveToFine(x_, y_);
     movePending_ = false;
   }
 
@@ -126,10 +127,13 @@ Real Ordinate(const Coefficients& k, Real x) {
   return std::isinf(y) ? static_cast<Real>(y) : ToReal(y);
 }
 
-int32_t X(const PlotState& p, Extended x) { return rt::Round((x - p.XMin) * p.ScaleX); }
+int32_t X(const PlotState& p, Extended x, int32_t fineness) {
+  return rt::Round((x - p.XMin) * p.ScaleX * fineness);
+}
 
-int32_t Y(const PlotState& p, Extended y) {
-  return Clamp32(kAreaHeight - static_cast<int64_t>(rt::Round((y - p.YMin) * p.ScaleY)));
+int32_t Y(const PlotState& p, Extended y, int32_t fineness) {
+  return Clamp32(static_cast<int64_t>(kAreaHeight) * fineness -
+                 static_cast<int64_t>(rt::Round((y - p.YMin) * p.ScaleY * fineness)));
 }
 
 CurveSampler::CurveSampler(const PlotState& p) : xMin_(p.XMin), xMax_(p.XMax), next_(p.XMin) {
@@ -161,9 +165,11 @@ void DrawCurve(const Coefficients& k, PlotState& p, rt::Canvas& canvas) {
   const bool hasPole = k[3] != 0;
   const Extended pole = hasPole ? -static_cast<Extended>(k[2]) / k[3] : 0;
 
+  // On a screen of more device pixels than logical ones the samples fall on the finer grid.
+  const int32_t f = canvas.Fineness();
   CurvePen pen(canvas);
   p.CurveY = Ordinate(k, p.XMin);
-  pen.Move(X(p, p.XMin), Y(p, p.CurveY));
+  pen.Move(X(p, p.XMin, f), Y(p, p.CurveY, f));
   CurveSampler samples(p);
   Real x = 0, previous = p.XMin;
   bool wasInside = false;
@@ -174,12 +180,12 @@ void DrawCurve(const Coefficients& k, PlotState& p, rt::Canvas& canvas) {
     if (!inside && wasInside && !samples.Fine()) {
       const Real last = LastInside(k, p, previous, x, pole, hasPole);
       const Real lastY = Ordinate(k, last);
-      if (InFrame(p, lastY)) pen.Line(X(p, last), Y(p, lastY));
+      if (InFrame(p, lastY)) pen.Line(X(p, last, f), Y(p, lastY, f));
     }
     if (inside)
-      pen.Line(X(p, x), Y(p, p.CurveY));
+      pen.Line(X(p, x, f), Y(p, p.CurveY, f));
     else
-      pen.Move(X(p, x), Y(p, p.CurveY));
+      pen.Move(X(p, x, f), Y(p, p.CurveY, f));
     wasInside = inside;
     previous = x;
   }

@@ -30,8 +30,9 @@ struct PlotState {
 rt::Real Ordinate(const Coefficients& k, rt::Real x);
 
 // Pixel column and row of plane coordinates; beyond 32 bits they stay at the end of the range.
-int32_t X(const PlotState& p, rt::Extended x);
-int32_t Y(const PlotState& p, rt::Extended y);
+// With a fineness above 1, the column and row on a grid of that many steps per pixel.
+int32_t X(const PlotState& p, rt::Extended x, int32_t fineness = 1);
+int32_t Y(const PlotState& p, rt::Extended y, int32_t fineness = 1);
 
 // The abscissas of the curve samples, left to right. Frames up to 1000 units wide are sampled
 // every 0.001 units, each step added to the last abscissa and rounded to a Real. Wider frames,
@@ -59,7 +60,8 @@ class CurveSampler {
 // the last ordinate in p.CurveY. A sample inside the frame vertically is joined by a line to
 // the one before it; outside, the pen only moves. On the pole x = -K2/K3 exactly, the previous
 // ordinate stands in. With coarse samples a branch that leaves the frame is followed to its
-// last abscissa inside, as the fine samples would show it.
+// last abscissa inside, as the fine samples would show it. The samples are placed on the
+// canvas's fine grid (its pixels, at fineness 1).
 void DrawCurve(const Coefficients& k, PlotState& p, rt::Canvas& canvas);
 
 // Frame, scales, axes, curve, the extra vertical line of a degenerate boundary and the four

@@ -12,11 +12,14 @@ constexpr int32_t kBottom = 472;
 constexpr int32_t kZeroLine = 470;
 constexpr Extended kPixelsPerDensity = 210000;
 
+// One sample per column of the canvas's fine grid (its pixels, at fineness 1).
 void DrawCurve(rt::Canvas& canvas, const ClassDensity& density, Extended prior) {
-  for (Extended x = 0; x <= 640; x = x + 1) {
+  const int32_t f = canvas.Fineness();
+  for (int32_t column = 0; column <= 640 * f; ++column) {
+    const Extended x = static_cast<Extended>(column) / f;
     const Extended height = density(x) * kPixelsPerDensity * prior;
     rt::fpu::Check();
-    canvas.LineTo(rt::Round(x), kZeroLine - rt::Round(height));
+    canvas.LineToFine(column, kZeroLine * f - rt::Round(height * f));
   }
 }
 

@@ -9,7 +9,8 @@
 namespace probclass {
 
 void DrawFrame(rt::Canvas& canvas);
-// Class 1 in red, then class 2 in blue, each starting from the top-left corner.
+// Class 1 in red, then class 2 in blue, each starting from the top-left corner. On a canvas
+// finer than its pixels the curves are sampled on its fine grid.
 void DrawDensities(rt::Canvas& canvas, const Estimates& estimates, Extended p1, Extended p2);
 void DrawThreshold(rt::Canvas& canvas, Extended threshold);
 

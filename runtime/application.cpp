@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
@@ -62,6 +63,8 @@ void SetProgramTitleFrom(const QString& executablePath) {
 int RunApplication(int argc, char** argv,
                    const std::function<std::unique_ptr<QWidget>()>& makeForm) {
   QApplication app(argc, argv);
+  // Each program carries its own icon (built in by patrec_program in CMakeLists.txt).
+  app.setWindowIcon(QIcon(QStringLiteral(":/patrec/icon.svg")));
   SetProgramTitleFrom(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString());
   InitPlatform();
   std::unique_ptr<QWidget> form = makeForm();

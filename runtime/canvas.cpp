@@ -42,6 +42,16 @@ void RecordingCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_
   ops_.push_back("Arc(" + Join({x1, y1, x2, y2, x3, y3, x4, y4}) + ")");
 }
 
+void RecordingCanvas::MoveToFine(int32_t x, int32_t y) {
+  if (fineness_ == 1) return MoveTo(x, y);
+  ops_.push_back("MoveToFine(" + Join({x, y}) + ")");
+}
+
+void RecordingCanvas::LineToFine(int32_t x, int32_t y) {
+  if (fineness_ == 1) return LineTo(x, y);
+  ops_.push_back("LineToFine(" + Join({x, y}) + ")");
+}
+
 void RecordingCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
   ops_.push_back("TextOut(" + Join({x, y}) + "," + text + ")");
 }

@@ -45,13 +45,24 @@ class Canvas {
                    int32_t x4, int32_t y4) = 0;
   // Text with its top-left corner at (x, y), on an opaque background of the brush colour.
   virtual void TextOut(int32_t x, int32_t y, const std::string& text) = 0;
+
+  // On a surface with more device pixels than logical ones, drawing code that samples a curve
+  // can place its points between logical pixels: on a grid of Fineness() steps per logical
+  // pixel. MoveToFine and LineToFine work on that grid as MoveTo and LineTo do on pixels (the
+  // line one logical pixel wide, without its last grid pixel). At fineness 1 they are MoveTo and
+  // LineTo.
+  virtual int32_t Fineness() const { return 1; }
+  virtual void MoveToFine(int32_t x, int32_t y) { MoveTo(x, y); }
+  virtual void LineToFine(int32_t x, int32_t y) { LineTo(x, y); }
 };
 
 std::string ToString(Color c);
 
 // Lists every operation as a short text, for tests that compare exact coordinates:
 // "Pen(255,0,0)", "Brush(0,0,0)", "MoveTo(0,0)", "LineTo(639,0)", "Ellipse(1,2,3,4)",
-// "Arc(1,2,3,4,5,6,7,8)", "TextOut(5,6,abc)". Colour reads are not listed.
+// "Arc(1,2,3,4,5,6,7,8)", "TextOut(5,6,abc)". Colour reads are not listed. Its fineness is 1
+// unless a test sets another; then the fine moves and lines are listed as "MoveToFine(1,2)" and
+// "LineToFine(3,4)".
 class RecordingCanvas : public Canvas {
  public:
   void SetPenColor(Color c) override;
@@ -64,12 +75,17 @@ class RecordingCanvas : public Canvas {
   void Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
            int32_t y4) override;
   void TextOut(int32_t x, int32_t y, const std::string& text) override;
+  int32_t Fineness() const override { return fineness_; }
+  void MoveToFine(int32_t x, int32_t y) override;
+  void LineToFine(int32_t x, int32_t y) override;
 
   const std::vector<std::string>& Ops() const { return ops_; }
   void ClearOps() { ops_.clear(); }
+  void SetFineness(int32_t fineness) { fineness_ = fineness; }
 
  private:
   std::vector<std::string> ops_;
+  int32_t fineness_ = 1;
   Color pen_ = clBlack;
   Color brush_ = clWhite;
 };

@@ -1,7 +1,6 @@
 #include "paintbox.h"
 
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -54,6 +53,22 @@ double ArcAngle(double cx, double cy, double a, double b, double px, double py) 
   return angle * 180.0 / std::numbers::pi;
 }
 
+// The first device pixel (of an axis at `ratio` device pixels per logical one) whose centre
+// lies at or after the logical position v.
+int64_t FirstFrom(long double v, long double ratio) {
+  return static_cast<int64_t>(std::ceil(v * ratio - 0.5L));
+}
+
+// Above ratio 1 outlines are stroked one logical pixel wide around the pixel centres, so they
+// cover the logical pixels the one-pixel outline covers at ratio 1, in device resolution.
+bool Scaled(const QImage& image) { return image.devicePixelRatio() != 1; }
+QPen OutlinePen(const QImage& image, Color c) { return QPen(ToQColor(c), Scaled(image) ? 1 : 0); }
+QRectF OutlineBox(const QImage& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  const double shift = Scaled(image) ? 0.5 : 0;
+  return QRectF(x1 + shift, y1 + shift, static_cast<double>(x2) - x1 - 1,
+                static_cast<double>(y2) - y1 - 1);
+}
+
 }  // namespace
 
 ImageCanvas::ImageCanvas(QImage& image, const QFont& font, std::function<void()> changed)
@@ -63,41 +78,93 @@ void ImageCanvas::Changed() const {
   if (changed_) changed_();
 }
 
-void ImageCanvas::Plot(int64_t x, int64_t y) {
-  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-  image_.setPixel(static_cast<int>(x), static_cast<int>(y),
-                  qRgba(pen_.r, pen_.g, pen_.b, 255));
+void ImageCanvas::Line(long double x0, long double y0, long double x1, long double y1,
+                       long double unit) {
+  // Along the major axis run the grid pixels from the first to the one before the last; each
+  // device pixel across that axis is set when its centre lies within half a logical pixel of
+  // the line through the two centres, a centre exactly half a pixel away counting on the side
+  // the line runs to. On pixels at ratio 1 this is Bresenham's line.
+  const bool steep = std::fabs(y1 - y0) > std::fabs(x1 - x0);
+  const long double a0 = steep ? y0 : x0, b0 = steep ? x0 : y0;
+  const long double da = (steep ? y1 : x1) - a0, db = (steep ? x1 : y1) - b0;
+  if (da == 0) return;
+  const long double r = image_.devicePixelRatio();
+  const int64_t aSize = steep ? image_.height() : image_.width();
+  const int64_t bSize = steep ? image_.width() : image_.height();
+  const long double half = unit / 2;
+  const long double aFrom = da > 0 ? a0 - half : a0 + da + half;
+  const long double aTo = da > 0 ? a0 + da - half : a0 + half;
+  const int64_t first = std::max<int64_t>(FirstFrom(aFrom, r), 0);
+  const int64_t last = std::min<int64_t>(FirstFrom(aTo, r), aSize);
+  const QRgb color = qRgba(pen_.r, pen_.g, pen_.b, 255);
+  for (int64_t a = first; a < last; ++a) {
+    const long double centre = b0 + ((a + 0.5L) / r - a0) * db / da;
+    // Counted from the band's start, so a band r device pixels wide always covers r of them.
+    const long double start = (centre - 0.5L) * r - 0.5L;
+    int64_t from = 0, count = 0;
+    if (db > 0) {
+      from = static_cast<int64_t>(std::floor(start)) + 1;
+      count = static_cast<int64_t>(std::floor(start - (from - 1) + r));
+    } else {
+      from = static_cast<int64_t>(std::ceil(start));
+      count = static_cast<int64_t>(std::ceil(r - (from - start)));
+    }
+    for (int64_t b = std::max<int64_t>(from, 0); b < std::min(from + count, bSize); ++b) {
+      image_.setPixel(static_cast<int>(steep ? b : a), static_cast<int>(steep ? a : b), color);
+    }
+  }
+}
+
+bool ImageCanvas::Outside(int64_t x1, int64_t y1, int64_t x2, int64_t y2) const {
+  const QSizeF size = image_.deviceIndependentSize();
+  return x2 < 0 || y2 < 0 || x1 > size.width() || y1 > size.height();
 }
 
 void ImageCanvas::MoveTo(int32_t x, int32_t y) {
   penX_ = x;
   penY_ = y;
+  penGrid_ = 1;
 }
 
-void ImageCanvas::LineTo(int32_t x, int32_t y) {
-  fpu::FlagsKeeper keep;
-  int64_t x0 = penX_, y0 = penY_, x1 = x, y1 = y;
+void ImageCanvas::LineTo(int32_t x, int32_t y) { LineOnGrid(x, y, 1); }
+
+int32_t ImageCanvas::Fineness() const {
+  return static_cast<int32_t>(std::ceil(image_.devicePixelRatio()));
+}
+
+void ImageCanvas::MoveToFine(int32_t x, int32_t y) {
   penX_ = x;
   penY_ = y;
-  const auto far = [&](int64_t v, int64_t size) { return v < -kFar || v > size + kFar; };
-  if (far(x0, image_.width()) || far(x1, image_.width()) || far(y0, image_.height()) ||
-      far(y1, image_.height())) {
+  penGrid_ = Fineness();
+}
+
+void ImageCanvas::LineToFine(int32_t x, int32_t y) { LineOnGrid(x, y, Fineness()); }
+
+void ImageCanvas::LineOnGrid(int32_t x, int32_t y, int32_t grid) {
+  fpu::FlagsKeeper keep;
+  // A pen placed on the other grid starts from the pixel of this one that holds its centre.
+  const auto onGrid = [&](int64_t v) {
+    if (penGrid_ == grid) return v;
+    const int64_t num = (2 * v + 1) * grid, den = 2 * static_cast<int64_t>(penGrid_);
+    return num >= 0 ? num / den : -((-num + den - 1) / den);
+  };
+  int64_t x0 = onGrid(penX_), y0 = onGrid(penY_), x1 = x, y1 = y;
+  penX_ = x;
+  penY_ = y;
+  penGrid_ = grid;
+  // The picture's size in grid pixels, rounded up.
+  const QSizeF logical = image_.deviceIndependentSize();
+  const int64_t width = static_cast<int64_t>(std::ceil(logical.width())) * grid;
+  const int64_t height = static_cast<int64_t>(std::ceil(logical.height())) * grid;
+  const auto far = [&](int64_t v, int64_t extent) { return v < -kFar || v > extent + kFar; };
+  if (far(x0, width) || far(x1, width) || far(y0, height) || far(y1, height)) {
     long double fx0 = x0, fy0 = y0, fx1 = x1, fy1 = y1;
-    if (!ClipSegment(fx0, fy0, fx1, fy1, -2, -2, image_.width() + 1, image_.height() + 1))
-      return;
+    if (!ClipSegment(fx0, fy0, fx1, fy1, -2, -2, width + 1, height + 1)) return;
     x0 = std::llround(fx0), y0 = std::llround(fy0), x1 = std::llround(fx1),
     y1 = std::llround(fy1);
   }
-  // Bresenham, leaving out the last pixel.
-  const int64_t dx = std::llabs(x1 - x0), dy = -std::llabs(y1 - y0);
-  const int64_t sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  int64_t err = dx + dy;
-  while (x0 != x1 || y0 != y1) {
-    Plot(x0, y0);
-    const int64_t e2 = 2 * err;
-    if (e2 >= dy) err += dy, x0 += sx;
-    if (e2 <= dx) err += dx, y0 += sy;
-  }
+  const long double g = grid;
+  Line((x0 + 0.5L) / g, (y0 + 0.5L) / g, (x1 + 0.5L) / g, (y1 + 0.5L) / g, 1 / g);
   Changed();
 }
 
@@ -105,13 +172,13 @@ void ImageCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   fpu::FlagsKeeper keep;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  if (x2 < 0 || y2 < 0 || x1 > image_.width() || y1 > image_.height()) return;
+  if (Outside(x1, y1, x2, y2)) return;
   QPainter p(&image_);
   p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(QPen(ToQColor(pen_), 0));
+  p.setPen(OutlinePen(image_, pen_));
   p.setBrush(ToQColor(brush_));
   // The outline covers x1 .. x2 - 1 and y1 .. y2 - 1.
-  p.drawEllipse(QRectF(x1, y1, static_cast<double>(x2) - x1 - 1, static_cast<double>(y2) - y1 - 1));
+  p.drawEllipse(OutlineBox(image_, x1, y1, x2, y2));
   Changed();
 }
 
@@ -120,7 +187,7 @@ void ImageCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3
   fpu::FlagsKeeper keep;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  if (x2 < 0 || y2 < 0 || x1 > image_.width() || y1 > image_.height()) return;
+  if (Outside(x1, y1, x2, y2)) return;
   const QRectF box(x1, y1, static_cast<double>(x2) - x1 - 1, static_cast<double>(y2) - y1 - 1);
   const double cx = (static_cast<double>(x1) + x2) / 2, cy = (static_cast<double>(y1) + y2) / 2;
   const double a = box.width() / 2, b = box.height() / 2;
@@ -129,8 +196,9 @@ void ImageCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3
   while (span <= 0) span += 360;
   QPainter p(&image_);
   p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(QPen(ToQColor(pen_), 0));
-  p.drawArc(box, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(span * 16)));
+  p.setPen(OutlinePen(image_, pen_));
+  p.drawArc(OutlineBox(image_, x1, y1, x2, y2), static_cast<int>(std::lround(start * 16)),
+            static_cast<int>(std::lround(span * 16)));
   Changed();
 }
 
@@ -139,10 +207,14 @@ void ImageCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
   const QString s = QString::fromStdString(text);
   const QFontMetrics metrics(font_);
   const int64_t w = metrics.horizontalAdvance(s), h = metrics.height();
-  if (x > image_.width() || y > image_.height() || x + w < 0 || y + h < 0) return;
+  if (Outside(x, y, x + w, y + h)) return;
   QPainter p(&image_);
   p.setFont(font_);
-  p.fillRect(QRect(x, y, static_cast<int>(w), static_cast<int>(h)), ToQColor(brush_));
+  const QRect box(x, y, static_cast<int>(w), static_cast<int>(h));
+  p.fillRect(box, ToQColor(brush_));
+  // Glyphs rendered at device size may reach a device pixel past the box the font's one-pixel
+  // metrics give; the text keeps to its box as it does at ratio 1.
+  if (Scaled(image_)) p.setClipRect(box);
   p.setPen(ToQColor(clWindowText));
   p.drawText(x, y + metrics.ascent(), s);
   Changed();
@@ -168,17 +240,25 @@ void PaintBox::Repaint() {
 void PaintBox::resizeEvent(QResizeEvent*) { SyncImageSize(); }
 
 void PaintBox::SyncImageSize() {
-  if (image_.size() == size()) return;
-  QImage resized(size(), QImage::Format_ARGB32_Premultiplied);
+  const qreal ratio = devicePixelRatioF();
+  const QSize deviceSize(static_cast<int>(std::ceil(width() * ratio)),
+                         static_cast<int>(std::ceil(height() * ratio)));
+  if (image_.size() == deviceSize && image_.devicePixelRatio() == ratio) return;
+  QImage resized(deviceSize, QImage::Format_ARGB32_Premultiplied);
+  resized.setDevicePixelRatio(ratio);
   resized.fill(Qt::transparent);
-  QPainter(&resized).drawImage(0, 0, image_);
+  // On a screen of another ratio the picture drawn so far is scaled (nearest pixel, so its
+  // colours stay); what is drawn next is at the new resolution.
+  QPainter(&resized).drawImage(QRectF(QPointF(0, 0), image_.deviceIndependentSize()), image_);
   image_ = resized;
 }
 
-void PaintBox::paintEvent(QPaintEvent* event) {
+void PaintBox::paintEvent(QPaintEvent*) {
   fpu::FlagsKeeper keep;
+  SyncImageSize();
+  // One image pixel to one device pixel; the painter clips to the exposed region.
   QPainter p(this);
-  p.drawImage(event->rect(), image_, event->rect());
+  p.drawImage(QPointF(0, 0), image_);
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {

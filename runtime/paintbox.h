@@ -14,6 +14,10 @@ namespace rt {
 
 // Paints a QImage the way the programs' Canvas works. Coordinates may be any 32-bit values:
 // lines are clipped to the image before they are rasterised, far-away shapes are skipped.
+// Coordinates are logical pixels: an image with a device pixel ratio above 1 gets the same
+// picture with its steps, curves and texts at device resolution, each line one logical pixel
+// wide; at ratio 1 the pixels are those of the one-pixel pen. Its fineness is the ratio
+// rounded up.
 class ImageCanvas : public Canvas {
  public:
   // `changed` is called after each drawing operation (the paint area schedules an update).
@@ -29,9 +33,18 @@ class ImageCanvas : public Canvas {
   void Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
            int32_t y4) override;
   void TextOut(int32_t x, int32_t y, const std::string& text) override;
+  int32_t Fineness() const override;
+  void MoveToFine(int32_t x, int32_t y) override;
+  void LineToFine(int32_t x, int32_t y) override;
 
  private:
-  void Plot(int64_t x, int64_t y);
+  // A line from the pen position to (x, y) on a grid of `grid` steps per logical pixel.
+  void LineOnGrid(int32_t x, int32_t y, int32_t grid);
+  // The device pixels of the line between two pixel centres (in logical pixels) of a grid of
+  // `unit` logical pixels, without its last grid pixel.
+  void Line(long double x0, long double y0, long double x1, long double y1, long double unit);
+  // Whether the box lies wholly beyond the image's right or bottom edge or before its origin.
+  bool Outside(int64_t x1, int64_t y1, int64_t x2, int64_t y2) const;
   void Changed() const;
 
   QImage& image_;
@@ -41,6 +54,7 @@ class ImageCanvas : public Canvas {
   Color brush_ = clWhite;
   int32_t penX_ = 0;
   int32_t penY_ = 0;
+  int32_t penGrid_ = 1;  // grid steps per logical pixel of the pen position
 };
 
 class PaintBox : public QWidget {
@@ -55,7 +69,7 @@ class PaintBox : public QWidget {
   }
   // Erases the picture to the window behind it (transparent) and resets the brush colour.
   void Repaint();
-  // The picture as drawn; erased pixels are fully transparent.
+  // The picture as drawn, in device pixels; erased pixels are fully transparent.
   const QImage& image() {
     SyncImageSize();
     return image_;
@@ -70,7 +84,8 @@ class PaintBox : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // The backing image follows the widget's size, keeping what it shows.
+  // The backing image follows the widget's size and device pixel ratio (at ratio r it holds r
+  // device pixels per logical one), keeping what it shows.
   void SyncImageSize();
 
   QImage image_;

@@ -1,13 +1,21 @@
 # Shared by run.sh and test.sh: installs the Debian packages the project needs when they are
 # missing (with apt-get, as root), and configures and builds one build directory.
-packages=(build-essential cmake qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth
-          x11-utils xdotool fonts-dejavu-core fonts-liberation2)
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
+# What building and running a program needs: the compiler, CMake, Qt 6 with its SVG plugins
+# (the window icons) and its Wayland platform (native on Wayland sessions), and the fonts.
+run_packages=(build-essential cmake qt6-base-dev libqt6svg6 qt6-wayland fonts-dejavu-core
+              fonts-liberation2)
+# What the tests need besides: GoogleTest, Google Benchmark, an X server and X tools for the
+# end-to-end checks, and desktop-file-utils for checking the installed desktop entries.
+test_packages=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool desktop-file-utils)
+
+# require_packages <package...>: installs the missing ones, or names them.
+require_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: ${missing[*]}"
     apt-get update -qq
@@ -17,7 +25,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "Run as root once, or: sudo apt-get install ${missing[*]}" >&2
     exit 1
   fi
-fi
+}
 
 # configure_and_build <dir> [cmake options...] [-- target]
 configure_and_build() {

@@ -233,23 +233,26 @@ TEST(CurveSampler, WiderOrFarFramesGetSixteenSamplesPerColumn) {
   }
 }
 
-// The plain curve: one move or line per sample, nothing merged.
+// The plain curve: one move or line per sample on the canvas's fine grid, nothing merged.
 void PlainCurve(const Coefficients& k, PlotState& p, rt::Canvas& c) {
+  const int32_t f = c.Fineness();
   c.SetPenColor(rt::clBlack);
   Real x = p.XMin;
   p.CurveY = Ordinate(k, x);
-  c.MoveTo(X(p, x), Y(p, p.CurveY));
+  c.MoveToFine(X(p, x, f), Y(p, p.CurveY, f));
   for (const Real s : FineSamples(p.XMin, p.XMax)) {
     if (!(k[3] != 0 && s == -static_cast<rt::Extended>(k[2]) / k[3])) p.CurveY = Ordinate(k, s);
     if (p.YMin <= p.CurveY && p.CurveY <= p.YMax)
-      c.LineTo(X(p, s), Y(p, p.CurveY));
+      c.LineToFine(X(p, s, f), Y(p, p.CurveY, f));
     else
-      c.MoveTo(X(p, s), Y(p, p.CurveY));
+      c.MoveToFine(X(p, s, f), Y(p, p.CurveY, f));
   }
 }
 
-QImage Blank() {
-  QImage image(kAreaWidth, kAreaHeight, QImage::Format_ARGB32_Premultiplied);
+// The paint area's picture on a screen of `ratio` device pixels per logical one.
+QImage Blank(int ratio = 1) {
+  QImage image(kAreaWidth * ratio, kAreaHeight * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::transparent);
   return image;
 }
@@ -278,14 +281,62 @@ TEST(DrawCurve, SamePictureAsOneLinePerSample) {
       {{-1000, 0, 0, 1}, Frame(-500, 500, -500, 500)},
       {{3, -2, 7, 0.5}, Frame(-120, 380, -60, 40)},
   };
-  for (const Case& c : cases) {
-    QImage ours = Blank(), plain = Blank();
-    rt::ImageCanvas oursCanvas(ours, rt::WindowFont()), plainCanvas(plain, rt::WindowFont());
-    PlotState a = c.frame, b = c.frame;
-    DrawCurve(c.k, a, oursCanvas);
-    PlainCurve(c.k, b, plainCanvas);
-    EXPECT_TRUE(ours == plain) << c.k[0] << " " << c.k[3];
-    EXPECT_EQ(a.CurveY, b.CurveY);
+  for (const int ratio : {1, 2}) {
+    for (const Case& c : cases) {
+      QImage ours = Blank(ratio), plain = Blank(ratio);
+      rt::ImageCanvas oursCanvas(ours, rt::WindowFont()), plainCanvas(plain, rt::WindowFont());
+      PlotState a = c.frame, b = c.frame;
+      DrawCurve(c.k, a, oursCanvas);
+      PlainCurve(c.k, b, plainCanvas);
+      EXPECT_TRUE(ours == plain) << "ratio " << ratio << ": " << c.k[0] << " " << c.k[3];
+      EXPECT_EQ(a.CurveY, b.CurveY);
+    }
+  }
+}
+
+TEST_F(PlotTest, OnAFinerGridTheCurveIsSampledThereAndTheRestStaysOnPixels) {
+  canvas.SetFineness(2);
+  const Training t = Trained({1, 1}, {2, 2}, {-1, -1}, {-2, -2}, {0, 8, 8, 0});
+  DrawPlot(t, plot, canvas);
+  const auto& ops = canvas.Ops();
+  EXPECT_EQ(Slice(ops, 0, 8),
+            (std::vector<std::string>{"Pen(0,0,255)", "MoveTo(0,186)", "LineTo(545,186)",
+                                      "MoveTo(272,0)", "LineTo(272,370)", "Pen(0,0,0)",
+                                      "Brush(0,0,0)", "MoveToFine(0,2)"}));
+  EXPECT_EQ(ops[ops.size() - 13], "LineToFine(1090,740)");
+  EXPECT_EQ(ops[ops.size() - 10], "Ellipse(324,146,330,152)");
+  // Through the origin between pixels: 272.5 and 184.5 pixels become 545 and 369 steps.
+  EXPECT_EQ(std::count(ops.begin(), ops.end(), "LineToFine(545,371)"), 1);
+}
+
+// Columns of a ratio-2 picture where the two device columns of one logical column show the
+// curve at different heights: none when the curve is drawn on logical pixels only.
+int HalfSteps(const QImage& image) {
+  const auto top = [&](int x) {
+    for (int y = 0; y < image.height(); ++y)
+      if (image.pixel(x, y) == qRgb(0, 0, 0)) return y;
+    return -1;
+  };
+  int steps = 0;
+  for (int x = 0; x + 1 < image.width(); x += 2) steps += top(x) != top(x + 1);
+  return steps;
+}
+
+TEST(DrawCurve, AtRatioTwoTheCurveStepsByDevicePixels) {
+  rt::testing::App();
+  QImage image = Blank(2);
+  rt::ImageCanvas canvas(image, rt::WindowFont());
+  PlotState p = Frame(-5, 5, -5, 5);
+  DrawCurve({0, 8, 8, 0}, p, canvas);
+  // y = -x falls 369 pixels over 545: every other device column or so is a half step.
+  EXPECT_GT(HalfSteps(image), 150);
+  // One logical pixel thick: two device pixels in a column, more where a step turns; the
+  // corners of the area cut the ends.
+  for (int x = 1; x + 1 < image.width(); ++x) {
+    int black = 0;
+    for (int y = 0; y < image.height(); ++y) black += image.pixel(x, y) == qRgb(0, 0, 0);
+    EXPECT_GE(black, 2) << x;
+    EXPECT_LE(black, 4) << x;
   }
 }
 

@@ -40,6 +40,40 @@ TEST(Plot, CurvesStartAtTheCornerAndRunOverAllColumnsTo640) {
   EXPECT_EQ(ops.back(), "LineTo(640,470)");
 }
 
+TEST(Plot, OnAFinerGridTheCurvesAreSampledBetweenThePixels) {
+  const Estimates e{{219.5L, 184.75L}, {419.5L, 184.75L}};
+  rt::RecordingCanvas canvas;
+  canvas.SetFineness(2);
+  DrawDensities(canvas, e, 1, 0);
+  const auto& ops = canvas.Ops();
+  ASSERT_EQ(ops.size(), 2u + 1281 + 2 + 1281);
+  EXPECT_EQ(ops[1], "MoveTo(0,0)");
+  // The class-1 peak now has a sample of its own, at column 219.5.
+  const long double peak = 210000 / (std::sqrt(2 * 3.14159265358979323846L) * 184.75L);
+  EXPECT_EQ(ops[2 + 439], "LineToFine(439," + std::to_string(940 - std::lround(2 * peak)) + ")");
+  EXPECT_EQ(ops[1283], "MoveTo(0,0)");
+  EXPECT_EQ(ops.back(), "LineToFine(1280,940)");
+}
+
+TEST(Plot, AtRatioTwoTheCurvesStepByDevicePixels) {
+  rt::testing::App();
+  QImage image(1280, 946, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(2);
+  image.fill(Qt::transparent);
+  rt::ImageCanvas canvas(image, rt::WindowFont());
+  DrawDensities(canvas, {{219.5L, 184.75L}, {419.5L, 184.75L}}, 0.5L, 0.5L);
+  // Logical columns whose two device columns show the red curve at different heights: none if
+  // it were drawn on logical pixels.
+  const auto top = [&](int x) {
+    for (int y = 0; y < image.height(); ++y)
+      if (image.pixel(x, y) == qRgb(255, 0, 0)) return y;
+    return -1;
+  };
+  int halfSteps = 0;
+  for (int x = 2; x < 1280; x += 2) halfSteps += top(x) != top(x + 1);
+  EXPECT_GT(halfSteps, 100);
+}
+
 TEST(Plot, ThresholdLineStandsAtTheRoundedThreshold) {
   const std::pair<long double, const char*> cases[] = {
       {319.5L, "MoveTo(320,0)"}, {320.5L, "MoveTo(320,0)"}, {-99.999L, "MoveTo(-100,0)"}};
