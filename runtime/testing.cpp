@@ -28,6 +28,39 @@ void Type(QLineEdit* edit, const std::string& text) {
 
 void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
+void Activate(QWidget* form) {
+  form->show();
+  form->activateWindow();
+  if (!QTest::qWaitForWindowActive(form))
+    throw std::runtime_error("the window does not become active");
+}
+
+void Key(int key, Qt::KeyboardModifiers modifiers) {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr) throw std::runtime_error("no widget has the focus");
+  QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+}
+
+std::vector<std::string> TabWalk(int count, bool backwards) {
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) {
+    Key(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    const QWidget* focus = QApplication::focusWidget();
+    names.push_back(focus == nullptr ? "(none)" : focus->objectName().toStdString());
+  }
+  return names;
+}
+
+QAccessibleInterface* Accessible(QWidget* widget) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+  if (iface == nullptr) throw std::runtime_error("no accessible interface");
+  return iface;
+}
+
+std::string AccessibleText(QWidget* widget, QAccessible::Text text) {
+  return Accessible(widget)->text(text).toStdString();
+}
+
 BoxRecorder::BoxRecorder() {
   SetBoxRecorder([this](const ShownBox& box) { boxes_.push_back(box); });
 }
