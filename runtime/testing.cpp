@@ -41,12 +41,22 @@ void Key(int key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
 }
 
+void TypeKeys(const std::string& text) {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr) throw std::runtime_error("no widget has the focus");
+  QTest::keyClicks(focus, QString::fromStdString(text));
+}
+
+std::string FocusName() {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus == nullptr ? std::string() : focus->objectName().toStdString();
+}
+
 std::vector<std::string> TabWalk(int count, bool backwards) {
   std::vector<std::string> names;
   for (int i = 0; i < count; ++i) {
     Key(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
-    const QWidget* focus = QApplication::focusWidget();
-    names.push_back(focus == nullptr ? "(none)" : focus->objectName().toStdString());
+    names.push_back(FocusName());
   }
   return names;
 }

@@ -34,6 +34,10 @@ void Click(QWidget* button);
 void Activate(QWidget* form);
 // A key press and release as the keyboard gives it: to the widget that has the focus.
 void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Types the text key by key into the widget that has the focus.
+void TypeKeys(const std::string& text);
+// The object name of the widget that has the focus ("" for none or an unnamed one).
+std::string FocusName();
 // Presses Tab (or Shift+Tab) `count` times and names the widget that has the focus after each
 // press (its object name; "" for an unnamed one, such as a cell editor).
 std::vector<std::string> TabWalk(int count, bool backwards = false);
