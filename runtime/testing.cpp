@@ -42,9 +42,12 @@ void Key(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void TypeKeys(const std::string& text) {
-  QWidget* focus = QApplication::focusWidget();
-  if (focus == nullptr) throw std::runtime_error("no widget has the focus");
-  QTest::keyClicks(focus, QString::fromStdString(text));
+  // Each key goes where the focus is then: the first one may open a cell editor.
+  for (const QChar c : QString::fromStdString(text)) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) throw std::runtime_error("no widget has the focus");
+    QTest::keyClicks(focus, QString(c));
+  }
 }
 
 std::string FocusName() {

@@ -34,7 +34,7 @@ void Click(QWidget* button);
 void Activate(QWidget* form);
 // A key press and release as the keyboard gives it: to the widget that has the focus.
 void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-// Types the text key by key into the widget that has the focus.
+// Types the text key by key, each key to the widget that has the focus when it is pressed.
 void TypeKeys(const std::string& text);
 // The object name of the widget that has the focus ("" for none or an unnamed one).
 std::string FocusName();
