@@ -72,9 +72,9 @@ class PushButton : public QPushButton {
   }
 };
 
-// Screen readers get the paint areas and the framed radio buttons through these properties,
-// read by one accessibility factory.
-constexpr char kPictureProperty[] = "rtPicture";
+// Screen readers get the window, the paint areas and the framed radio buttons through these
+// properties, read by one accessibility factory: a role of its own, or the frame to belong to.
+constexpr char kRoleProperty[] = "rtAccessibleRole";
 constexpr char kFrameProperty[] = "rtFrame";
 
 // The interfaces the factory makes, told apart from those Qt made before.
@@ -138,8 +138,8 @@ class FramedRadioButton : public OwnAccessible {
 QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
-  if (widget->property(kPictureProperty).toBool())
-    return new OwnAccessible(widget, QAccessible::Graphic);
+  if (const QVariant role = widget->property(kRoleProperty); role.isValid())
+    return new OwnAccessible(widget, static_cast<QAccessible::Role>(role.toInt()));
   const auto* frame =
       qobject_cast<const QGroupBox*>(widget->property(kFrameProperty).value<QObject*>());
   auto* radio = qobject_cast<QRadioButton*>(widget);
@@ -185,6 +185,8 @@ void SetupForm(QWidget* form, const QString& caption, int clientWidth, int clien
   form->setAutoFillBackground(true);
   form->setFixedSize(clientWidth, clientHeight);
   form->move(0, 0);
+  // A plain widget would be read as a filler, not as the program's window.
+  UseOwnAccessible(form, kRoleProperty, static_cast<int>(QAccessible::Window));
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, Bounds b, const QString& caption) {
@@ -403,7 +405,7 @@ void JoinFrame(const QGroupBox* frame, std::initializer_list<QRadioButton*> butt
 }
 
 void NamePicture(PaintBox* box, const QString& name) {
-  UseOwnAccessible(box, kPictureProperty, true);
+  UseOwnAccessible(box, kRoleProperty, static_cast<int>(QAccessible::Graphic));
   box->setAccessibleName(name);
   DescribePicture(box, {});
 }

@@ -25,6 +25,8 @@ TEST_F(ControlsTest, FormAndControlsTakeTheirLayout) {
   EXPECT_EQ(form.windowTitle(), "Caption");
   EXPECT_EQ(form.size(), QSize(300, 200));
   EXPECT_EQ(form.font().pixelSize(), 11);
+  EXPECT_EQ(rt::testing::Accessible(&form)->role(), QAccessible::Window);
+  EXPECT_EQ(rt::testing::AccessibleText(&form), "Caption");
   EXPECT_EQ(edit->geometry(), QRect(162, 8, 121, 21));
   EXPECT_EQ(rt::testing::Find<QLineEdit>(&form, "Edit1"), edit);
 }
