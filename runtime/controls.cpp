@@ -150,11 +150,7 @@ QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
 // Marks `widget` for the factory. Qt has already made and kept an interface for it (any change
 // of its text asks for one), so that one is dropped and the next request goes to the factory.
 void UseOwnAccessible(QWidget* widget, const char* property, const QVariant& value) {
-  static const bool installed = [] {
-    QAccessible::installFactory(AccessibleFactory);
-    return true;
-  }();
-  (void)installed;
+  QAccessible::installFactory(AccessibleFactory);  // once: Qt ignores it when installed
   widget->setProperty(property, value);
   QAccessibleInterface* old = QAccessible::queryAccessibleInterface(widget);
   if (old != nullptr && dynamic_cast<OwnAccessible*>(old) == nullptr)

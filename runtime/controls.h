@@ -33,7 +33,7 @@ QColor ToQColor(Color c);
 QFont WindowFont();
 
 // Names the window Form1, gives it its caption, a fixed client size, the position (0, 0),
-// the colour clBtnFace and the window font.
+// the colour clBtnFace and the window font; screen readers read it as a window.
 void SetupForm(QWidget* form, const QString& caption, int clientWidth, int clientHeight);
 
 // A label is never narrower than its text.
