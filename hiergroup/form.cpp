@@ -2,14 +2,15 @@
 
 #include "application.h"
 #include "controls.h"
+#include "merges_text.h"
 #include "numtext.h"
 #include "paintbox.h"
 
 TForm1::TForm1() {
   rt::SetupForm(this, "Классификация объектов методом иерархического группирования", 789, 372);
-  rt::MakeLabel(this, "Label1", {16, 8, 152, 13}, "Расстояния между объектами");
+  QLabel* label1 = rt::MakeLabel(this, "Label1", {16, 8, 152, 13}, "Расстояния между объектами");
   StringGrid1 = rt::MakeStringGrid(this, "StringGrid1", {16, 27, 263, 253}, 10, 10, 25);
-  rt::MakeLabel(this, "Label2", {320, 8, 118, 13}, "Иерархическое дерево");
+  QLabel* label2 = rt::MakeLabel(this, "Label2", {320, 8, 118, 13}, "Иерархическое дерево");
   rt::MakeBevel(this, "Bevel1", {320, 27, 449, 337});
   PaintBox1 = rt::MakePaintBox(this, "PaintBox1", {320, 27, 449, 337}, rt::clBtnFace);
   QGroupBox* RadioGroup1 =
@@ -18,7 +19,7 @@ TForm1::TForm1() {
   RadioButton1 = rt::MakeRadioButton(this, "RadioButton1", {24, 305, 113, 17}, "Максимум");
   RadioButton2 = rt::MakeRadioButton(this, "RadioButton2", {24, 328, 113, 17}, "Минимум");
   RadioButton1->setChecked(true);
-  rt::MakeLabel(this, "Label3", {176, 286, 112, 13}, "Количество объектов");
+  QLabel* label3 = rt::MakeLabel(this, "Label3", {176, 286, 112, 13}, "Количество объектов");
   ListBox1 = rt::MakeListBox(this, "ListBox1", {176, 305, 48, 17},
                              {"2", "3", "4", "5", "6", "7", "8", "9", "10"}, 13);
   Button2 = rt::MakeButton(this, "Button2", {176, 328, 66, 36}, "Заполнить матрицу");
@@ -30,6 +31,12 @@ TForm1::TForm1() {
           [this] { rt::RunHandler([this] { ListBox1Click(); }); });
   rt::OnClick(Button1, [this] { Button1Click(); });
   rt::OnClick(Button2, [this] { Button2Click(); });
+
+  rt::PressOnEnter(Button1, {StringGrid1});
+  rt::NameByLabel(StringGrid1, label1);
+  rt::NameByLabel(ListBox1, label3);
+  rt::JoinFrame(RadioGroup1, {RadioButton1, RadioButton2});
+  rt::NamePicture(PaintBox1, label2->text());
 }
 
 void TForm1::ListBox1Click() {
@@ -54,6 +61,7 @@ rt::Real TForm1::scale(bool dir) {
 
 void TForm1::Button1Click() {
   PaintBox1->Repaint();
+  rt::DescribePicture(PaintBox1, {});
   const int n = state_.ObjectCount;
   hiergroup::ReadMatrix(state_.DistMatrix, n, [this](int column, int row) {
     return StringGrid1->Cell(column, row);
@@ -72,4 +80,5 @@ void TForm1::Button1Click() {
   const hiergroup::LeafXs leaves = hiergroup::LayoutLeaves(merges, n, state_.LeafStep);
   hiergroup::DrawDendrogram(PaintBox1->canvas(), merges, leaves, state_.LeafStep,
                             state_.PixelsPerUnit, state_.TopPoints, state_.NextTopPoints);
+  rt::DescribePicture(PaintBox1, hiergroup::MergesText(merges, n, maximum));
 }

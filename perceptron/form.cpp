@@ -44,6 +44,14 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
 
   rt::OnClick(Button1, [this] { Button1Click(); });
   rt::OnClick(Button2, [this] { Button2Click(); });
+
+  rt::PressOnEnter(Button1, {Edit1, Edit2, Edit3});
+  rt::PressOnEnter(Button2, {StringGrid1});
+  rt::NameByLabel(Edit1, Label1);
+  rt::NameByLabel(Edit2, Label2);
+  rt::NameByLabel(Edit3, Label3);
+  rt::NameByLabel(Memo1, Label4);
+  rt::NameByLabel(StringGrid1, Label5);
 }
 
 Real TForm1::VecMult(FeatCol v1, FeatCol v2, uint8_t n) const {

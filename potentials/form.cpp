@@ -9,6 +9,10 @@ namespace {
 
 rt::Real ReadReal(const QLineEdit* edit) { return rt::ToReal(rt::StrToFloat(rt::Text(edit))); }
 
+std::string PointText(const PlanePoint& p) {
+  return "(" + rt::FloatToStr(p.x) + "; " + rt::FloatToStr(p.y) + ")";
+}
+
 }  // namespace
 
 TForm1::TForm1() {
@@ -68,10 +72,29 @@ TForm1::TForm1() {
 
   rt::OnClick(Button1, [this] { Button1Click(); });
   rt::OnClick(Button2, [this] { Button2Click(); });
+
+  rt::PressOnEnter(Button1, {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8});
+  rt::PressOnEnter(Button2, {Edit9, Edit10});
+  // Each field by its class, its object and its own label, wherever the field's parent is.
+  rt::NameByLabel(Edit1, Label1, {GroupBox2, GroupBox4});
+  rt::NameByLabel(Edit2, Label2, {GroupBox2, GroupBox4});
+  rt::NameByLabel(Edit3, Label3, {GroupBox2, GroupBox5});
+  rt::NameByLabel(Edit4, Label4, {GroupBox2, GroupBox5});
+  rt::NameByLabel(Edit5, Label5, {GroupBox3, GroupBox6});
+  rt::NameByLabel(Edit6, Label6, {GroupBox3, GroupBox6});
+  rt::NameByLabel(Edit7, Label7, {GroupBox3, GroupBox7});
+  rt::NameByLabel(Edit8, Label8, {GroupBox3, GroupBox7});
+  rt::NameByLabel(Edit9, Label10, {GroupBox8});
+  rt::NameByLabel(Edit10, Label11, {GroupBox8});
+  rt::NameByLabel(Edit11, Label12);
+  rt::NameByLabel(Memo1, Label9);
+  rt::NamePicture(PaintBox1, "График разделяющей функции");
 }
 
 void TForm1::Button1Click() {
   PaintBox1->Repaint();
+  picture_ = {};
+  DescribePicture();
   Training& t = state_.Training;
   t.Coef = {0, 0, 0, 0};
   // Each coordinate is stored as soon as it is read: a bad field leaves the later ones as they were.
@@ -84,6 +107,10 @@ void TForm1::Button1Click() {
   DrawPlot(t, state_.Plot, PaintBox1->canvas());
   Memo1->Clear();
   Memo1->AddLine(FormatSeparating(t.Coef[0], t.Coef[1], t.Coef[2], t.Coef[3]));
+  picture_.plot = "Кривая " + Memo1->Lines().front() + "; обучающие объекты класса 1: " +
+                  PointText(t.Points[1]) + ", " + PointText(t.Points[2]) + ", класса 2: " +
+                  PointText(t.Points[3]) + ", " + PointText(t.Points[4]);
+  DescribePicture();
 }
 
 void TForm1::Button2Click() {
@@ -93,4 +120,14 @@ void TForm1::Button2Click() {
   const int32_t cls = ClassifyPoint(state_.Training.Coef, test);
   rt::SetText(Edit11, cls == 1 ? "1" : cls == 2 ? "2" : "Граница");
   DrawDot(state_.Plot, test, cls == 1 ? rt::clGreen : rt::clRed, PaintBox1->canvas());
+  picture_.tests.push_back(PointText(test) + " — " + (cls == 0 ? "" : "класс ") + rt::Text(Edit11));
+  DescribePicture();
+}
+
+void TForm1::DescribePicture() {
+  std::string text = picture_.plot;
+  for (std::size_t i = 0; i < picture_.tests.size(); ++i)
+    text += (i > 0 ? ", " : text.empty() ? "Тестовые объекты: " : "; тестовые объекты: ") +
+            picture_.tests[i];
+  rt::DescribePicture(PaintBox1, text);
 }

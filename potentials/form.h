@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "controls.h"
 #include "paintbox.h"
@@ -27,6 +29,13 @@ class TForm1 : public QWidget {
   const PotentialsState& State() const { return state_; }
 
  private:
+  // What the paint area shows since its last clearing, in words for screen readers.
+  struct PictureText {
+    std::string plot;
+    std::vector<std::string> tests;
+  };
+  void DescribePicture();
+
   QLabel* Label9;
   QFrame* Bevel1;
   rt::PaintBox* PaintBox1;
@@ -65,4 +74,5 @@ class TForm1 : public QWidget {
   QLineEdit* Edit11;
 
   PotentialsState state_;
+  PictureText picture_;
 };

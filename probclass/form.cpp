@@ -26,6 +26,14 @@ TForm1::TForm1() {
   Label5 = rt::MakeLabel(this, "Label5", {21, 616, 177, 13}, "Суммарная ошибка классификации");
   rt::SetTabOrder({Button1, Edit1, Edit2, Edit3, Edit4, Edit5});
   rt::OnClick(Button1, [this] { Button1Click(); });
+
+  rt::PressOnEnter(Button1, {Edit1, Edit2});
+  rt::NameByLabel(Edit1, Label1);
+  rt::NameByLabel(Edit2, Label2);
+  rt::NameByLabel(Edit3, Label3);
+  rt::NameByLabel(Edit4, Label4);
+  rt::NameByLabel(Edit5, Label5);
+  rt::NamePicture(PaintBox1, "Плотности классов");
 }
 
 void TForm1::Button1Click() {
@@ -38,6 +46,7 @@ void TForm1::Button1Click() {
   }
   rt::Canvas& canvas = PaintBox1->canvas();
   PaintBox1->Repaint();
+  rt::DescribePicture(PaintBox1, {});
   DrawFrame(canvas);
 
   random_.Randomize();
@@ -53,4 +62,9 @@ void TForm1::Button1Click() {
   rt::SetText(Edit3, rt::FloatToStr(figures.falseAlarm));
   rt::SetText(Edit4, rt::FloatToStr(figures.miss));
   rt::SetText(Edit5, rt::FloatToStr(figures.total));
+  rt::DescribePicture(PaintBox1, "Плотности классов C1 (красная) и C2 (синяя), умноженные на "
+                                 "p(C1) и p(C2); порог " + rt::FloatToStr(scan.threshold) +
+                                 " (зелёная линия); вероятность ложной тревоги " + rt::Text(Edit3) +
+                                 ", вероятность пропуска обнаружения ошибки " + rt::Text(Edit4) +
+                                 ", суммарная ошибка классификации " + rt::Text(Edit5));
 }

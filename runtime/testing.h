@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QWidget>
@@ -28,6 +29,21 @@ T* Find(QWidget* form, const char* name) {
 void Type(QLineEdit* edit, const std::string& text);
 // A left click in the middle of the button, through the mouse events.
 void Click(QWidget* button);
+
+// Shows the window and waits until it is active, so that it has the keyboard focus.
+void Activate(QWidget* form);
+// A key press and release as the keyboard gives it: to the widget that has the focus.
+void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Types the text key by key, each key to the widget that has the focus when it is pressed.
+void TypeKeys(const std::string& text);
+// The object name of the widget that has the focus ("" for none or an unnamed one).
+std::string FocusName();
+// Presses Tab (or Shift+Tab) `count` times and names the widget that has the focus after each
+// press (its object name; "" for an unnamed one, such as a cell editor).
+std::vector<std::string> TabWalk(int count, bool backwards = false);
+// What a screen reader reads of a widget: its accessible name, description, role, state.
+std::string AccessibleText(QWidget* widget, QAccessible::Text text = QAccessible::Name);
+QAccessibleInterface* Accessible(QWidget* widget);
 
 // Records every box shown while it lives instead of showing it.
 class BoxRecorder {

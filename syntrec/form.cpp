@@ -6,6 +6,7 @@
 #include "application.h"
 #include "controls.h"
 #include "grammar.h"
+#include "numtext.h"
 #include "shapes.h"
 #include "synthesis.h"
 
@@ -59,18 +60,21 @@ void DarkenPatternButton(QRadioButton* button) {
 TForm1::TForm1() {
   rt::SetupForm(this, "Распознавание объектов с помощью синтаксических методов", 669, 608);
 
-  rt::MakeLabel(this, "Label1", {16, 8, 288, 13},
-                "Образ для распознавания или синтеза (паук-крестовик)");
+  QLabel* label1 = rt::MakeLabel(this, "Label1", {16, 8, 288, 13},
+                                 "Образ для распознавания или синтеза (паук-крестовик)");
   rt::MakeBevel(this, "Bevel1", {16, 24, 433, 505});
   PaintBox1 = rt::MakePaintBox(this, "PaintBox1", {16, 24, 433, 505}, rt::clBtnFace);
 
   QGroupBox* groupBox1 = rt::MakeGroupBox(this, "GroupBox1", {472, 24, 177, 505}, "Набор примитивов");
+  QGroupBox* legs = nullptr;
   for (int kind = 1; kind <= syntrec::kKindCount; ++kind) {
     // The frame around the legs comes before their buttons, so that they lie over it.
     if (kind == syntrec::kLeftUpperLeg)
-      rt::MakeGroupBox(groupBox1, "RadioGroup1", {16, 269, 129, 204}, "Конечности");
+      legs = rt::MakeGroupBox(groupBox1, "RadioGroup1", {16, 269, 129, 204}, "Конечности");
     const RadioLayout& r = kRadioButtons[kind - 1];
     radioButtons_[kind] = rt::MakeRadioButton(groupBox1, r.name, r.bounds, r.caption);
+    if (kind >= syntrec::kLeftUpperLeg && kind <= syntrec::kRightLowerLeg)
+      rt::JoinFrame(legs, {radioButtons_[kind]});
   }
   radioButtons_[syntrec::kAbdomen]->setChecked(true);
   DarkenPatternButton(radioButtons_[syntrec::kAbdomenPattern]);
@@ -91,6 +95,7 @@ TForm1::TForm1() {
           [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
             rt::RunHandler([&] { MouseDown(button, shift, x, y); });
           });
+  rt::NamePicture(PaintBox1, label1->text());
 }
 
 void TForm1::MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
@@ -103,6 +108,7 @@ void TForm1::MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
     syntrec::DrawPrimitive(canvas, kind, x, y);
     rt::Uncheck(button);
     button->setEnabled(false);
+    DescribePicture();
     return;
   }
 }
@@ -112,11 +118,13 @@ void TForm1::Button1Click() {
   PaintBox1->Repaint();
   radioButtons_[syntrec::kAbdomen]->setChecked(true);
   for (int kind = 1; kind <= syntrec::kKindCount; ++kind) radioButtons_[kind]->setEnabled(true);
+  state_.verdict.clear();
+  DescribePicture();
 }
 
 bool TForm1::MakeTerminalTrunk() {
   if (auto failure = syntrec::TrunkFailure(state_.table)) {
-    rt::ShowMessage(*failure);
+    ShowVerdict(*failure);
     return false;
   }
   return true;
@@ -124,7 +132,7 @@ bool TForm1::MakeTerminalTrunk() {
 
 bool TForm1::MakeTerminalCephalothorax() {
   if (auto failure = syntrec::CephalothoraxFailure(state_.table)) {
-    rt::ShowMessage(*failure);
+    ShowVerdict(*failure);
     return false;
   }
   return true;
@@ -134,10 +142,32 @@ void TForm1::Button2Click() {
   if (!MakeTerminalTrunk()) return;
   if (!MakeTerminalCephalothorax()) return;
   if (auto failure = syntrec::RelationFailure(state_.table)) {
-    rt::ShowMessage(*failure);
+    ShowVerdict(*failure);
   } else {
-    rt::ShowMessage(syntrec::kRecognisedText);
+    ShowVerdict(syntrec::kRecognisedText);
   }
+}
+
+void TForm1::ShowVerdict(const std::string& text) {
+  // Told before the box shows, so that a screen reader finds it while the box is open too.
+  state_.verdict = text;
+  DescribePicture();
+  rt::ShowMessage(text);
+}
+
+void TForm1::DescribePicture() {
+  std::string parts;
+  for (int kind = 1; kind <= syntrec::kKindCount; ++kind) {
+    const syntrec::PrimitiveRow& row = state_.table[kind];
+    if (row.present == 0) continue;
+    parts += (parts.empty() ? "" : ", ") +
+             QString::fromUtf8(kRadioButtons[kind - 1].caption).simplified().toStdString() +
+             " (" + rt::IntToStr(row.x) + "; " + rt::IntToStr(row.y) + ")";
+  }
+  std::string text = parts.empty() ? std::string() : "Части: " + parts;
+  if (!state_.verdict.empty())
+    text += (text.empty() ? "Последний анализ: " : "; последний анализ: ") + state_.verdict;
+  rt::DescribePicture(PaintBox1, text);
 }
 
 void TForm1::Button3Click() {
@@ -148,4 +178,5 @@ void TForm1::Button3Click() {
     const syntrec::Placement& p = result.placed[i];
     syntrec::DrawPrimitive(canvas, p.kind, p.x, p.y);
   }
+  DescribePicture();
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "paintbox.h"
 #include "primitives.h"
@@ -34,9 +35,15 @@ class TForm1 : public QWidget {
   const syntrec::PrimitiveTable& Table() const { return state_.table; }
 
  private:
+  // Shows the analysis' message and keeps it as the last verdict.
+  void ShowVerdict(const std::string& text);
+  // Tells screen readers the parts in the picture and the last verdict.
+  void DescribePicture();
+
   struct State {
     syntrec::PrimitiveTable table;
     rt::ClockRandom random;
+    std::string verdict;  // of the last analysis since the last clearing
   };
   State state_;
 

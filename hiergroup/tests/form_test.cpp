@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QTest>
 
 #include "controls.h"
 #include "paintbox.h"
@@ -206,6 +207,134 @@ TEST_F(FormTest, RealModalBoxShowsTheCheckMessage) {
   EXPECT_EQ(box.text, kInvalidMatrixText);
   EXPECT_FALSE(box.hasErrorIcon);
   EXPECT_TRUE(Empty());
+}
+
+std::string Described(QWidget* form) {
+  return rt::testing::AccessibleText(Find<QWidget>(form, "PaintBox1"), QAccessible::Description);
+}
+
+// From the grid, where the focus starts, Tab reaches the criterion, the build button, the count
+// list and the fill button and comes back; arrows choose within the criterion and the list.
+TEST_F(FormTest, KeyboardAloneFromCountToDendrogram) {
+  using rt::testing::Key;
+  rt::testing::Activate(form_.get());
+  EXPECT_EQ(rt::testing::FocusName(), "StringGrid1");
+  // Of the two radio buttons, the checked one is the tab stop.
+  EXPECT_EQ(rt::testing::TabWalk(5), (std::vector<std::string>{"RadioButton1", "Button1",
+                                                               "ListBox1", "Button2",
+                                                               "StringGrid1"}));
+  EXPECT_EQ(rt::testing::TabWalk(5, true), (std::vector<std::string>{"Button2", "ListBox1",
+                                                                     "Button1", "RadioButton1",
+                                                                     "StringGrid1"}));
+  rt::testing::BoxRecorder boxes;
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(rt::testing::FocusName(), "RadioButton2");
+  EXPECT_TRUE(Find<QRadioButton>(form_.get(), "RadioButton2")->isChecked());
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(rt::testing::FocusName(), "ListBox1");
+  // Entering the list makes "2" its current item without choosing it; Space chooses it.
+  Key(Qt::Key_Space);
+  EXPECT_EQ(form_->State().ObjectCount, 2);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(form_->State().ObjectCount, 3);
+  // The table typed cell by cell with the arrows: (1, 2) = 1, (1, 3) = 5, (2, 3) = 3.
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(rt::testing::FocusName(), "StringGrid1");
+  Grid()->setCurrentCell(0, 0);
+  const char* rows[3][3] = {{"0", "1", "5"}, {"1", "0", "3"}, {"5", "3", "0"}};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      rt::testing::TypeKeys(rows[row][column]);
+      Key(Qt::Key_Return);
+      QCoreApplication::processEvents();
+      Key(column < 2 ? Qt::Key_Right : Qt::Key_Home);
+    }
+    Key(Qt::Key_Down);
+  }
+  EXPECT_EQ(Grid()->Cell(2, 1), "3");
+  Key(Qt::Key_Return);  // on a cell not being edited: "Построить иерархию"
+  EXPECT_TRUE(boxes.Texts().empty());
+  EXPECT_TRUE(Black(93, 100));  // the worked example's second bracket
+  EXPECT_EQ(Described(form_.get()),
+            "Критерий Минимум; объединения: x1 и x2 на уровне 1; (x1, x2) и x3 на уровне 3");
+}
+
+// Choosing a smaller count while the list has the focus never opens a cell editor, so the
+// next key still goes to the list.
+TEST_F(FormTest, ShrinkingTheGridLeavesTheFocusInTheList) {
+  rt::testing::Activate(form_.get());
+  Choose("5");
+  Grid()->setFocus();
+  Grid()->setCurrentCell(4, 4);
+  rt::testing::TypeKeys("7");
+  auto* list = Find<QListWidget>(form_.get(), "ListBox1");
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    list->visualItemRect(list->currentItem()).center());
+  EXPECT_EQ(Grid()->Cell(4, 4), "7");  // committed when the focus left the grid
+  EXPECT_EQ(rt::testing::FocusName(), "ListBox1");
+  rt::testing::Key(Qt::Key_Up);
+  EXPECT_EQ(form_->State().ObjectCount, 4);
+  EXPECT_EQ(rt::testing::FocusName(), "ListBox1");
+  rt::testing::Key(Qt::Key_Up);
+  EXPECT_EQ(form_->State().ObjectCount, 3);
+  EXPECT_EQ(Grid()->rowCount(), 3);
+  EXPECT_EQ(rt::testing::FocusName(), "ListBox1");
+}
+
+TEST_F(FormTest, EnterOnTheGridBuildsAndEnterInACellEditorCommitsOnly) {
+  rt::testing::Activate(form_.get());
+  auto* build = Find<QPushButton>(form_.get(), "Button1");
+  Choose("2");
+  TypeTable(2, {"4"});
+  Grid()->setFocus();
+  Grid()->setCurrentCell(0, 1);
+  EXPECT_TRUE(build->isDefault());
+  rt::testing::BoxRecorder boxes;
+  rt::testing::TypeKeys("2");  // (1, 2) no longer matches (2, 1)
+  EXPECT_TRUE(build->isDefault());
+  rt::testing::Key(Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(boxes.Texts().empty());
+  EXPECT_TRUE(Empty());
+  rt::testing::Key(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{kInvalidMatrixText});
+  Find<QWidget>(form_.get(), "ListBox1")->setFocus();
+  EXPECT_FALSE(build->isDefault());
+}
+
+TEST_F(FormTest, ScreenReadersReadNamesGroupsAndTheDendrogram) {
+  const std::pair<const char*, const char*> names[] = {
+      {"StringGrid1", "Расстояния между объектами"},
+      {"ListBox1", "Количество объектов"},
+      {"Button1", "Построить иерархию"},
+      {"Button2", "Заполнить матрицу"},
+      {"RadioButton1", "Максимум"},
+      {"RadioButton2", "Минимум"},
+      {"PaintBox1", "Иерархическое дерево"},
+  };
+  for (const auto& [control, name] : names)
+    EXPECT_EQ(rt::testing::AccessibleText(Find<QWidget>(form_.get(), control)), name) << control;
+  for (const char* radio : {"RadioButton1", "RadioButton2"}) {
+    const auto labels = rt::testing::Accessible(Find<QWidget>(form_.get(), radio))
+                            ->relations(QAccessible::Label);
+    ASSERT_FALSE(labels.isEmpty()) << radio;
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Критерий классификации");
+  }
+
+  EXPECT_EQ(Described(form_.get()), rt::kEmptyPictureText);
+  Choose("3");
+  TypeTable(3, {"1", "5", "3"});
+  rt::testing::BoxRecorder boxes;
+  Build();
+  EXPECT_EQ(Described(form_.get()),
+            "Критерий Максимум; объединения: x1 и x3 на уровне 1/5; (x1, x3) и x2 на уровне 1/3");
+  Grid()->SetCell(0, 0, "1");
+  Build();
+  EXPECT_EQ(Described(form_.get()), rt::kEmptyPictureText);
 }
 
 }  // namespace

@@ -298,4 +298,76 @@ TEST_F(PerceptronWindow, ACellTypedIntoTheGridIsRead) {
             std::vector<std::string>{"Представленный объект относится к 2-му классу."});
 }
 
+// Tab goes round the window and leaves the test grid; counts, Enter, then the test vector typed
+// into the grid, Enter to commit and Enter again to classify: all without the mouse.
+TEST_F(PerceptronWindow, KeyboardAloneFromCountsToTheClass) {
+  using rt::testing::Key;
+  using rt::testing::TypeKeys;
+  Open(kTwoPoints);
+  rt::testing::Activate(form.get());
+  EXPECT_EQ(rt::testing::FocusName(), "Edit1");
+  const std::vector<std::string> round = {"Edit2", "Edit3", "Button1", "Button2",
+                                          "Memo1", "StringGrid1", "Edit1"};
+  EXPECT_EQ(rt::testing::TabWalk(7), round);
+  EXPECT_EQ(rt::testing::TabWalk(7, true),
+            (std::vector<std::string>{"StringGrid1", "Memo1", "Button2", "Button1", "Edit3",
+                                      "Edit2", "Edit1"}));
+
+  rt::testing::BoxRecorder boxes;
+  TypeKeys("2");
+  Key(Qt::Key_Tab);
+  TypeKeys("1");
+  Key(Qt::Key_Tab);
+  TypeKeys("1");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(MemoLines().back(), "d2(x)=-2x1-1");
+  for (int i = 0; i < 4; ++i) Key(Qt::Key_Tab);
+  EXPECT_EQ(rt::testing::FocusName(), "StringGrid1");
+  TypeKeys("-3");
+  Key(Qt::Key_Return);  // commits the cell
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(boxes.Texts().empty());
+  EXPECT_EQ(Grid()->Cell(0, 0), "-3");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(boxes.Texts(),
+            std::vector<std::string>{"Представленный объект относится к 2-му классу."});
+}
+
+// Enter in a count presses "Найти разделяющие функции", on a cell of the test grid
+// "Распределить элемент"; each is the default button while its fields have the focus.
+TEST_F(PerceptronWindow, EnterPressesTheButtonThatReadsTheField) {
+  Open({});
+  rt::testing::Activate(form.get());
+  auto* find = Find<QPushButton>(form.get(), "Button1");
+  auto* classify = Find<QPushButton>(form.get(), "Button2");
+  rt::testing::BoxRecorder boxes;
+  for (const char* count : {"Edit1", "Edit2", "Edit3"}) {
+    Find<QWidget>(form.get(), count)->setFocus();
+    EXPECT_TRUE(find->isDefault() && !classify->isDefault()) << count;
+    rt::testing::Key(Qt::Key_Return);  // all empty: Edit1 is read first
+  }
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>(3, "'''' is not a valid integer value."));
+  Grid()->setFocus();
+  EXPECT_TRUE(classify->isDefault() && !find->isDefault());
+  rt::testing::Key(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(boxes.Texts().back(), "Представленный объект относится к 1-му классу.");
+  Find<QWidget>(form.get(), "Memo1")->setFocus();
+  EXPECT_FALSE(classify->isDefault() || find->isDefault());
+}
+
+TEST_F(PerceptronWindow, ScreenReadersReadEveryControlByItsLabel) {
+  Open({});
+  const std::pair<const char*, const char*> names[] = {
+      {"Edit1", "Количество классов"},
+      {"Edit2", "Количество объектов в обучающей выборке для одного класса"},
+      {"Edit3", "Количество признаков"},
+      {"Memo1", "Решающие функции"},
+      {"StringGrid1", "Тестовая выборка"},
+      {"Button1", "Найти разделяющие функции"},
+      {"Button2", "Распределить элемент"},
+  };
+  for (const auto& [control, name] : names)
+    EXPECT_EQ(rt::testing::AccessibleText(Find<QWidget>(form.get(), control)), name) << control;
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "controls.h"
+#include "numtext.h"
 #include "paintbox.h"
 #include "testing.h"
 
@@ -260,6 +261,106 @@ TEST_F(PotentialsWindow, PointsAt1e15AreDrawnWithoutError) {
   EXPECT_EQ(MemoLines(), std::vector<std::string>{"y=-(0+8E15x)/(8E15)"});
   EXPECT_EQ(Classify("3e15", "0"), "1");
   EXPECT_FALSE(Blank());
+}
+
+// The eight training fields in the layout's order, Enter, then the test point, Enter: the
+// formula, the class and the picture's description, without the mouse.
+TEST_F(PotentialsWindow, KeyboardAloneFromTrainingPointsToTheClass) {
+  using rt::testing::Key;
+  rt::testing::Activate(form.get());
+  EXPECT_EQ(rt::testing::FocusName(), "Edit2");
+  const std::vector<std::string> round = {"Edit1", "Edit3", "Edit4", "Edit5",  "Edit6",
+                                          "Edit7", "Edit8", "Button1", "Button2", "Memo1",
+                                          "Edit9", "Edit10", "Edit11", "Edit2"};
+  EXPECT_EQ(rt::testing::TabWalk(14), round);
+  std::vector<std::string> back(round.rbegin() + 1, round.rend());
+  back.push_back("Edit2");
+  EXPECT_EQ(rt::testing::TabWalk(14, true), back);
+
+  rt::testing::BoxRecorder boxes;
+  // Edit2 (y of the first object) comes first in the tab order.
+  for (const char* value : {"1", "1", "2", "2", "-1", "-1", "-2"}) {
+    rt::testing::TypeKeys(value);
+    Key(Qt::Key_Tab);
+  }
+  rt::testing::TypeKeys("-2");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(MemoLines(), std::vector<std::string>{"y=-(0+8x)/(8)"});
+  for (int i = 0; i < 4; ++i) Key(Qt::Key_Tab);  // the two buttons and the memo
+  EXPECT_EQ(rt::testing::FocusName(), "Edit9");
+  rt::testing::TypeKeys("3");
+  Key(Qt::Key_Tab);
+  rt::testing::TypeKeys("0");
+  Key(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(rt::Text(Edit(11)), "1");
+  EXPECT_TRUE(boxes.Texts().empty());
+  EXPECT_EQ(Pixel(436, 186), kGreen);
+}
+
+// Enter presses "Построить разделяющие функции" from a training field and "Распределить объект
+// тестовой выборки" from a test coordinate; the class field presses nothing.
+TEST_F(PotentialsWindow, EnterPressesTheButtonThatReadsTheField) {
+  rt::testing::Activate(form.get());
+  auto* build = Find<QPushButton>(form.get(), "Button1");
+  auto* classify = Find<QPushButton>(form.get(), "Button2");
+  rt::testing::BoxRecorder boxes;
+  for (int n = 1; n <= 11; ++n) {
+    Edit(n)->setFocus();
+    EXPECT_EQ(build->isDefault(), n <= 8) << n;
+    EXPECT_EQ(classify->isDefault(), n == 9 || n == 10) << n;
+    rt::testing::Key(Qt::Key_Return);  // every field empty: the error of the first one read
+  }
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>(10, "'' is not a valid floating point value."));
+  EXPECT_TRUE(form->State().Training.Coef == (potentials::Coefficients{0, 0, 0, 0}));
+}
+
+TEST_F(PotentialsWindow, ScreenReadersReadFieldsByClassObjectAndLabel) {
+  const std::pair<const char*, const char*> names[] = {
+      {"Edit1", "Для первого класса, Объект 1, x"},
+      {"Edit2", "Для первого класса, Объект 1, y"},
+      {"Edit3", "Для первого класса, Объект 2, x"},
+      {"Edit4", "Для первого класса, Объект 2, y"},
+      {"Edit5", "Для второго класса, Объект 1, x"},
+      {"Edit6", "Для второго класса, Объект 1, y"},
+      {"Edit7", "Для второго класса, Объект 2, x"},
+      {"Edit8", "Для второго класса, Объект 2, y"},
+      {"Edit9", "Тестовая выборка, x"},
+      {"Edit10", "Тестовая выборка, y"},
+      {"Edit11", "Объект относится к классу №"},
+      {"Memo1", "Разделяющая функция"},
+      {"Button1", "Построить разделяющие функции"},
+      {"Button2", "Распределить объект тестовой выборки"},
+      {"GroupBox4", "Объект 1"},
+      {"PaintBox1", "График разделяющей функции"},
+  };
+  for (const auto& [control, name] : names)
+    EXPECT_EQ(rt::testing::AccessibleText(Find<QWidget>(form.get(), control)), name) << control;
+}
+
+// The description follows the picture: cleared with it, the formula exactly as the memo shows
+// it with the training points, then each test point with its class as Edit11 shows it.
+TEST_F(PotentialsWindow, PictureDescriptionFollowsWhatIsDrawn) {
+  const auto described = [&] {
+    return rt::testing::AccessibleText(Find<QWidget>(form.get(), "PaintBox1"),
+                                       QAccessible::Description);
+  };
+  rt::testing::BoxRecorder boxes;
+  EXPECT_EQ(described(), rt::kEmptyPictureText);
+  Classify("3", "4");
+  EXPECT_EQ(described(), "Тестовые объекты: (3; 4) — Граница");
+  rt::SetDecimalSeparator(',');
+  Train({"1", "1", "2", "2", "-1", "-1", "-2", "-2,5"});
+  const std::string plot = "Кривая " + MemoLines().front() +
+                           "; обучающие объекты класса 1: (1; 1), (2; 2), класса 2: (-1; -1), "
+                           "(-2; -2,5)";
+  EXPECT_EQ(described(), plot);
+  Classify("3", "0");
+  Classify("-3,5", "0");
+  EXPECT_EQ(described(),
+            plot + "; тестовые объекты: (3; 0) — класс 1, (-3,5; 0) — класс 2");
+  Train({"7", "", "5", "5", "5", "5", "5", "5"});
+  EXPECT_EQ(described(), rt::kEmptyPictureText);
+  rt::SetDecimalSeparator('.');
 }
 
 }  // namespace

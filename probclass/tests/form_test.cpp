@@ -29,6 +29,9 @@ class ProbclassWindow : public ::testing::Test {
     rt::testing::Type(Edit("Edit2"), p2);
     rt::testing::Click(Find<QPushButton>(&form, "Button1"));
   }
+  std::string Described() {
+    return rt::testing::AccessibleText(Find<QWidget>(&form, "PaintBox1"), QAccessible::Description);
+  }
   // Whether anything is drawn on the paint area.
   bool Drawn() {
     const QImage& image = Find<rt::PaintBox>(&form, "PaintBox1")->image();
@@ -82,6 +85,11 @@ TEST_F(ProbclassWindow, CommaLocaleAndTheExtremePriors) {
   Press("0,3", "0,7");
   EXPECT_TRUE(boxes.Boxes().empty());
   EXPECT_NE(Text("Edit3").find(','), std::string::npos);
+  // The picture's description has the figures exactly as the fields show them.
+  EXPECT_TRUE(Described().ends_with("; вероятность ложной тревоги " + Text("Edit3") +
+                                    ", вероятность пропуска обнаружения ошибки " + Text("Edit4") +
+                                    ", суммарная ошибка классификации " + Text("Edit5")))
+      << Described();
 }
 
 TEST_F(ProbclassWindow, RejectedPriorsShowTheMessageAndChangeNothing) {
@@ -100,6 +108,7 @@ TEST_F(ProbclassWindow, RejectedPriorsShowTheMessageAndChangeNothing) {
   }
   EXPECT_EQ(Text("Edit3"), "kept");
   EXPECT_FALSE(Drawn());
+  EXPECT_EQ(Described(), rt::kEmptyPictureText);
 }
 
 // A tiny negative prior beside 1 sums to exactly 1 in Extended; it is still no probability.
@@ -156,6 +165,75 @@ TEST_F(ProbclassWindow, PictureSurvivesARepaintOfTheWindow) {
   Press("0.5", "0.5");
   form.repaint();
   EXPECT_TRUE(Drawn());
+}
+
+// From the button that has the focus at start, Tab goes through the fields in order and back
+// round; typing both priors and Enter gives the figures, the picture and its description.
+TEST_F(ProbclassWindow, KeyboardAloneFromPriorsToFigures) {
+  using rt::testing::Key;
+  rt::testing::Activate(&form);
+  EXPECT_EQ(rt::testing::FocusName(), "Button1");
+  EXPECT_EQ(rt::testing::TabWalk(6),
+            (std::vector<std::string>{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Button1"}));
+  EXPECT_EQ(rt::testing::TabWalk(6, true),
+            (std::vector<std::string>{"Edit5", "Edit4", "Edit3", "Edit2", "Edit1", "Button1"}));
+  rt::testing::BoxRecorder boxes;
+  Key(Qt::Key_Tab);
+  rt::testing::TypeKeys("0");
+  Key(Qt::Key_Tab);
+  rt::testing::TypeKeys("1");
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(boxes.Boxes().empty());
+  EXPECT_EQ(Text("Edit3"), "1");
+  EXPECT_EQ(Text("Edit4"), "0");
+  EXPECT_EQ(Text("Edit5"), "1");
+  EXPECT_TRUE(Drawn());
+  const std::string d = Described();
+  const std::string head = "Плотности классов C1 (красная) и C2 (синяя), умноженные на p(C1) и "
+                           "p(C2); порог ";
+  const std::string tail = " (зелёная линия); вероятность ложной тревоги 1, вероятность пропуска "
+                           "обнаружения ошибки 0, суммарная ошибка классификации 1";
+  ASSERT_TRUE(d.starts_with(head) && d.ends_with(tail)) << d;
+  EXPECT_NO_THROW(rt::StrToFloat(d.substr(head.size(), d.size() - head.size() - tail.size())));
+}
+
+// Enter presses "Показать результат" from either prior, which is then the default button; in
+// the result fields Enter presses nothing.
+TEST_F(ProbclassWindow, EnterInAPriorPressesTheButton) {
+  rt::testing::Activate(&form);
+  auto* button = Find<QPushButton>(&form, "Button1");
+  rt::testing::BoxRecorder boxes;
+  for (const char* field : {"Edit1", "Edit2"}) {
+    Edit(field)->setFocus();
+    EXPECT_TRUE(button->isDefault()) << field;
+    EXPECT_TRUE(rt::testing::Accessible(button)->state().defaultButton) << field;
+    rt::testing::Key(Qt::Key_Return);  // both empty: the conversion error of Edit1
+    rt::testing::Key(Qt::Key_Enter, Qt::KeypadModifier);
+  }
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>(4, "'' is not a valid floating point value."));
+  for (const char* field : {"Edit3", "Edit4", "Edit5"}) {
+    Edit(field)->setFocus();
+    EXPECT_FALSE(button->isDefault()) << field;
+    rt::testing::Key(Qt::Key_Return);
+  }
+  EXPECT_EQ(boxes.Boxes().size(), 4u);
+}
+
+TEST_F(ProbclassWindow, ScreenReadersReadEveryControlByItsLabel) {
+  const std::pair<const char*, const char*> names[] = {
+      {"Edit1", "p(C1)"},
+      {"Edit2", "p(C2)"},
+      {"Edit3", "Вероятность ложной тревоги"},
+      {"Edit4", "Вероятность пропуска обнаружения ошибки"},
+      {"Edit5", "Суммарная ошибка классификации"},
+      {"Button1", "Показать результат"},
+      {"PaintBox1", "Плотности классов"},
+  };
+  for (const auto& [control, name] : names)
+    EXPECT_EQ(rt::testing::AccessibleText(Find<QWidget>(&form, control)), name) << control;
+  EXPECT_EQ(rt::testing::Accessible(Find<QWidget>(&form, "PaintBox1"))->role(),
+            QAccessible::Graphic);
+  EXPECT_EQ(Described(), rt::kEmptyPictureText);
 }
 
 }  // namespace

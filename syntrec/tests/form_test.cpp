@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "controls.h"
 #include "grammar.h"
 #include "testing.h"
 
@@ -207,6 +208,72 @@ TEST_F(Window, VerdictGoesThroughARealModalBox) {
   EXPECT_EQ(box.text, "Это не паук: нет брюшка!");
   EXPECT_EQ(box.caption, rt::ProgramTitle().toStdString());
   EXPECT_FALSE(box.hasErrorIcon);
+}
+
+std::string Described(QWidget* form) {
+  return rt::testing::AccessibleText(Find<QWidget>(form, "PaintBox1"), QAccessible::Description);
+}
+
+// The checked part is the group's tab stop, arrows choose another; Tab goes on to the three
+// buttons, which Enter and Space press: synthesis and analysis without the mouse.
+TEST_F(Window, KeyboardAloneSynthesisAndAnalysis) {
+  using rt::testing::Key;
+  rt::testing::Activate(&form_);
+  EXPECT_EQ(rt::testing::FocusName(), "RadioButton1");
+  EXPECT_EQ(rt::testing::TabWalk(4),
+            (std::vector<std::string>{"Button1", "Button2", "Button3", "RadioButton1"}));
+  EXPECT_EQ(rt::testing::TabWalk(4, true),
+            (std::vector<std::string>{"Button3", "Button2", "Button1", "RadioButton1"}));
+  Key(Qt::Key_Down);
+  EXPECT_EQ(CheckedKind(), 2);
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(rt::testing::FocusName(), "Button3");
+  Key(Qt::Key_Space);
+  EXPECT_EQ(form_.Table()[1].present, 1);
+  EXPECT_TRUE(IsBlack(form_.Table()[1].x, form_.Table()[1].y - 1) || form_.Table()[1].y > 504);
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  rt::testing::BoxRecorder boxes;
+  Key(Qt::Key_Return);
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{syntrec::kRecognisedText});
+}
+
+TEST_F(Window, ScreenReadersReadPartsGroupsAndThePicture) {
+  EXPECT_EQ(rt::testing::AccessibleText(Paint()),
+            "Образ для распознавания или синтеза (паук-крестовик)");
+  for (const char* button : {"Button1", "Button2", "Button3"})
+    EXPECT_EQ(rt::testing::AccessibleText(Find<QWidget>(&form_, button)),
+              Find<QPushButton>(&form_, button)->text().toStdString());
+  // The legs belong to the group "Конечности" they lie over, the others to "Набор примитивов".
+  for (int kind = 1; kind <= syntrec::kKindCount; ++kind) {
+    QAccessibleInterface* iface = rt::testing::Accessible(Radio(kind));
+    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), kCaptions[kind - 1]) << kind;
+    const auto labels = iface->relations(QAccessible::Label);
+    ASSERT_FALSE(labels.isEmpty()) << kind;
+    const bool leg = kind >= syntrec::kLeftUpperLeg && kind <= syntrec::kRightLowerLeg;
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name).toStdString(),
+              leg ? "Конечности" : "Набор примитивов")
+        << kind;
+  }
+}
+
+// The description lists the parts placed, with their points, and the last verdict until the
+// picture is cleared.
+TEST_F(Window, PictureDescriptionListsThePartsAndTheLastVerdict) {
+  EXPECT_EQ(Described(&form_), rt::kEmptyPictureText);
+  PlaceByMouse(1, 200, 400);
+  EXPECT_EQ(Described(&form_), "Части: Брюшко (200; 400)");
+  PlaceByMouse(3, 190, 150);
+  EXPECT_EQ(Described(&form_), "Части: Брюшко (200; 400), Левый фасеточный глаз (190; 150)");
+  EXPECT_EQ(Analyse(), std::vector<std::string>{"Это не паук: левых конечностей должно быть 4!"});
+  EXPECT_EQ(Described(&form_), "Части: Брюшко (200; 400), Левый фасеточный глаз (190; 150); "
+                               "последний анализ: Это не паук: левых конечностей должно быть 4!");
+  ClickButton("Button1");
+  EXPECT_EQ(Described(&form_), rt::kEmptyPictureText);
+  EXPECT_EQ(Analyse(), std::vector<std::string>{"Это не паук: нет брюшка!"});
+  EXPECT_EQ(Described(&form_), "Последний анализ: Это не паук: нет брюшка!");
+  ClickButton("Button3");
+  EXPECT_TRUE(Described(&form_).starts_with("Части: Брюшко ("));
+  EXPECT_TRUE(Described(&form_).ends_with("; последний анализ: Это не паук: нет брюшка!"));
 }
 
 }  // namespace

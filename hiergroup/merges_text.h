@@ -1,0 +1,18 @@
+// The dendrogram in words, for screen readers: which objects each merge joins and at which
+// level, the levels written as the value axis labels them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "grouping.h"
+
+namespace hiergroup {
+
+// "Критерий Минимум; объединения: x1 и x2 на уровне 1; (x1, x2) и x3 на уровне 3" for the
+// merges of n objects in the order GroupObjects gives them; of the two clusters of a merge the
+// one holding the lower object number comes first. Under the maximum criterion a level is the
+// reciprocal of a typed value and reads as the axis shows it, "1/5".
+std::string MergesText(const std::vector<Merge>& merges, int n, bool maximum);
+
+}  // namespace hiergroup
