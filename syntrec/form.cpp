@@ -54,6 +54,12 @@ void DarkenPatternButton(QRadioButton* button) {
   button->setToolTip({});
 }
 
+// Shows the message of a group's first failing rule; true when the whole group holds.
+bool ShowFailure(const std::optional<std::string>& failure) {
+  if (failure) rt::ShowMessage(*failure);
+  return !failure;
+}
+
 }  // namespace
 
 TForm1::TForm1() {
@@ -114,31 +120,13 @@ void TForm1::Button1Click() {
   for (int kind = 1; kind <= syntrec::kKindCount; ++kind) radioButtons_[kind]->setEnabled(true);
 }
 
-bool TForm1::MakeTerminalTrunk() {
-  if (auto failure = syntrec::TrunkFailure(state_.table)) {
-    rt::ShowMessage(*failure);
-    return false;
-  }
-  return true;
-}
+bool TForm1::MakeTerminalTrunk() { return ShowFailure(syntrec::TrunkFailure(state_.table)); }
 
 bool TForm1::MakeTerminalCephalothorax() {
-  if (auto failure = syntrec::CephalothoraxFailure(state_.table)) {
-    rt::ShowMessage(*failure);
-    return false;
-  }
-  return true;
+  return ShowFailure(syntrec::CephalothoraxFailure(state_.table));
 }
 
-void TForm1::Button2Click() {
-  if (!MakeTerminalTrunk()) return;
-  if (!MakeTerminalCephalothorax()) return;
-  if (auto failure = syntrec::RelationFailure(state_.table)) {
-    rt::ShowMessage(*failure);
-  } else {
-    rt::ShowMessage(syntrec::kRecognisedText);
-  }
-}
+void TForm1::Button2Click() { rt::ShowMessage(syntrec::AnalyseSpider(state_.table)); }
 
 void TForm1::Button3Click() {
   PaintBox1->Repaint();

@@ -21,13 +21,15 @@ class TForm1 : public QWidget {
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   // "Очистить": empty table and picture, every kind selectable again.
   void Button1Click();
-  // "Анализировать": exactly one message, the first failing rule's or the recognition.
+  // "Анализировать": exactly one message, the grammar's verdict: the first failing rule's
+  // message or the recognition.
   void Button2Click();
   // "Синтезировать": a new random spider in table and picture.
   void Button3Click();
 
-  // The trunk and cephalothorax groups of the grammar: true when all their rules hold,
-  // otherwise the failing rule's message is shown.
+  // The trunk and cephalothorax groups of the grammar, each on its own: true when all their
+  // rules hold, otherwise the failing rule's message is shown. The order of the groups is the
+  // grammar's, which Button2Click asks for its whole verdict.
   bool MakeTerminalTrunk();
   bool MakeTerminalCephalothorax();
 

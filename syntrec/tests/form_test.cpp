@@ -201,6 +201,24 @@ TEST_F(Window, SynthesisIsRecognisedAndLeavesTheButtonsAlone) {
   EXPECT_EQ(Analyse(), std::vector<std::string>{"Это не паук: не должно быть крыльев!"});
 }
 
+// The two groups asked on their own: each shows its own first failing rule and nothing else.
+TEST_F(Window, EachGroupOnItsOwnShowsOnlyItsOwnFailure) {
+  rt::testing::BoxRecorder boxes;
+  EXPECT_FALSE(form_.MakeTerminalTrunk());
+  EXPECT_FALSE(form_.MakeTerminalCephalothorax());
+  EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Это не паук: нет брюшка!",
+                                                     "Это не паук: нет головогруди!"}));
+  ClickButton("Button3");
+  EXPECT_TRUE(form_.MakeTerminalTrunk());
+  EXPECT_TRUE(form_.MakeTerminalCephalothorax());
+  EXPECT_EQ(boxes.Texts().size(), 2u);
+  PlaceByMouse(9, 100, 100);
+  EXPECT_TRUE(form_.MakeTerminalTrunk());
+  EXPECT_FALSE(form_.MakeTerminalCephalothorax());
+  EXPECT_EQ(boxes.Texts().back(), "Это не паук: не должно быть усов!");
+  EXPECT_EQ(boxes.Texts().size(), 3u);
+}
+
 TEST_F(Window, VerdictGoesThroughARealModalBox) {
   const rt::testing::ModalBox box =
       rt::testing::AcceptModalBox([&] { ClickButton("Button2"); });
