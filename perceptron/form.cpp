@@ -52,27 +52,29 @@ Real TForm1::VecMult(FeatCol v1, FeatCol v2, uint8_t n) const {
 
 void TForm1::Button1Click() {
   Memo1->Clear();
+  Training& t = state_.Training;
   // Each count is stored as soon as it is read: a later bad text leaves the earlier ones new.
   const auto k = ReadCount(Edit1, kMaxClasses, kClassesRangeText);
   if (!k) return;
-  state_.K = *k;
+  t.K = *k;
   const auto m = ReadCount(Edit2, kMaxObjects, kObjectsRangeText);
   if (!m) return;
-  state_.M = *m;
+  t.M = *m;
   const auto n = ReadCount(Edit3, kMaxFeatures, kFeaturesRangeText);
   if (!n) return;
-  state_.N = *n;
+  t.N = *n;
 
-  GenerateSample(state_, *random_);
-  Memo1->AddLines(SampleListing(state_));
-  if (Train(state_).limitReached) rt::ShowMessage(kPassLimitText);
-  Memo1->AddLines(DecisionFunctionListing(state_));
-  StringGrid1->setRowCount(state_.N);
+  GenerateSample(t, *random_);
+  Memo1->AddLines(SampleListing(t));
+  if (Train(t).limitReached) rt::ShowMessage(kPassLimitText);
+  Memo1->AddLines(DecisionFunctionListing(t));
+  StringGrid1->setRowCount(t.N);
 }
 
 void TForm1::Button2Click() {
   FeatCol x;
-  for (int32_t f = 1; f <= state_.N; ++f)
+  const Training& t = state_.Training;
+  for (int32_t f = 1; f <= t.N; ++f)
     x[f] = rt::ToReal(rt::StrToFloat(StringGrid1->Cell(0, f - 1)));
-  rt::ShowMessage(ClassMessage(Classify(state_, x)));
+  rt::ShowMessage(ClassMessage(Classify(t, x)));
 }

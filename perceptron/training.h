@@ -31,9 +31,10 @@ struct FeatCol {
   friend bool operator==(const FeatCol&, const FeatCol&) = default;
 };
 
-// Everything the window keeps between a training and the classifications that follow it.
-// Counts are 0 before the first training; classes and objects are indexed from 1.
-struct PerceptronState {
+// A training: its counts, the sample drawn for it and the weight vectors found from it, which
+// the classifications that follow it use. Counts are 0 before the first training; classes and
+// objects are indexed from 1.
+struct Training {
   int32_t K = 0;  // classes
   int32_t M = 0;  // training objects per class
   int32_t N = 0;  // features
@@ -54,12 +55,12 @@ struct PerceptronState {
 Real VecMult(FeatCol v1, FeatCol v2, uint8_t n);
 
 // dc(x): the weights of class c applied to features 1 .. N of x, plus its constant term.
-Real DecisionValue(const PerceptronState& s, int32_t c, const FeatCol& x);
+Real DecisionValue(const Training& s, int32_t c, const FeatCol& x);
 
 // Fills objects 1 .. M of classes 1 .. K: seeds `random` once, then draws feature by feature,
 // object by object, class by class, each Random(20) - 10; the constant component is 1.
 // K, M and N must lie within their limits.
-void GenerateSample(PerceptronState& s, rt::RandomSource& random);
+void GenerateSample(Training& s, rt::RandomSource& random);
 
 struct TrainingResult {
   int32_t passes = 0;
@@ -68,10 +69,10 @@ struct TrainingResult {
 
 // Trains the weight vectors of classes 1 .. K from the sample: reward the true class and
 // punish all the others whenever another class wins or the winner is tied.
-TrainingResult Train(PerceptronState& s);
+TrainingResult Train(Training& s);
 
 // The class of x: the largest decision value, the lowest class on a tie; 1 when K is 0.
-int32_t Classify(const PerceptronState& s, const FeatCol& x);
+int32_t Classify(const Training& s, const FeatCol& x);
 
 // Memo lines: "1 класс:", "(3;-7;0;)", "d1(x)=3x1-2x2+0x3-5".
 std::string ClassHeaderLine(int32_t c);
@@ -79,8 +80,8 @@ std::string SampleRowLine(const FeatCol& object, int32_t n);
 std::string DecisionFunctionLine(int32_t c, const FeatCol& weights, int32_t n);
 
 // The listing of the sample: per class its header, then its objects in order.
-std::vector<std::string> SampleListing(const PerceptronState& s);
-std::vector<std::string> DecisionFunctionListing(const PerceptronState& s);
+std::vector<std::string> SampleListing(const Training& s);
+std::vector<std::string> DecisionFunctionListing(const Training& s);
 
 // "Представленный объект относится к 3-му классу."
 std::string ClassMessage(int32_t c);

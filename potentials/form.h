@@ -9,6 +9,7 @@
 #include "plot.h"
 #include "separating.h"
 
+// Everything the program keeps between events besides the controls.
 struct PotentialsState {
   potentials::Training Training;
   potentials::PlotState Plot;

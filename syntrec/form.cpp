@@ -105,7 +105,7 @@ void TForm1::MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
   for (int kind = 1; kind <= syntrec::kKindCount; ++kind) {
     QRadioButton* button = radioButtons_[kind];
     if (!button->isChecked()) continue;
-    state_.table.Place(kind, x, y);
+    state_.Table.Place(kind, x, y);
     syntrec::DrawPrimitive(canvas, kind, x, y);
     rt::Uncheck(button);
     button->setEnabled(false);
@@ -114,23 +114,23 @@ void TForm1::MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
 }
 
 void TForm1::Button1Click() {
-  state_.table.Clear();
+  state_.Table.Clear();
   PaintBox1->Repaint();
   radioButtons_[syntrec::kAbdomen]->setChecked(true);
   for (int kind = 1; kind <= syntrec::kKindCount; ++kind) radioButtons_[kind]->setEnabled(true);
 }
 
-bool TForm1::MakeTerminalTrunk() { return ShowFailure(syntrec::TrunkFailure(state_.table)); }
+bool TForm1::MakeTerminalTrunk() { return ShowFailure(syntrec::TrunkFailure(state_.Table)); }
 
 bool TForm1::MakeTerminalCephalothorax() {
-  return ShowFailure(syntrec::CephalothoraxFailure(state_.table));
+  return ShowFailure(syntrec::CephalothoraxFailure(state_.Table));
 }
 
-void TForm1::Button2Click() { rt::ShowMessage(syntrec::AnalyseSpider(state_.table)); }
+void TForm1::Button2Click() { rt::ShowMessage(syntrec::AnalyseSpider(state_.Table)); }
 
 void TForm1::Button3Click() {
   PaintBox1->Repaint();
-  const syntrec::SynthesisResult result = syntrec::SynthesizeSpider(state_.table, state_.random);
+  const syntrec::SynthesisResult result = syntrec::SynthesizeSpider(state_.Table, random_);
   rt::Canvas& canvas = PaintBox1->canvas();
   for (int i = 0; i < result.count; ++i) {
     const syntrec::Placement& p = result.placed[i];

@@ -12,6 +12,11 @@
 #include "primitives.h"
 #include "random.h"
 
+// Everything the program keeps between events besides the controls.
+struct SyntrecState {
+  syntrec::PrimitiveTable Table;
+};
+
 class TForm1 : public QWidget {
   Q_OBJECT
  public:
@@ -33,14 +38,11 @@ class TForm1 : public QWidget {
   bool MakeTerminalTrunk();
   bool MakeTerminalCephalothorax();
 
-  const syntrec::PrimitiveTable& Table() const { return state_.table; }
+  const SyntrecState& State() const { return state_; }
 
  private:
-  struct State {
-    syntrec::PrimitiveTable table;
-    rt::ClockRandom random;
-  };
-  State state_;
+  SyntrecState state_;
+  rt::ClockRandom random_;
 
   rt::PaintBox* PaintBox1 = nullptr;
   // Indexed by kind, 1 to 20.

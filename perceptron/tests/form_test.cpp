@@ -8,7 +8,7 @@
 
 namespace {
 
-using perceptron::PerceptronState;
+using perceptron::Training;
 using rt::testing::Find;
 using BoxKind = rt::ShownBox::Kind;
 
@@ -37,7 +37,7 @@ class PerceptronWindow : public ::testing::Test {
   }
   std::vector<std::string> MemoLines() { return Find<rt::Memo>(form.get(), "Memo1")->Lines(); }
   rt::StringGrid* Grid() { return Find<rt::StringGrid>(form.get(), "StringGrid1"); }
-  const PerceptronState& State() { return form->State(); }
+  const Training& State() { return form->State().Training; }
 
   std::unique_ptr<TForm1> form;
 };
@@ -211,7 +211,7 @@ TEST_F(PerceptronWindow, CountOutOfRangeShowsItsMessageAndChangesNothingElse) {
   for (const auto& c : cases) {
     Open(kTwoPoints);
     Train("2", "1", "1");
-    const PerceptronState before = State();
+    const Training before = State();
     rt::testing::BoxRecorder boxes;
     Train(c.k, c.m, c.n);
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{c.message}) << c.k << c.m << c.n;
@@ -237,7 +237,7 @@ TEST_F(PerceptronWindow, CountThatIsNotAnIntegerStopsAfterStoringTheOnesBefore) 
   for (const auto& c : cases) {
     Open(kTwoPoints);
     Train("2", "1", "1");
-    const PerceptronState before = State();
+    const Training before = State();
     rt::testing::BoxRecorder boxes;
     Train(c.k, c.m, c.n);
     ASSERT_EQ(boxes.Boxes().size(), 1u);

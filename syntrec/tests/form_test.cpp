@@ -86,7 +86,7 @@ TEST_F(Window, LayoutAndStartState) {
   EXPECT_EQ(Radio(12)->geometry(), QRect(24, 288, 113, 17));
   EXPECT_EQ(Radio(20)->geometry(), QRect(24, 479, 113, 17));
   EXPECT_EQ(CheckedKind(), 1);
-  EXPECT_EQ(form_.Table(), PrimitiveTable{});
+  EXPECT_EQ(form_.State().Table, PrimitiveTable{});
   EXPECT_EQ(Find<QPushButton>(&form_, "Button1")->text().toStdString(), "Очистить");
   EXPECT_EQ(Find<QPushButton>(&form_, "Button2")->text().toStdString(), "Анализировать");
   EXPECT_EQ(Find<QPushButton>(&form_, "Button3")->text().toStdString(), "Синтезировать");
@@ -115,7 +115,7 @@ TEST_F(Window, PatternButtonCaptionIsLightOnDark) {
 
 TEST_F(Window, PlacementStoresDrawsAndDisablesTheKind) {
   PlaceByMouse(10, 200, 250);
-  EXPECT_EQ(form_.Table()[10], (PrimitiveRow{200, 250, 1}));
+  EXPECT_EQ(form_.State().Table[10], (PrimitiveRow{200, 250, 1}));
   EXPECT_TRUE(IsBlack(200, 250));  // the wing's straight inner side
   EXPECT_TRUE(IsBlack(100, 250));  // its bulge
   EXPECT_FALSE(Radio(10)->isEnabled());
@@ -123,10 +123,10 @@ TEST_F(Window, PlacementStoresDrawsAndDisablesTheKind) {
 
   // Nothing is checked now: a second press draws nothing and stores nothing.
   const QImage before = Paint()->image();
-  const PrimitiveTable table = form_.Table();
+  const PrimitiveTable table = form_.State().Table;
   Press(300, 100);
   EXPECT_EQ(Paint()->image(), before);
-  EXPECT_EQ(form_.Table(), table);
+  EXPECT_EQ(form_.State().Table, table);
 
   // A disabled button cannot be checked again.
   rt::testing::Click(Radio(10));
@@ -136,10 +136,10 @@ TEST_F(Window, PlacementStoresDrawsAndDisablesTheKind) {
 TEST_F(Window, AnyMouseButtonPlaces) {
   rt::testing::Click(Radio(8));
   Press(300, 300, Qt::RightButton);
-  EXPECT_EQ(form_.Table()[8], (PrimitiveRow{300, 300, 1}));
+  EXPECT_EQ(form_.State().Table[8], (PrimitiveRow{300, 300, 1}));
   rt::testing::Click(Radio(2));
   Press(100, 120, Qt::MiddleButton);
-  EXPECT_EQ(form_.Table()[2], (PrimitiveRow{100, 120, 1}));
+  EXPECT_EQ(form_.State().Table[2], (PrimitiveRow{100, 120, 1}));
   EXPECT_TRUE(IsBlack(110, 120));  // the cephalothorax's lower base
 }
 
@@ -148,7 +148,7 @@ TEST_F(Window, ClearEmptiesTablePictureAndButtons) {
   PlaceByMouse(20, 200, 300);
   ClickButton("Button3");
   ClickButton("Button1");
-  EXPECT_EQ(form_.Table(), PrimitiveTable{});
+  EXPECT_EQ(form_.State().Table, PrimitiveTable{});
   EXPECT_TRUE(PictureEmpty());
   EXPECT_EQ(CheckedKind(), 1);
   for (int kind = 1; kind <= syntrec::kKindCount; ++kind) EXPECT_TRUE(Radio(kind)->isEnabled());
@@ -186,7 +186,7 @@ TEST_F(Window, SynthesisIsRecognisedAndLeavesTheButtonsAlone) {
   rt::testing::Click(Radio(11)); // checked by the user before synthesising
   for (int i = 0; i < 20; ++i) {
     ClickButton("Button3");
-    const PrimitiveTable& t = form_.Table();
+    const PrimitiveTable& t = form_.State().Table;
     EXPECT_EQ(t[8].present, 0);
     EXPECT_EQ(t[8].x, 50);
     EXPECT_TRUE(IsBlack(t[1].x, t[1].y - 1) || t[1].y > 504);  // the abdomen's outline
@@ -197,7 +197,7 @@ TEST_F(Window, SynthesisIsRecognisedAndLeavesTheButtonsAlone) {
 
   // The next press places the still checked kind: a wing spoils the spider.
   Press(120, 130);
-  EXPECT_EQ(form_.Table()[11], (PrimitiveRow{120, 130, 1}));
+  EXPECT_EQ(form_.State().Table[11], (PrimitiveRow{120, 130, 1}));
   EXPECT_EQ(Analyse(), std::vector<std::string>{"Это не паук: не должно быть крыльев!"});
 }
 
