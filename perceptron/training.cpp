@@ -1,5 +1,7 @@
 #include "training.h"
 
+#include <algorithm>
+
 #include "numtext.h"
 
 namespace perceptron {
@@ -21,17 +23,26 @@ void GenerateSample(Training& s, rt::RandomSource& random) {
   random.Randomize();
   for (int32_t c = 1; c <= s.K; ++c)
     for (int32_t o = 1; o <= s.M; ++o)
-      for (int32_t f = 1; f <= s.N; ++f) s.Object(c, o)[f] = random.Random(20) - 10;
+      for (int32_t f = 1; f <= s.N; ++f)
+        s.Object(c, o)[f] = random.Random(kFeatureRange) - kFeatureOffset;
   for (int32_t c = 1; c <= s.K; ++c)
     for (int32_t o = 1; o <= s.M; ++o) s.Object(c, o)[s.N + 1] = 1;
 }
 
 namespace {
 
-// dc(x) during training. Features are integers in -10 .. 9 and 100 passes of at most 150
-// corrections keep every weight within 150000 in magnitude, so every product and partial sum
-// is an integer far below 2^53: Real arithmetic gives exactly the Extended result of
-// DecisionValue, and nothing can overflow. Real lets the hot loop avoid the x87 unit.
+// dc(x) during training. The components of the sample are integers of magnitude at most
+// kMaxComponent (10); a pass presents at most kMaxClasses * kMaxObjects objects and each
+// correction moves a weight by one component, so after kPassLimit passes every weight is an
+// integer within kMaxWeight (150000) and every product and partial sum an integer far below
+// 2^53: Real arithmetic gives exactly the Extended result of DecisionValue, and nothing can
+// overflow. Real lets the hot loop avoid the x87 unit.
+constexpr int64_t kMaxComponent = std::max(kFeatureOffset, kFeatureRange - 1 - kFeatureOffset);
+constexpr int64_t kMaxWeight = int64_t{kPassLimit} * kMaxClasses * kMaxObjects * kMaxComponent;
+static_assert(kMaxComponent >= 1, "the bound covers the constant component 1 too");
+static_assert((kMaxFeatures + 1) * kMaxWeight * kMaxComponent < (int64_t{1} << 53),
+              "decision values during training must stay exact integers in a Real");
+
 Real TrainingValue(const FeatCol& w, const FeatCol& x, int32_t n) {
   Real sum = 0;
   for (int32_t f = 1; f <= n; ++f) sum += w[f] * x[f];

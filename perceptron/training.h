@@ -21,6 +21,9 @@ inline constexpr int32_t kMaxObjects = 15;
 inline constexpr int32_t kMaxFeatures = 10;
 // The training stops with its verdict after this many passes.
 inline constexpr int32_t kPassLimit = 100;
+// Each feature of the sample is Random(kFeatureRange) - kFeatureOffset, an integer in -10 .. 9.
+inline constexpr int32_t kFeatureRange = 20;
+inline constexpr int32_t kFeatureOffset = 10;
 
 // Features 1 .. N and, at N + 1, the constant component (training object) or the constant
 // term (weight vector). Indexed from 1.
@@ -58,7 +61,8 @@ Real VecMult(FeatCol v1, FeatCol v2, uint8_t n);
 Real DecisionValue(const Training& s, int32_t c, const FeatCol& x);
 
 // Fills objects 1 .. M of classes 1 .. K: seeds `random` once, then draws feature by feature,
-// object by object, class by class, each Random(20) - 10; the constant component is 1.
+// object by object, class by class, each Random(kFeatureRange) - kFeatureOffset; the constant
+// component is 1.
 // K, M and N must lie within their limits.
 void GenerateSample(Training& s, rt::RandomSource& random);
 

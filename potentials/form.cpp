@@ -14,8 +14,9 @@ rt::Real ReadReal(const QLineEdit* edit) { return rt::ToReal(rt::StrToFloat(rt::
 TForm1::TForm1() {
   rt::SetupForm(this, QStringLiteral("Распознавание объектов методом потенциалов"), 788, 644);
   Label9 = rt::MakeLabel(this, "Label9", {592, 116, 119, 13}, QStringLiteral("Разделяющая функция"));
-  Bevel1 = rt::MakeBevel(this, "Bevel1", {24, 247, kAreaWidth, kAreaHeight});
-  PaintBox1 = rt::MakePaintBox(this, "PaintBox1", {24, 247, kAreaWidth, kAreaHeight}, rt::clBtnFace);
+  const rt::Bounds paintArea{24, 247, kAreaWidth, kAreaHeight};
+  Bevel1 = rt::MakeBevel(this, "Bevel1", paintArea);
+  PaintBox1 = rt::MakePaintBox(this, "PaintBox1", paintArea, rt::clBtnFace);
   Label12 = rt::MakeLabel(this, "Label12", {592, 440, 156, 13},
                           QStringLiteral("Объект относится к классу №"));
 

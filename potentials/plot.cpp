@@ -67,7 +67,7 @@ bool InFrame(const PlotState& p, Extended y) { return p.YMin <= y && y <= p.YMax
 
 // Between a sample inside the frame and the next one outside it, the last abscissa still
 // inside, to the last bit. Coarse samples would otherwise stop a branch well short of the edge
-// it leaves by, where samples every 0.001 units run right up to it.
+// it leaves by, where the fine samples run right up to it.
 Real LastInside(const Coefficients& k, const PlotState& p, Real inside, Real outside,
                 Extended pole, bool hasPole) {
   for (;;) {
@@ -134,7 +134,7 @@ int32_t Y(const PlotState& p, Extended y) {
 
 CurveSampler::CurveSampler(const PlotState& p) : xMin_(p.XMin), xMax_(p.XMax), next_(p.XMin) {
   const Extended width = static_cast<Extended>(xMax_) - xMin_;
-  const auto moves = [](Real x) { return ToReal(x + 0.001L) != x; };
+  const auto moves = [](Real x) { return ToReal(x + kFineStep) != x; };
   fine_ = width <= kMaxFineWidth && moves(xMin_) && moves(xMax_);
   if (!fine_) step_ = width / (static_cast<Extended>(kAreaWidth) * kSamplesPerColumn);
 }
@@ -144,7 +144,7 @@ bool CurveSampler::Next(Real& x) {
     if (next_ > xMax_) return false;
     x = next_;
     // A fine frame lies far inside the Real range: the sum needs no overflow check.
-    next_ = static_cast<Real>(next_ + 0.001L);
+    next_ = static_cast<Real>(next_ + kFineStep);
     return true;
   }
   const Extended at = xMin_ + index_ * step_;

@@ -16,7 +16,7 @@ TForm1::TForm1() {
   Label1 = rt::MakeLabel(this, "Label1", {21, 11, 27, 13}, "p(C1)");
   Edit2 = rt::MakeEdit(this, "Edit2", {162, 35, 121, 21});
   Label2 = rt::MakeLabel(this, "Label2", {21, 39, 27, 13}, "p(C2)");
-  PaintBox1 = rt::MakePaintBox(this, "PaintBox1", {21, 72, 640, 473}, rt::clMenu);
+  PaintBox1 = rt::MakePaintBox(this, "PaintBox1", {21, 72, kAreaWidth, kAreaHeight}, rt::clMenu);
   Edit3 = rt::MakeEdit(this, "Edit3", {272, 559, 313, 21});
   Edit4 = rt::MakeEdit(this, "Edit4", {272, 586, 313, 21});
   Edit5 = rt::MakeEdit(this, "Edit5", {272, 613, 313, 21});

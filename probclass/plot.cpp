@@ -7,13 +7,13 @@ namespace probclass {
 
 namespace {
 
-constexpr int32_t kRight = 639;
-constexpr int32_t kBottom = 472;
+constexpr int32_t kRight = kAreaWidth - 1;
+constexpr int32_t kBottom = kAreaHeight - 1;
 constexpr int32_t kZeroLine = 470;
 constexpr Extended kPixelsPerDensity = 210000;
 
 void DrawCurve(rt::Canvas& canvas, const ClassDensity& density, Extended prior) {
-  for (Extended x = 0; x <= 640; x = x + 1) {
+  for (Extended x = 0; x <= kAreaWidth; x = x + 1) {
     const Extended height = density(x) * kPixelsPerDensity * prior;
     rt::fpu::Check();
     canvas.LineTo(rt::Round(x), kZeroLine - rt::Round(height));

@@ -67,8 +67,9 @@ TForm1::TForm1() {
 
   rt::MakeLabel(this, "Label1", {16, 8, 288, 13},
                 "Образ для распознавания или синтеза (паук-крестовик)");
-  rt::MakeBevel(this, "Bevel1", {16, 24, 433, 505});
-  PaintBox1 = rt::MakePaintBox(this, "PaintBox1", {16, 24, 433, 505}, rt::clBtnFace);
+  const rt::Bounds paintArea{16, 24, 433, 505};
+  rt::MakeBevel(this, "Bevel1", paintArea);
+  PaintBox1 = rt::MakePaintBox(this, "PaintBox1", paintArea, rt::clBtnFace);
 
   QGroupBox* groupBox1 = rt::MakeGroupBox(this, "GroupBox1", {472, 24, 177, 505}, "Набор примитивов");
   for (int kind = 1; kind <= syntrec::kKindCount; ++kind) {
