@@ -62,7 +62,7 @@ void TForm1::Button1Click() {
   const bool maximum = RadioButton1->isChecked();
   hiergroup::ApplyCriterion(state_.DistMatrix, n, maximum);
   if (!hiergroup::CheckMatrix(state_.DistMatrix, n)) {
-    rt::ShowMessage(kInvalidMatrixText);
+    rt::ShowMessage(hiergroup::kInvalidMatrixText);
     return;
   }
   state_.PixelsPerUnit = scale(maximum);

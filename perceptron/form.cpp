@@ -13,7 +13,7 @@ namespace {
 // stores of the sample and the weights are never overrun.
 std::optional<int32_t> ReadCount(const QLineEdit* edit, int32_t max, const char* rangeText) {
   const int32_t value = rt::StrToInt(rt::Text(edit));
-  if (value < 1 || value > max) {
+  if (!CountInRange(value, max)) {
     rt::ShowMessage(rangeText);
     return std::nullopt;
   }

@@ -92,6 +92,6 @@ void TForm1::Button2Click() {
   test.x = ReadReal(Edit9);
   test.y = ReadReal(Edit10);
   const int32_t cls = ClassifyPoint(state_.Training.Coef, test);
-  rt::SetText(Edit11, cls == 1 ? "1" : cls == 2 ? "2" : "Граница");
+  rt::SetText(Edit11, ClassText(cls));
   DrawDot(state_.Plot, test, cls == 1 ? rt::clGreen : rt::clRed, PaintBox1->canvas());
 }

@@ -15,9 +15,6 @@ struct PotentialsState {
   potentials::PlotState Plot;
 };
 
-inline constexpr const char* kTrainingFailedText =
-    "При данной обучающей выборке построить разделяющую функцию нельзя.";
-
 class TForm1 : public QWidget {
  public:
   TForm1();

@@ -27,6 +27,10 @@ inline constexpr Extended kMissLimit = 1000;
 // 0 .. 1 (-0 counts as 0). A tiny negative prior can still round the sum to 1, and the
 // computation assumes probabilities.
 bool PriorsAccepted(Extended p1, Extended p2);
+// The message of rejected priors. The "C" of "Cумма" is the Latin letter, as the program has
+// always shown it.
+inline constexpr const char* kPriorsRejectedText =
+    "Каждое значение должно быть меньше 1. Cумма вероятностей должна быть равна 1!";
 
 // A normal density with its mean and deviation.
 struct ClassDensity {

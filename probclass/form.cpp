@@ -32,8 +32,7 @@ void TForm1::Button1Click() {
   const Extended p1 = rt::StrToFloat(rt::Text(Edit1));
   const Extended p2 = rt::StrToFloat(rt::Text(Edit2));
   if (!PriorsAccepted(p1, p2)) {
-    // The "C" of "Cумма" is the Latin letter, as the program has always shown it.
-    rt::ShowMessage("Каждое значение должно быть меньше 1. Cумма вероятностей должна быть равна 1!");
+    rt::ShowMessage(kPriorsRejectedText);
     return;
   }
   rt::Canvas& canvas = PaintBox1->canvas();

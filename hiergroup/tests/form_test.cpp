@@ -11,6 +11,7 @@
 
 namespace {
 
+using hiergroup::kInvalidMatrixText;
 using rt::testing::Find;
 
 class FormTest : public ::testing::Test {

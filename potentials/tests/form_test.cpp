@@ -11,6 +11,7 @@
 
 namespace {
 
+using potentials::kTrainingFailedText;
 using rt::testing::Find;
 using BoxKind = rt::ShownBox::Kind;
 using Inputs = std::array<const char*, 8>;

@@ -92,6 +92,9 @@ TEST(ClassifyPoint, SignOfTheSeparatingFunction) {
   EXPECT_EQ(ClassifyPoint(k, {1, -1}), 0);
   // Before any training every point is on the boundary.
   EXPECT_EQ(ClassifyPoint({0, 0, 0, 0}, {5, -7}), 0);
+  EXPECT_EQ(ClassText(1), "1");
+  EXPECT_EQ(ClassText(2), "2");
+  EXPECT_EQ(ClassText(0), "Граница");
 }
 
 struct FormatCase {
