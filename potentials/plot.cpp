@@ -16,12 +16,6 @@ using rt::ToReal;
 
 namespace {
 
-int32_t Clamp32(int64_t v) {
-  constexpr int64_t lo = std::numeric_limits<int32_t>::min();
-  constexpr int64_t hi = std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(v < lo ? lo : v > hi ? hi : v);
-}
-
 // Draws the curve through the canvas while leaving out what cannot change the picture:
 // samples on the pixel the pen is already at, and moves that another move replaces.
 class CurvePen {
@@ -129,7 +123,7 @@ Real Ordinate(const Coefficients& k, Real x) {
 int32_t X(const PlotState& p, Extended x) { return rt::Round((x - p.XMin) * p.ScaleX); }
 
 int32_t Y(const PlotState& p, Extended y) {
-  return Clamp32(kAreaHeight - static_cast<int64_t>(rt::Round((y - p.YMin) * p.ScaleY)));
+  return rt::Saturate(kAreaHeight - static_cast<int64_t>(rt::Round((y - p.YMin) * p.ScaleY)));
 }
 
 CurveSampler::CurveSampler(const PlotState& p) : xMin_(p.XMin), xMax_(p.XMax), next_(p.XMin) {
@@ -199,7 +193,8 @@ void DrawDot(const PlotState& p, PlanePoint q, rt::Color color, rt::Canvas& canv
   canvas.SetPenColor(color);
   canvas.SetBrushColor(color);
   const int64_t x = X(p, q.x), y = Y(p, q.y);
-  canvas.Ellipse(Clamp32(x - 3), Clamp32(y - 3), Clamp32(x + 3), Clamp32(y + 3));
+  canvas.Ellipse(rt::Saturate(x - 3), rt::Saturate(y - 3), rt::Saturate(x + 3),
+                 rt::Saturate(y + 3));
 }
 
 }  // namespace potentials
