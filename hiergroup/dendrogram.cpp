@@ -149,13 +149,13 @@ void DrawDendrogram(rt::Canvas& canvas, const std::vector<Merge>& merges, const 
   const auto label = [&](int position) { return Prefixed("x", LeafLabels[position]); };
   for (const auto& [m, a, b, h] : merges) {
     const int32_t yM = Round(kBaseline - static_cast<Extended>(f) * h);
-    const Point ta = topPoints[a];
-    const Point tb = topPoints[b];
+    const rt::Point ta = topPoints[a];
+    const rt::Point tb = topPoints[b];
     const int left = ta.x < tb.x ? a : b;
     const int right = left == a ? b : a;
-    const Point p1 = topPoints[left];
-    const Point p2 = topPoints[right];
-    Point joined{static_cast<int32_t>((static_cast<int64_t>(ta.x) + tb.x) / 2), yM};
+    const rt::Point p1 = topPoints[left];
+    const rt::Point p2 = topPoints[right];
+    rt::Point joined{static_cast<int32_t>((static_cast<int64_t>(ta.x) + tb.x) / 2), yM};
     if (LeafLabels[a] != 0 && LeafLabels[b] != 0) {
       canvas.TextOut(p1.x + 5, kBaseline - 15, label(left));
       canvas.MoveTo(p1.x, kBaseline);

@@ -10,6 +10,7 @@
 
 #include "canvas.h"
 #include "grouping.h"
+#include "point.h"
 
 namespace hiergroup {
 
@@ -26,13 +27,8 @@ inline constexpr int32_t kMaxUnitTicks = kBaseline;
 // Above that the ticks go at a round step giving at most this many intervals.
 inline constexpr int32_t kMaxStepIntervals = 20;
 
-struct Point {
-  int32_t x = 0;
-  int32_t y = 0;
-  friend bool operator==(const Point&, const Point&) = default;
-};
 // Positions 1 to 10 of the current clusters (index 0 unused).
-using Points = std::array<Point, kMaxObjects + 1>;
+using Points = std::array<rt::Point, kMaxObjects + 1>;
 // The x of the leaf of objects 1 to 10 (index 0 unused); every leaf rises from the baseline.
 using LeafXs = std::array<int32_t, kMaxObjects + 1>;
 

@@ -100,7 +100,7 @@ TEST(DendrogramTest, ThreeObjectsUnderMinimum) {
   };
   EXPECT_EQ(canvas.Ops(), expected);
   EXPECT_EQ(state.LeafStep, 440.0 / 3);
-  EXPECT_EQ(state.TopPoints[1], (Point{203, 21}));
+  EXPECT_EQ(state.TopPoints[1], (rt::Point{203, 21}));
 }
 
 TEST(DendrogramTest, PixelsAreRoundedOnceFromExtended) {
@@ -193,7 +193,7 @@ TEST(LayoutTest, ObjectJoiningAClusterStandsBesideIt) {
       "MoveTo(130,103)", "LineTo(130,56)", "LineTo(328,56)", "LineTo(328,150)",
   };
   EXPECT_EQ(tree.Ops(), expected);
-  EXPECT_EQ(built.TopPoints[1], (Point{229, 56}));
+  EXPECT_EQ(built.TopPoints[1], (rt::Point{229, 56}));
 }
 
 // Which objects each merge joins, and the order in which the objects are first joined (two
