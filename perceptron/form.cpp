@@ -46,10 +46,6 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
   rt::OnClick(Button2, [this] { Button2Click(); });
 }
 
-Real TForm1::VecMult(FeatCol v1, FeatCol v2, uint8_t n) const {
-  return perceptron::VecMult(v1, v2, n);
-}
-
 void TForm1::Button1Click() {
   Memo1->Clear();
   Training& t = state_.Training;

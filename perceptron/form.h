@@ -21,7 +21,6 @@ class TForm1 : public QWidget {
 
   void Button1Click();
   void Button2Click();
-  perceptron::Real VecMult(perceptron::FeatCol v1, perceptron::FeatCol v2, uint8_t n) const;
 
   const PerceptronState& State() const { return state_; }
 
