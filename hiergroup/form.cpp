@@ -4,9 +4,10 @@
 #include "controls.h"
 #include "numtext.h"
 #include "paintbox.h"
+#include "window.h"
 
 TForm1::TForm1() {
-  rt::SetupForm(this, "Классификация объектов методом иерархического группирования", 789, 372);
+  rt::SetupForm(this, kWindowCaption, kClientWidth, kClientHeight);
   rt::MakeLabel(this, "Label1", {16, 8, 152, 13}, "Расстояния между объектами");
   StringGrid1 = rt::MakeStringGrid(this, "StringGrid1", {16, 27, 263, 253}, 10, 10, 25);
   rt::MakeLabel(this, "Label2", {320, 8, 118, 13}, "Иерархическое дерево");

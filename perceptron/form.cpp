@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "numtext.h"
+#include "window.h"
 
 using namespace perceptron;
 
@@ -23,7 +24,7 @@ std::optional<int32_t> ReadCount(const QLineEdit* edit, int32_t max, const char*
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(random)) {
-  rt::SetupForm(this, QStringLiteral("Персептрон"), 808, 475);
+  rt::SetupForm(this, kWindowCaption, kClientWidth, kClientHeight);
   Edit1 = rt::MakeEdit(this, "Edit1", {384, 32, 121, 21});
   Label1 = rt::MakeLabel(this, "Label1", {32, 35, 103, 13}, QStringLiteral("Количество классов"));
   Label2 = rt::MakeLabel(this, "Label2", {32, 75, 329, 13},

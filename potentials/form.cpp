@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "numtext.h"
+#include "window.h"
 
 using namespace potentials;
 
@@ -12,7 +13,7 @@ rt::Real ReadReal(const QLineEdit* edit) { return rt::ToReal(rt::StrToFloat(rt::
 }  // namespace
 
 TForm1::TForm1() {
-  rt::SetupForm(this, QStringLiteral("Распознавание объектов методом потенциалов"), 788, 644);
+  rt::SetupForm(this, kWindowCaption, kClientWidth, kClientHeight);
   Label9 = rt::MakeLabel(this, "Label9", {592, 116, 119, 13}, QStringLiteral("Разделяющая функция"));
   const rt::Bounds paintArea{24, 247, kAreaWidth, kAreaHeight};
   Bevel1 = rt::MakeBevel(this, "Bevel1", paintArea);

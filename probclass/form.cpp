@@ -6,11 +6,12 @@
 #include "numtext.h"
 #include "paintbox.h"
 #include "plot.h"
+#include "window.h"
 
 using namespace probclass;
 
 TForm1::TForm1() {
-  rt::SetupForm(this, "Классификация объектов при вероятностном подходе", 679, 655);
+  rt::SetupForm(this, kWindowCaption, kClientWidth, kClientHeight);
   Button1 = rt::MakeButton(this, "Button1", {398, 8, 187, 48}, "Показать результат");
   Edit1 = rt::MakeEdit(this, "Edit1", {162, 8, 121, 21});
   Label1 = rt::MakeLabel(this, "Label1", {21, 11, 27, 13}, "p(C1)");

@@ -8,6 +8,7 @@
 #include "grammar.h"
 #include "shapes.h"
 #include "synthesis.h"
+#include "window.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ bool ShowFailure(const std::optional<std::string>& failure) {
 }  // namespace
 
 TForm1::TForm1() {
-  rt::SetupForm(this, "Распознавание объектов с помощью синтаксических методов", 669, 608);
+  rt::SetupForm(this, kWindowCaption, kClientWidth, kClientHeight);
 
   rt::MakeLabel(this, "Label1", {16, 8, 288, 13},
                 "Образ для распознавания или синтеза (паук-крестовик)");
