@@ -14,11 +14,13 @@
 #include "fpu.h"
 #include "numtext.h"
 #include "tables.h"
+#include "throwstext.h"
 
 namespace hiergroup {
 namespace {
 
 using Ops = std::vector<std::string>;
+using rt::testing::ThrowsText;
 
 // What a build keeps besides the picture.
 struct Built {
@@ -416,12 +418,8 @@ TEST(FailureTest, MaximumWithoutObjectsFailsBeforeAnyTick) {
   rt::fpu::Init();
   rt::RecordingCanvas canvas;
   Matrix next{};
-  try {
-    DrawScale(canvas, Matrix{}, next, 0, true);
-    FAIL() << "no error";
-  } catch (const rt::FloatError& e) {
-    EXPECT_STREQ(e.what(), rt::kDivByZeroText);
-  }
+  EXPECT_TRUE(ThrowsText<rt::FloatError>([&] { DrawScale(canvas, Matrix{}, next, 0, true); },
+                                         rt::kDivByZeroText));
   EXPECT_EQ(canvas.Ops(), (Ops{"Pen(0,0,0)"}));
 }
 
@@ -439,12 +437,7 @@ TEST(FailureTest, MinimumWithoutObjectsDrawsTheAxisThenFailsBeforeAnyMerge) {
   Matrix next{};
   DrawScale(canvas, dist, next, 0, false);
   EXPECT_TRUE(GroupObjects(dist, next, 0).empty());
-  try {
-    LeafStepOf(0);
-    FAIL() << "no error";
-  } catch (const rt::FloatError& e) {
-    EXPECT_STREQ(e.what(), rt::kDivByZeroText);
-  }
+  EXPECT_TRUE(ThrowsText<rt::FloatError>([] { LeafStepOf(0); }, rt::kDivByZeroText));
   EXPECT_EQ(canvas.Ops(), (Ops{"Pen(0,0,0)", "MoveTo(0,337)", "LineTo(15,337)", "TextOut(15,332,0)"}));
 }
 
@@ -455,12 +448,8 @@ TEST(FailureTest, MaximumFactorBeyondTheRealRangeIsAnOverflow) {
   ApplyCriterion(m, 2, true);
   rt::RecordingCanvas canvas;
   Matrix next{};
-  try {
-    DrawScale(canvas, m, next, 2, true);
-    FAIL() << "no error";
-  } catch (const rt::FloatError& e) {
-    EXPECT_STREQ(e.what(), rt::kOverflowText);
-  }
+  EXPECT_TRUE(ThrowsText<rt::FloatError>([&] { DrawScale(canvas, m, next, 2, true); },
+                                         rt::kOverflowText));
 }
 
 }  // namespace

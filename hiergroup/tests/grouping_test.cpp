@@ -9,6 +9,7 @@
 #include "errors.h"
 #include "fpu.h"
 #include "tables.h"
+#include "throwstext.h"
 
 namespace hiergroup {
 namespace {
@@ -174,12 +175,8 @@ TEST(CriterionTest, MaximumTakesReciprocalsOfNonZeroEntriesOnly) {
 TEST(CriterionTest, ReciprocalBeyondTheRealRangeIsAnOverflow) {
   rt::fpu::Init();
   Matrix m = Symmetric(2, {4.9e-324});
-  try {
-    ApplyCriterion(m, 2, true);
-    FAIL() << "no error";
-  } catch (const rt::FloatError& e) {
-    EXPECT_STREQ(e.what(), rt::kOverflowText);
-  }
+  EXPECT_TRUE(rt::testing::ThrowsText<rt::FloatError>([&] { ApplyCriterion(m, 2, true); },
+                                                      rt::kOverflowText));
 }
 
 TEST(ReadMatrixTest, ReadsRowByRowAndStopsAtTheFirstBadCell) {
@@ -187,16 +184,15 @@ TEST(ReadMatrixTest, ReadsRowByRowAndStopsAtTheFirstBadCell) {
   std::vector<std::pair<int, int>> asked;
   Matrix m{};
   m[2][2] = 42;  // not reached: stays
-  try {
+  const auto read = [&] {
     ReadMatrix(m, 3, [&](int column, int row) -> std::string {
       asked.emplace_back(column, row);
       if (column == 1 && row == 1) return "";
       return std::to_string(10 * row + column);
     });
-    FAIL() << "no error";
-  } catch (const rt::ConvertError& e) {
-    EXPECT_STREQ(e.what(), "'' is not a valid floating point value");
-  }
+  };
+  EXPECT_TRUE(
+      rt::testing::ThrowsText<rt::ConvertError>(read, "'' is not a valid floating point value"));
   const std::vector<std::pair<int, int>> order = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}};
   EXPECT_EQ(asked, order);
   EXPECT_EQ(m[1][3], 2);   // row 0, column 2

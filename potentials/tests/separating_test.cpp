@@ -4,6 +4,7 @@
 
 #include "errors.h"
 #include "numtext.h"
+#include "throwstext.h"
 
 using namespace potentials;
 
@@ -62,12 +63,8 @@ TEST(TrainSeparating, OverwritesEarlierCoefficientsAndLeavesTheTestPoint) {
 
 TEST(TrainSeparating, ProductBeyondTheRealRangeIsAnOverflow) {
   Training t = WithPoints({1e308, 1}, {2, 2}, {-1, -1}, {-2, -2});
-  try {
-    TrainSeparating(t);
-    FAIL() << "no error";
-  } catch (const rt::FloatError& e) {
-    EXPECT_STREQ(e.what(), rt::kOverflowText);
-  }
+  EXPECT_TRUE(
+      rt::testing::ThrowsText<rt::FloatError>([&] { TrainSeparating(t); }, rt::kOverflowText));
 }
 
 TEST(PotentialTerms, ScaledTermsOfThePoint) {
