@@ -85,7 +85,7 @@ TEST(DendrogramTest, TwoObjectsUnderMaximum) {
 
 TEST(DendrogramTest, ThreeObjectsUnderMinimum) {
   rt::RecordingCanvas canvas;
-  const Built state = Build(canvas, 3, {1, 5, 3}, false);
+  const Built state = Build(canvas, kThreeObjects.n, kThreeObjects.upper, false);
   EXPECT_EQ(state.PixelsPerUnit, 105.3125);
   const Ops expected = {
       "Pen(0,0,0)",
@@ -177,9 +177,8 @@ TEST(DendrogramTest, LeafPositionsFollowTheTable) {
 TEST(LayoutTest, ObjectJoiningAClusterStandsBesideIt) {
   rt::RecordingCanvas axis;
   rt::RecordingCanvas tree;
-  const Built built = Build(axis, tree, 5, {4, 8, 9, 9, 8, 6, 7, 5, 10, 3}, false);
-  EXPECT_EQ(built.merges,
-            (std::vector<Merge>{{5, 4, 5, 3}, {4, 2, 1, 4}, {3, 2, 1, 5}, {2, 2, 1, 6}}));
+  const Built built = Build(axis, tree, kJoiningLate.n, kJoiningLate.upper, false);
+  EXPECT_EQ(built.merges, kJoiningLate.minimumMerges);
   EXPECT_EQ(built.leaves, (LeafXs{0, 372, 284, 196, 20, 108}));
   // f = 337 / 7.2 (B = 7, the sixth largest); levels 3, 4, 5, 6 at y = 197, 150, 103, 56.
   const Ops expected = {

@@ -45,11 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GroupingCase{"TwoObjects", 2, {7}, false, {{2, 2, 1, 7}}},
         GroupingCase{"TwoObjectsAtZero", 2, {0}, true, {{2, 2, 1, 0}}},
-        // The start pair is reported as (2, 1); then object 3 at position 1 and the pair at 2
-        // with min(3, 5).
-        GroupingCase{"ThreeMinimum", 3, {1, 5, 3}, false, {{3, 2, 1, 1}, {2, 2, 1, 3}}},
+        GroupingCase{"ThreeMinimum", kThreeObjects.n, kThreeObjects.upper, false,
+                     kThreeObjects.minimumMerges},
         // Reciprocals 1, 0.2, 1/3: objects 1 and 3 (typed 5) first; then min(1, 1/3).
-        GroupingCase{"ThreeMaximum", 3, {1, 5, 3}, true, {{3, 1, 3, 0.2}, {2, 2, 1, 1.0 / 3}}},
+        GroupingCase{"ThreeMaximum", kThreeObjects.n, kThreeObjects.upper, true,
+                     {{3, 1, 3, 0.2}, {2, 2, 1, 1.0 / 3}}},
+        GroupingCase{"JoiningLate", kJoiningLate.n, kJoiningLate.upper, false,
+                     kJoiningLate.minimumMerges},
         // All equal: the start pair wins every step; 1+2, then 3+4, then the two pairs.
         GroupingCase{"AllEqual", 4, {4, 4, 4, 4, 4, 4}, false,
                      {{4, 2, 1, 4}, {3, 2, 1, 4}, {2, 2, 1, 4}}},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "errors.h"
+#include "examples.h"
 #include "fpu.h"
 
 namespace perceptron {
@@ -97,7 +98,7 @@ TEST(GenerateSample, FeaturesSpanMinusTenToNine) {
 // Class 1 at x = 2, class 2 at x = -4: the first presentation is a tie of zeros and is
 // corrected although class 1 wins; the second pass makes no correction.
 TEST(Train, TwoClassesOneFeatureByHand) {
-  Training s = Sampled(2, 1, 1, {12, 6});
+  Training s = Sampled(2, 1, 1, kTwoPointsDraws);
   const TrainingResult r = Train(s);
   EXPECT_EQ(r.passes, 2);
   EXPECT_FALSE(r.limitReached);
@@ -157,7 +158,7 @@ TEST(Train, SeparableSampleStopsEarlyAndSeparatesEveryObject) {
 
 // The same object in both classes can never be separated.
 TEST(Train, InseparableSampleRunsAllPassesAndReportsTheLimit) {
-  Training s = Sampled(2, 3, 2, {3});
+  Training s = Sampled(2, 3, 2, kInseparableDraws);
   const TrainingResult r = Train(s);
   EXPECT_EQ(r.passes, kPassLimit);
   EXPECT_TRUE(r.limitReached);
@@ -195,11 +196,12 @@ TEST(Classify, NoTrainingOrOneClassNamesClassOne) {
 }
 
 TEST(Classify, TrainedWeightsPutTestVectorsOnTheirSide) {
-  Training s = Sampled(2, 1, 1, {12, 6});  // d1 = 2x + 1, d2 = -2x - 1
+  Training s = Sampled(2, 1, 1, kTwoPointsDraws);  // d1 = 2x + 1, d2 = -2x - 1
   Train(s);
-  EXPECT_EQ(Classify(s, Vec({5})), 1);
-  EXPECT_EQ(Classify(s, Vec({-5})), 2);
-  EXPECT_EQ(Classify(s, Vec({-0.5})), 1);  // both 0
+  for (const ClassifiedExample& c : kTwoPointsTests) {
+    EXPECT_EQ(Classify(s, Vec({c.x})), c.cls) << c.x;
+    EXPECT_EQ(ClassMessage(Classify(s, Vec({c.x}))), c.message) << c.x;
+  }
 }
 
 }  // namespace

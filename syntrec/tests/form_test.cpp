@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "grammar.h"
+#include "spider.h"
 #include "testing.h"
 
 namespace {
@@ -152,7 +153,7 @@ TEST_F(Window, ClearEmptiesTablePictureAndButtons) {
   EXPECT_TRUE(PictureEmpty());
   EXPECT_EQ(CheckedKind(), 1);
   for (int kind = 1; kind <= syntrec::kKindCount; ++kind) EXPECT_TRUE(Radio(kind)->isEnabled());
-  EXPECT_EQ(Analyse(), std::vector<std::string>{"Это не паук: нет брюшка!"});
+  EXPECT_EQ(Analyse(), std::vector<std::string>{syntrec::kNoAbdomen});
   // The brush is the paint area's own colour again: an abdomen hides what lies inside it.
   PlaceByMouse(7, 200, 380);
   EXPECT_TRUE(IsBlack(240, 280));  // the top edge of the cross bar
@@ -162,23 +163,17 @@ TEST_F(Window, ClearEmptiesTablePictureAndButtons) {
 
 TEST_F(Window, AbdomenAloneHasTooFewLegs) {
   PlaceByMouse(1, 200, 400);
-  EXPECT_EQ(Analyse(), std::vector<std::string>{"Это не паук: левых конечностей должно быть 4!"});
+  EXPECT_EQ(Analyse(), std::vector<std::string>{syntrec::kLeftCount});
 }
 
 TEST_F(Window, SpiderPlacedByMouseIsRecognisedAndAnAntennaSpoilsIt) {
-  const struct {
-    int kind, x, y;
-  } parts[] = {
-      {1, 250, 400},  {12, 175, 250}, {13, 165, 280}, {14, 165, 320}, {15, 175, 350},
-      {16, 325, 250}, {17, 335, 280}, {18, 335, 320}, {19, 325, 350}, {20, 250, 300},
-      {7, 250, 385},  {2, 250, 200},  {3, 235, 150},  {4, 265, 150},  {5, 243, 150},
-      {6, 257, 150},
-  };
-  for (const auto& p : parts) PlaceByMouse(p.kind, p.x, p.y);
+  for (const syntrec::Part& p : syntrec::kSpider) PlaceByMouse(p.kind, p.x, p.y);
+  for (const syntrec::Part& p : {syntrec::kSpiderStigmata, syntrec::kSpiderPattern})
+    PlaceByMouse(p.kind, p.x, p.y);
   EXPECT_EQ(Analyse(), std::vector<std::string>{syntrec::kRecognisedText});
   EXPECT_EQ(Analyse(), std::vector<std::string>{syntrec::kRecognisedText});
   PlaceByMouse(9, 100, 100);
-  EXPECT_EQ(Analyse(), std::vector<std::string>{"Это не паук: не должно быть усов!"});
+  EXPECT_EQ(Analyse(), std::vector<std::string>{syntrec::kAntennae});
 }
 
 TEST_F(Window, SynthesisIsRecognisedAndLeavesTheButtonsAlone) {
@@ -198,7 +193,7 @@ TEST_F(Window, SynthesisIsRecognisedAndLeavesTheButtonsAlone) {
   // The next press places the still checked kind: a wing spoils the spider.
   Press(120, 130);
   EXPECT_EQ(form_.State().Table[11], (PrimitiveRow{120, 130, 1}));
-  EXPECT_EQ(Analyse(), std::vector<std::string>{"Это не паук: не должно быть крыльев!"});
+  EXPECT_EQ(Analyse(), std::vector<std::string>{syntrec::kWings});
 }
 
 // The two groups asked on their own: each shows its own first failing rule and nothing else.
@@ -206,8 +201,7 @@ TEST_F(Window, EachGroupOnItsOwnShowsOnlyItsOwnFailure) {
   rt::testing::BoxRecorder boxes;
   EXPECT_FALSE(form_.MakeTerminalTrunk());
   EXPECT_FALSE(form_.MakeTerminalCephalothorax());
-  EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Это не паук: нет брюшка!",
-                                                     "Это не паук: нет головогруди!"}));
+  EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{syntrec::kNoAbdomen, syntrec::kNoHead}));
   ClickButton("Button3");
   EXPECT_TRUE(form_.MakeTerminalTrunk());
   EXPECT_TRUE(form_.MakeTerminalCephalothorax());
@@ -215,14 +209,14 @@ TEST_F(Window, EachGroupOnItsOwnShowsOnlyItsOwnFailure) {
   PlaceByMouse(9, 100, 100);
   EXPECT_TRUE(form_.MakeTerminalTrunk());
   EXPECT_FALSE(form_.MakeTerminalCephalothorax());
-  EXPECT_EQ(boxes.Texts().back(), "Это не паук: не должно быть усов!");
+  EXPECT_EQ(boxes.Texts().back(), syntrec::kAntennae);
   EXPECT_EQ(boxes.Texts().size(), 3u);
 }
 
 TEST_F(Window, VerdictGoesThroughARealModalBox) {
   const rt::testing::ModalBox box =
       rt::testing::AcceptModalBox([&] { ClickButton("Button2"); });
-  EXPECT_EQ(box.text, "Это не паук: нет брюшка!");
+  EXPECT_EQ(box.text, syntrec::kNoAbdomen);
   EXPECT_EQ(box.caption, rt::ProgramTitle().toStdString());
   EXPECT_FALSE(box.hasErrorIcon);
 }
