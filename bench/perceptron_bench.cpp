@@ -23,8 +23,8 @@ std::vector<int32_t> Draws() {
   return values;
 }
 
-PerceptronState WorstSample() {
-  PerceptronState s;
+Training WorstSample() {
+  Training s;
   s.K = kMaxClasses;
   s.M = kMaxObjects;
   s.N = kMaxFeatures;
@@ -34,8 +34,8 @@ PerceptronState WorstSample() {
 }
 
 void BM_TrainWorstCase(benchmark::State& state) {
-  const PerceptronState sample = WorstSample();
-  PerceptronState s = sample;
+  const Training sample = WorstSample();
+  Training s = sample;
   if (!Train(s).limitReached) state.SkipWithError("the sample was separated");
   for (auto _ : state) {
     s = sample;

@@ -73,23 +73,24 @@ rt::Real DrawScale(rt::Canvas& canvas, const Matrix& dist, Matrix& next, int n, 
   const rt::Real base = BaseValue(dist, next, n, dir);
   canvas.SetPenColor(rt::clBlack);
   if (dir) {
-    const Extended raw = n <= 2 ? 337 / static_cast<Extended>(base)
-                                : 337 / (static_cast<Extended>(base) / (n - 2));
+    const Extended raw = n <= 2 ? kBaseline / static_cast<Extended>(base)
+                                : kBaseline / (static_cast<Extended>(base) / (n - 2));
     rt::fpu::Check();
     const rt::Real f = rt::ToReal(raw);
-    for (int k = 1; k <= n + 5; ++k) {
+    // One tick for each value the random fill can write, down to its reciprocal.
+    for (int k = 1; k <= MaxFillValue(n); ++k) {
       Tick(canvas, kBaseline - static_cast<Extended>(f) / k, Prefixed("1/", k));
     }
     return f;
   }
-  const rt::Real f = rt::ToReal(337 / (static_cast<Extended>(base) + 0.2L));
+  const rt::Real f = rt::ToReal(kBaseline / (static_cast<Extended>(base) + 0.2L));
   rt::fpu::Check();
   MinimumTicks(canvas, f, base);
   return f;
 }
 
 rt::Real LeafStepOf(int n) {
-  const Extended leafStep = 440.0L / n;
+  const Extended leafStep = static_cast<Extended>(kLeafSpan) / n;
   rt::fpu::Check();
   return rt::ToReal(leafStep);
 }
@@ -148,13 +149,13 @@ void DrawDendrogram(rt::Canvas& canvas, const std::vector<Merge>& merges, const 
   const auto label = [&](int position) { return Prefixed("x", LeafLabels[position]); };
   for (const auto& [m, a, b, h] : merges) {
     const int32_t yM = Round(kBaseline - static_cast<Extended>(f) * h);
-    const Point ta = topPoints[a];
-    const Point tb = topPoints[b];
+    const rt::Point ta = topPoints[a];
+    const rt::Point tb = topPoints[b];
     const int left = ta.x < tb.x ? a : b;
     const int right = left == a ? b : a;
-    const Point p1 = topPoints[left];
-    const Point p2 = topPoints[right];
-    Point joined{static_cast<int32_t>((static_cast<int64_t>(ta.x) + tb.x) / 2), yM};
+    const rt::Point p1 = topPoints[left];
+    const rt::Point p2 = topPoints[right];
+    rt::Point joined{static_cast<int32_t>((static_cast<int64_t>(ta.x) + tb.x) / 2), yM};
     if (LeafLabels[a] != 0 && LeafLabels[b] != 0) {
       canvas.TextOut(p1.x + 5, kBaseline - 15, label(left));
       canvas.MoveTo(p1.x, kBaseline);

@@ -10,31 +10,33 @@
 
 #include "canvas.h"
 #include "grouping.h"
+#include "point.h"
 
 namespace hiergroup {
 
-// The drawing area is 449 x 337; the row y = 337 just below it is the level of value 0.
-inline constexpr int32_t kBaseline = 337;
+// The drawing area; the row y = kBaseline just below it is the level of value 0, so the axis
+// runs kBaseline pixels from value 0 up to the top edge.
+inline constexpr int32_t kAreaWidth = 449;
+inline constexpr int32_t kAreaHeight = 337;
+inline constexpr int32_t kBaseline = kAreaHeight;
 inline constexpr int32_t kLeftLeaf = 20;
+// The leaves of n objects stand kLeafSpan / n pixels apart.
+inline constexpr int32_t kLeafSpan = 440;
 // Up to this many whole units the minimum axis has a tick per unit (at most one per pixel row).
-inline constexpr int32_t kMaxUnitTicks = 337;
+inline constexpr int32_t kMaxUnitTicks = kBaseline;
 // Above that the ticks go at a round step giving at most this many intervals.
 inline constexpr int32_t kMaxStepIntervals = 20;
 
-struct Point {
-  int32_t x = 0;
-  int32_t y = 0;
-  friend bool operator==(const Point&, const Point&) = default;
-};
 // Positions 1 to 10 of the current clusters (index 0 unused).
-using Points = std::array<Point, kMaxObjects + 1>;
+using Points = std::array<rt::Point, kMaxObjects + 1>;
 // The x of the leaf of objects 1 to 10 (index 0 unused); every leaf rises from the baseline.
 using LeafXs = std::array<int32_t, kMaxObjects + 1>;
 
 // Draws the axis for `dir` (true: maximum criterion) and returns the pixels per unit f.
 rt::Real DrawScale(rt::Canvas& canvas, const Matrix& dist, Matrix& next, int n, bool dir);
 
-// The horizontal spacing of the leaves, 440 / n; no objects is the division-by-zero error.
+// The horizontal spacing of the leaves, kLeafSpan / n; no objects is the division-by-zero
+// error.
 rt::Real LeafStepOf(int n);
 
 // Where the n leaves stand, so that the leaves of every cluster stand side by side. The order

@@ -5,14 +5,16 @@
 #include "merges_text.h"
 #include "numtext.h"
 #include "paintbox.h"
+#include "window.h"
 
 TForm1::TForm1() {
-  rt::SetupForm(this, "Классификация объектов методом иерархического группирования", 789, 372);
+  rt::SetupForm(this, kWindowCaption, kClientWidth, kClientHeight);
   QLabel* label1 = rt::MakeLabel(this, "Label1", {16, 8, 152, 13}, "Расстояния между объектами");
   StringGrid1 = rt::MakeStringGrid(this, "StringGrid1", {16, 27, 263, 253}, 10, 10, 25);
   QLabel* label2 = rt::MakeLabel(this, "Label2", {320, 8, 118, 13}, "Иерархическое дерево");
-  rt::MakeBevel(this, "Bevel1", {320, 27, 449, 337});
-  PaintBox1 = rt::MakePaintBox(this, "PaintBox1", {320, 27, 449, 337}, rt::clBtnFace);
+  const rt::Bounds paintArea{320, 27, hiergroup::kAreaWidth, hiergroup::kAreaHeight};
+  rt::MakeBevel(this, "Bevel1", paintArea);
+  PaintBox1 = rt::MakePaintBox(this, "PaintBox1", paintArea, rt::clBtnFace);
   QGroupBox* RadioGroup1 =
       rt::MakeGroupBox(this, "RadioGroup1", {16, 286, 145, 78}, "Критерий классификации");
   // Made after the frame so that they lie over it without being its items.
@@ -69,7 +71,7 @@ void TForm1::Button1Click() {
   const bool maximum = RadioButton1->isChecked();
   hiergroup::ApplyCriterion(state_.DistMatrix, n, maximum);
   if (!hiergroup::CheckMatrix(state_.DistMatrix, n)) {
-    rt::ShowMessage(kInvalidMatrixText);
+    rt::ShowMessage(hiergroup::kInvalidMatrixText);
     return;
   }
   state_.PixelsPerUnit = scale(maximum);

@@ -29,10 +29,6 @@ struct HierState {
   hiergroup::Points NextTopPoints{};
 };
 
-inline constexpr const char* kInvalidMatrixText =
-    "Матрица расстояний не симметрична, или имеет отрицательные коэффициенты, или "
-    "диагональные элементы ненулевые!";
-
 class TForm1 : public QWidget {
  public:
   TForm1();

@@ -10,7 +10,7 @@ void RandomFill(int n, rt::RandomSource& random, const CellWriter& setCell) {
   for (int i = 1; i <= n; ++i) setCell(i - 1, i - 1, "0");
   for (int i = 1; i <= n; ++i) {
     for (int j = i + 1; j <= n; ++j) {
-      const std::string text = rt::IntToStr(random.Random(n + 5) + 1);
+      const std::string text = rt::IntToStr(random.Random(MaxFillValue(n)) + 1);
       setCell(i - 1, j - 1, text);
       setCell(j - 1, i - 1, text);
     }

@@ -34,8 +34,12 @@ struct Merge {
 using CellWriter = std::function<void(int column, int row, const std::string& text)>;
 using CellReader = std::function<std::string(int column, int row)>;
 
-// A symmetric table with "0" on the diagonal and integers 1 .. n + 5 elsewhere; each value is
-// written below the diagonal first, then its mirror above. Seeds `random` first.
+// The largest value the random fill writes for n objects; the maximum axis has a tick for the
+// reciprocal of each value up to it.
+inline constexpr int MaxFillValue(int n) { return n + 5; }
+
+// A symmetric table with "0" on the diagonal and integers 1 .. MaxFillValue(n) elsewhere; each
+// value is written below the diagonal first, then its mirror above. Seeds `random` first.
 void RandomFill(int n, rt::RandomSource& random, const CellWriter& setCell);
 
 // Reads the n x n cells row by row into entries (1, 1) .. (n, n). The first cell that is not a
@@ -46,8 +50,11 @@ void ReadMatrix(Matrix& matrix, int n, const CellReader& cell);
 // grouping, which always looks for the smallest value, joins the largest typed values first.
 void ApplyCriterion(Matrix& matrix, int n, bool maximum);
 
-// No negative entry, exact symmetry and a zero diagonal.
+// No negative entry, exact symmetry and a zero diagonal; otherwise the message below.
 bool CheckMatrix(const Matrix& matrix, int n);
+inline constexpr const char* kInvalidMatrixText =
+    "Матрица расстояний не симметрична, или имеет отрицательные коэффициенты, или "
+    "диагональные элементы ненулевые!";
 
 // The pair of current clusters to join among the first m: the smallest non-zero entry above
 // the diagonal, the start pair (2, 1) winning ties and taken whatever its value.

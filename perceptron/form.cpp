@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "numtext.h"
+#include "window.h"
 
 using namespace perceptron;
 
@@ -13,7 +14,7 @@ namespace {
 // stores of the sample and the weights are never overrun.
 std::optional<int32_t> ReadCount(const QLineEdit* edit, int32_t max, const char* rangeText) {
   const int32_t value = rt::StrToInt(rt::Text(edit));
-  if (value < 1 || value > max) {
+  if (!CountInRange(value, max)) {
     rt::ShowMessage(rangeText);
     return std::nullopt;
   }
@@ -23,7 +24,7 @@ std::optional<int32_t> ReadCount(const QLineEdit* edit, int32_t max, const char*
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(random)) {
-  rt::SetupForm(this, QStringLiteral("Персептрон"), 808, 475);
+  rt::SetupForm(this, kWindowCaption, kClientWidth, kClientHeight);
   Edit1 = rt::MakeEdit(this, "Edit1", {384, 32, 121, 21});
   Label1 = rt::MakeLabel(this, "Label1", {32, 35, 103, 13}, QStringLiteral("Количество классов"));
   Label2 = rt::MakeLabel(this, "Label2", {32, 75, 329, 13},
@@ -54,33 +55,31 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
   rt::NameByLabel(StringGrid1, Label5);
 }
 
-Real TForm1::VecMult(FeatCol v1, FeatCol v2, uint8_t n) const {
-  return perceptron::VecMult(v1, v2, n);
-}
-
 void TForm1::Button1Click() {
   Memo1->Clear();
+  Training& t = state_.Training;
   // Each count is stored as soon as it is read: a later bad text leaves the earlier ones new.
   const auto k = ReadCount(Edit1, kMaxClasses, kClassesRangeText);
   if (!k) return;
-  state_.K = *k;
+  t.K = *k;
   const auto m = ReadCount(Edit2, kMaxObjects, kObjectsRangeText);
   if (!m) return;
-  state_.M = *m;
+  t.M = *m;
   const auto n = ReadCount(Edit3, kMaxFeatures, kFeaturesRangeText);
   if (!n) return;
-  state_.N = *n;
+  t.N = *n;
 
-  GenerateSample(state_, *random_);
-  Memo1->AddLines(SampleListing(state_));
-  if (Train(state_).limitReached) rt::ShowMessage(kPassLimitText);
-  Memo1->AddLines(DecisionFunctionListing(state_));
-  StringGrid1->setRowCount(state_.N);
+  GenerateSample(t, *random_);
+  Memo1->AddLines(SampleListing(t));
+  if (Train(t).limitReached) rt::ShowMessage(kPassLimitText);
+  Memo1->AddLines(DecisionFunctionListing(t));
+  StringGrid1->setRowCount(t.N);
 }
 
 void TForm1::Button2Click() {
   FeatCol x;
-  for (int32_t f = 1; f <= state_.N; ++f)
+  const Training& t = state_.Training;
+  for (int32_t f = 1; f <= t.N; ++f)
     x[f] = rt::ToReal(rt::StrToFloat(StringGrid1->Cell(0, f - 1)));
-  rt::ShowMessage(ClassMessage(Classify(state_, x)));
+  rt::ShowMessage(ClassMessage(Classify(t, x)));
 }

@@ -9,6 +9,11 @@
 #include "random.h"
 #include "training.h"
 
+// Everything the program keeps between events besides the controls.
+struct PerceptronState {
+  perceptron::Training Training;
+};
+
 class TForm1 : public QWidget {
  public:
   // The random source of the training sample; the clock-seeded one unless a test gives its own.
@@ -16,9 +21,8 @@ class TForm1 : public QWidget {
 
   void Button1Click();
   void Button2Click();
-  perceptron::Real VecMult(perceptron::FeatCol v1, perceptron::FeatCol v2, uint8_t n) const;
 
-  const perceptron::PerceptronState& State() const { return state_; }
+  const PerceptronState& State() const { return state_; }
 
  private:
   QLineEdit* Edit1;
@@ -34,6 +38,6 @@ class TForm1 : public QWidget {
   QLabel* Label5;
   rt::StringGrid* StringGrid1;
 
-  perceptron::PerceptronState state_;
+  PerceptronState state_;
   std::unique_ptr<rt::RandomSource> random_;
 };

@@ -1,5 +1,7 @@
 #include "training.h"
 
+#include <algorithm>
+
 #include "numtext.h"
 
 namespace perceptron {
@@ -10,28 +12,37 @@ Real VecMult(FeatCol v1, FeatCol v2, uint8_t n) {
   return rt::ToReal(sum);
 }
 
-Real DecisionValue(const PerceptronState& s, int32_t c, const FeatCol& x) {
+Real DecisionValue(const Training& s, int32_t c, const FeatCol& x) {
   const FeatCol& w = s.Weights(c);
   const rt::Extended d =
       static_cast<rt::Extended>(VecMult(w, x, static_cast<uint8_t>(s.N))) + w[s.N + 1];
   return rt::ToReal(d);
 }
 
-void GenerateSample(PerceptronState& s, rt::RandomSource& random) {
+void GenerateSample(Training& s, rt::RandomSource& random) {
   random.Randomize();
   for (int32_t c = 1; c <= s.K; ++c)
     for (int32_t o = 1; o <= s.M; ++o)
-      for (int32_t f = 1; f <= s.N; ++f) s.Object(c, o)[f] = random.Random(20) - 10;
+      for (int32_t f = 1; f <= s.N; ++f)
+        s.Object(c, o)[f] = random.Random(kFeatureRange) - kFeatureOffset;
   for (int32_t c = 1; c <= s.K; ++c)
     for (int32_t o = 1; o <= s.M; ++o) s.Object(c, o)[s.N + 1] = 1;
 }
 
 namespace {
 
-// dc(x) during training. Features are integers in -10 .. 9 and 100 passes of at most 150
-// corrections keep every weight within 150000 in magnitude, so every product and partial sum
-// is an integer far below 2^53: Real arithmetic gives exactly the Extended result of
-// DecisionValue, and nothing can overflow. Real lets the hot loop avoid the x87 unit.
+// dc(x) during training. The components of the sample are integers of magnitude at most
+// kMaxComponent (10); a pass presents at most kMaxClasses * kMaxObjects objects and each
+// correction moves a weight by one component, so after kPassLimit passes every weight is an
+// integer within kMaxWeight (150000) and every product and partial sum an integer far below
+// 2^53: Real arithmetic gives exactly the Extended result of DecisionValue, and nothing can
+// overflow. Real lets the hot loop avoid the x87 unit.
+constexpr int64_t kMaxComponent = std::max(kFeatureOffset, kFeatureRange - 1 - kFeatureOffset);
+constexpr int64_t kMaxWeight = int64_t{kPassLimit} * kMaxClasses * kMaxObjects * kMaxComponent;
+static_assert(kMaxComponent >= 1, "the bound covers the constant component 1 too");
+static_assert((kMaxFeatures + 1) * kMaxWeight * kMaxComponent < (int64_t{1} << 53),
+              "decision values during training must stay exact integers in a Real");
+
 Real TrainingValue(const FeatCol& w, const FeatCol& x, int32_t n) {
   Real sum = 0;
   for (int32_t f = 1; f <= n; ++f) sum += w[f] * x[f];
@@ -40,7 +51,7 @@ Real TrainingValue(const FeatCol& w, const FeatCol& x, int32_t n) {
 
 // Presents object x of class i; corrects the weights and returns true when another class wins
 // or the winner shares its value with another class.
-bool Present(PerceptronState& s, int32_t i, const FeatCol& x) {
+bool Present(Training& s, int32_t i, const FeatCol& x) {
   std::array<Real, kMaxClasses + 1> d{};
   for (int32_t c = 1; c <= s.K; ++c) d[c] = TrainingValue(s.Weights(c), x, s.N);
   int32_t m = 1;
@@ -59,7 +70,7 @@ bool Present(PerceptronState& s, int32_t i, const FeatCol& x) {
 
 }  // namespace
 
-TrainingResult Train(PerceptronState& s) {
+TrainingResult Train(Training& s) {
   for (int32_t c = 1; c <= s.K; ++c)
     for (int32_t f = 1; f <= s.N + 1; ++f) s.Weights(c)[f] = 0;
   TrainingResult r;
@@ -76,7 +87,7 @@ TrainingResult Train(PerceptronState& s) {
   return r;
 }
 
-int32_t Classify(const PerceptronState& s, const FeatCol& x) {
+int32_t Classify(const Training& s, const FeatCol& x) {
   int32_t best = 1;
   Real bestValue = 0;
   for (int32_t c = 1; c <= s.K; ++c) {
@@ -116,7 +127,7 @@ std::string DecisionFunctionLine(int32_t c, const FeatCol& weights, int32_t n) {
   return line;
 }
 
-std::vector<std::string> SampleListing(const PerceptronState& s) {
+std::vector<std::string> SampleListing(const Training& s) {
   std::vector<std::string> lines;
   for (int32_t c = 1; c <= s.K; ++c) {
     lines.push_back(ClassHeaderLine(c));
@@ -125,7 +136,7 @@ std::vector<std::string> SampleListing(const PerceptronState& s) {
   return lines;
 }
 
-std::vector<std::string> DecisionFunctionListing(const PerceptronState& s) {
+std::vector<std::string> DecisionFunctionListing(const Training& s) {
   std::vector<std::string> lines;
   for (int32_t c = 1; c <= s.K; ++c) lines.push_back(DecisionFunctionLine(c, s.Weights(c), s.N));
   return lines;

@@ -21,6 +21,16 @@ inline constexpr int32_t kMaxObjects = 15;
 inline constexpr int32_t kMaxFeatures = 10;
 // The training stops with its verdict after this many passes.
 inline constexpr int32_t kPassLimit = 100;
+// A count read for a store of `max` entries must lie in 1 .. max, or the store would be overrun;
+// out of its range the count's message is shown.
+constexpr bool CountInRange(int32_t count, int32_t max) { return count >= 1 && count <= max; }
+inline constexpr const char* kClassesRangeText = "Количество классов должно быть от 1 до 10!";
+inline constexpr const char* kObjectsRangeText = "Количество объектов должно быть от 1 до 15!";
+inline constexpr const char* kFeaturesRangeText = "Количество признаков должно быть от 1 до 10!";
+
+// Each feature of the sample is Random(kFeatureRange) - kFeatureOffset, an integer in -10 .. 9.
+inline constexpr int32_t kFeatureRange = 20;
+inline constexpr int32_t kFeatureOffset = 10;
 
 // Features 1 .. N and, at N + 1, the constant component (training object) or the constant
 // term (weight vector). Indexed from 1.
@@ -31,9 +41,10 @@ struct FeatCol {
   friend bool operator==(const FeatCol&, const FeatCol&) = default;
 };
 
-// Everything the window keeps between a training and the classifications that follow it.
-// Counts are 0 before the first training; classes and objects are indexed from 1.
-struct PerceptronState {
+// A training: its counts, the sample drawn for it and the weight vectors found from it, which
+// the classifications that follow it use. Counts are 0 before the first training; classes and
+// objects are indexed from 1.
+struct Training {
   int32_t K = 0;  // classes
   int32_t M = 0;  // training objects per class
   int32_t N = 0;  // features
@@ -54,24 +65,28 @@ struct PerceptronState {
 Real VecMult(FeatCol v1, FeatCol v2, uint8_t n);
 
 // dc(x): the weights of class c applied to features 1 .. N of x, plus its constant term.
-Real DecisionValue(const PerceptronState& s, int32_t c, const FeatCol& x);
+Real DecisionValue(const Training& s, int32_t c, const FeatCol& x);
 
 // Fills objects 1 .. M of classes 1 .. K: seeds `random` once, then draws feature by feature,
-// object by object, class by class, each Random(20) - 10; the constant component is 1.
-// K, M and N must lie within their limits.
-void GenerateSample(PerceptronState& s, rt::RandomSource& random);
+// object by object, class by class, each Random(kFeatureRange) - kFeatureOffset; the constant
+// component is 1. K, M and N must lie within their limits.
+void GenerateSample(Training& s, rt::RandomSource& random);
 
 struct TrainingResult {
   int32_t passes = 0;
-  bool limitReached = false;  // the hundredth pass was run
+  bool limitReached = false;  // the hundredth pass was run: its message is shown
 };
+inline constexpr const char* kPassLimitText =
+    "Итерационный процесс не сходится. Решающие функции, возможно, неправильны.";
 
 // Trains the weight vectors of classes 1 .. K from the sample: reward the true class and
 // punish all the others whenever another class wins or the winner is tied.
-TrainingResult Train(PerceptronState& s);
+TrainingResult Train(Training& s);
 
 // The class of x: the largest decision value, the lowest class on a tie; 1 when K is 0.
-int32_t Classify(const PerceptronState& s, const FeatCol& x);
+int32_t Classify(const Training& s, const FeatCol& x);
+// The message naming the class: "Представленный объект относится к 3-му классу."
+std::string ClassMessage(int32_t c);
 
 // Memo lines: "1 класс:", "(3;-7;0;)", "d1(x)=3x1-2x2+0x3-5".
 std::string ClassHeaderLine(int32_t c);
@@ -79,16 +94,7 @@ std::string SampleRowLine(const FeatCol& object, int32_t n);
 std::string DecisionFunctionLine(int32_t c, const FeatCol& weights, int32_t n);
 
 // The listing of the sample: per class its header, then its objects in order.
-std::vector<std::string> SampleListing(const PerceptronState& s);
-std::vector<std::string> DecisionFunctionListing(const PerceptronState& s);
-
-// "Представленный объект относится к 3-му классу."
-std::string ClassMessage(int32_t c);
-
-inline constexpr const char* kPassLimitText =
-    "Итерационный процесс не сходится. Решающие функции, возможно, неправильны.";
-inline constexpr const char* kClassesRangeText = "Количество классов должно быть от 1 до 10!";
-inline constexpr const char* kObjectsRangeText = "Количество объектов должно быть от 1 до 15!";
-inline constexpr const char* kFeaturesRangeText = "Количество признаков должно быть от 1 до 10!";
+std::vector<std::string> SampleListing(const Training& s);
+std::vector<std::string> DecisionFunctionListing(const Training& s);
 
 }  // namespace perceptron

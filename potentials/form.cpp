@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "numtext.h"
+#include "window.h"
 
 using namespace potentials;
 
@@ -16,10 +17,11 @@ std::string PointText(const PlanePoint& p) {
 }  // namespace
 
 TForm1::TForm1() {
-  rt::SetupForm(this, QStringLiteral("Распознавание объектов методом потенциалов"), 788, 644);
+  rt::SetupForm(this, kWindowCaption, kClientWidth, kClientHeight);
   Label9 = rt::MakeLabel(this, "Label9", {592, 116, 119, 13}, QStringLiteral("Разделяющая функция"));
-  Bevel1 = rt::MakeBevel(this, "Bevel1", {24, 247, kAreaWidth, kAreaHeight});
-  PaintBox1 = rt::MakePaintBox(this, "PaintBox1", {24, 247, kAreaWidth, kAreaHeight}, rt::clBtnFace);
+  const rt::Bounds paintArea{24, 247, kAreaWidth, kAreaHeight};
+  Bevel1 = rt::MakeBevel(this, "Bevel1", paintArea);
+  PaintBox1 = rt::MakePaintBox(this, "PaintBox1", paintArea, rt::clBtnFace);
   Label12 = rt::MakeLabel(this, "Label12", {592, 440, 156, 13},
                           QStringLiteral("Объект относится к классу №"));
 
@@ -118,7 +120,7 @@ void TForm1::Button2Click() {
   test.x = ReadReal(Edit9);
   test.y = ReadReal(Edit10);
   const int32_t cls = ClassifyPoint(state_.Training.Coef, test);
-  rt::SetText(Edit11, cls == 1 ? "1" : cls == 2 ? "2" : "Граница");
+  rt::SetText(Edit11, ClassText(cls));
   DrawDot(state_.Plot, test, cls == 1 ? rt::clGreen : rt::clRed, PaintBox1->canvas());
   picture_.tests.push_back(PointText(test) + " — " + (cls == 0 ? "" : "класс ") + rt::Text(Edit11));
   DescribePicture();

@@ -11,13 +11,11 @@
 #include "plot.h"
 #include "separating.h"
 
+// Everything the program keeps between events besides the controls.
 struct PotentialsState {
   potentials::Training Training;
   potentials::PlotState Plot;
 };
-
-inline constexpr const char* kTrainingFailedText =
-    "При данной обучающей выборке построить разделяющую функцию нельзя.";
 
 class TForm1 : public QWidget {
  public:

@@ -16,12 +16,6 @@ using rt::ToReal;
 
 namespace {
 
-int32_t Clamp32(int64_t v) {
-  constexpr int64_t lo = std::numeric_limits<int32_t>::min();
-  constexpr int64_t hi = std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(v < lo ? lo : v > hi ? hi : v);
-}
-
 // Draws the curve through the canvas on its fine grid while leaving out what cannot change the
 // picture: samples on the grid pixel the pen is already at, and moves that another move
 // replaces.
@@ -68,7 +62,7 @@ bool InFrame(const PlotState& p, Extended y) { return p.YMin <= y && y <= p.YMax
 
 // Between a sample inside the frame and the next one outside it, the last abscissa still
 // inside, to the last bit. Coarse samples would otherwise stop a branch well short of the edge
-// it leaves by, where samples every 0.001 units run right up to it.
+// it leaves by, where the fine samples run right up to it.
 Real LastInside(const Coefficients& k, const PlotState& p, Real inside, Real outside,
                 Extended pole, bool hasPole) {
   for (;;) {
@@ -132,13 +126,13 @@ int32_t X(const PlotState& p, Extended x, int32_t fineness) {
 }
 
 int32_t Y(const PlotState& p, Extended y, int32_t fineness) {
-  return Clamp32(static_cast<int64_t>(kAreaHeight) * fineness -
-                 static_cast<int64_t>(rt::Round((y - p.YMin) * p.ScaleY * fineness)));
+  return rt::Saturate(static_cast<int64_t>(kAreaHeight) * fineness -
+                      static_cast<int64_t>(rt::Round((y - p.YMin) * p.ScaleY * fineness)));
 }
 
 CurveSampler::CurveSampler(const PlotState& p) : xMin_(p.XMin), xMax_(p.XMax), next_(p.XMin) {
   const Extended width = static_cast<Extended>(xMax_) - xMin_;
-  const auto moves = [](Real x) { return ToReal(x + 0.001L) != x; };
+  const auto moves = [](Real x) { return ToReal(x + kFineStep) != x; };
   fine_ = width <= kMaxFineWidth && moves(xMin_) && moves(xMax_);
   if (!fine_) step_ = width / (static_cast<Extended>(kAreaWidth) * kSamplesPerColumn);
 }
@@ -148,7 +142,7 @@ bool CurveSampler::Next(Real& x) {
     if (next_ > xMax_) return false;
     x = next_;
     // A fine frame lies far inside the Real range: the sum needs no overflow check.
-    next_ = static_cast<Real>(next_ + 0.001L);
+    next_ = static_cast<Real>(next_ + kFineStep);
     return true;
   }
   const Extended at = xMin_ + index_ * step_;
@@ -205,7 +199,8 @@ void DrawDot(const PlotState& p, PlanePoint q, rt::Color color, rt::Canvas& canv
   canvas.SetPenColor(color);
   canvas.SetBrushColor(color);
   const int64_t x = X(p, q.x), y = Y(p, q.y);
-  canvas.Ellipse(Clamp32(x - 3), Clamp32(y - 3), Clamp32(x + 3), Clamp32(y + 3));
+  canvas.Ellipse(rt::Saturate(x - 3), rt::Saturate(y - 3), rt::Saturate(x + 3),
+                 rt::Saturate(y + 3));
 }
 
 }  // namespace potentials

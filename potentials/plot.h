@@ -34,12 +34,13 @@ rt::Real Ordinate(const Coefficients& k, rt::Real x);
 int32_t X(const PlotState& p, rt::Extended x, int32_t fineness = 1);
 int32_t Y(const PlotState& p, rt::Extended y, int32_t fineness = 1);
 
-// The abscissas of the curve samples, left to right. Frames up to 1000 units wide are sampled
-// every 0.001 units, each step added to the last abscissa and rounded to a Real. Wider frames,
-// and frames so far out that adding 0.001 no longer moves the abscissa, get a fixed number of
-// samples per pixel column instead, so the curve always ends and stays quick.
+// The abscissas of the curve samples, left to right. Frames up to kMaxFineWidth units wide are
+// sampled every kFineStep units, each step added to the last abscissa and rounded to a Real.
+// Wider frames, and frames so far out that adding the step no longer moves the abscissa, get
+// kSamplesPerColumn samples per pixel column instead, so the curve always ends and stays quick.
 class CurveSampler {
  public:
+  static constexpr rt::Extended kFineStep = 0.001L;
   static constexpr int32_t kSamplesPerColumn = 16;
   static constexpr rt::Real kMaxFineWidth = 1000;
 

@@ -62,6 +62,12 @@ int32_t ClassifyPoint(const Coefficients& coef, PlanePoint q) {
   return 0;
 }
 
+std::string ClassText(int32_t cls) {
+  if (cls == 1) return "1";
+  if (cls == 2) return "2";
+  return "Граница";
+}
+
 std::string FormatSeparating(rt::Real k0, rt::Real k1, rt::Real k2, rt::Real k3) {
   using rt::FloatToStr;
   std::string text = "y=-(";

@@ -30,8 +30,8 @@ Extended ClassDensity::operator()(Extended x) const {
 Estimates EstimateClasses(rt::RandomSource& random) {
   std::vector<int32_t> class1(kSampleSize), class2(kSampleSize);
   for (int i = 0; i < kSampleSize; ++i) {
-    class1[i] = random.Random(640) - 100;
-    class2[i] = random.Random(640) + 100;
+    class1[i] = random.Random(kValueRange) - kClassOffset;
+    class2[i] = random.Random(kValueRange) + kClassOffset;
   }
   Extended sum1 = 0, sum2 = 0;
   for (int i = 0; i < kSampleSize; ++i) {

@@ -3,6 +3,8 @@
 // Plain data in and out; the window calls the steps in order and draws in between.
 #pragma once
 
+#include <cstdint>
+
 #include "extended.h"
 #include "random.h"
 
@@ -11,15 +13,24 @@ namespace probclass {
 using rt::Extended;
 
 inline constexpr int kSampleSize = 10000;
+// Each class's values are Random(kValueRange) shifted by its offset: class 1 from
+// -kClassOffset, class 2 from +kClassOffset.
+inline constexpr int32_t kValueRange = 640;
+inline constexpr int32_t kClassOffset = 100;
 // The extended value nearest to 0.001.
 inline constexpr Extended kStep = 0.001L;
-inline constexpr Extended kScanStart = -100;
+// The scan starts at the lowest value of class 1.
+inline constexpr Extended kScanStart = -kClassOffset;
 inline constexpr Extended kMissLimit = 1000;
 
 // The rejection rule of the priors: their extended sum must be exactly 1 and each must lie in
 // 0 .. 1 (-0 counts as 0). A tiny negative prior can still round the sum to 1, and the
 // computation assumes probabilities.
 bool PriorsAccepted(Extended p1, Extended p2);
+// The message of rejected priors. The "C" of "Cумма" is the Latin letter, as the program has
+// always shown it.
+inline constexpr const char* kPriorsRejectedText =
+    "Каждое значение должно быть меньше 1. Cумма вероятностей должна быть равна 1!";
 
 // A normal density with its mean and deviation.
 struct ClassDensity {
@@ -34,8 +45,9 @@ struct Estimates {
   ClassDensity class2;
 };
 
-// Draws the two samples (for each i: class 1 as Random(640) - 100, then class 2 as
-// Random(640) + 100) and estimates mean and deviation (divisor 10000) of each class.
+// Draws the two samples (for each i: class 1 as Random(kValueRange) - kClassOffset, then
+// class 2 as Random(kValueRange) + kClassOffset) and estimates mean and deviation (divisor
+// kSampleSize) of each class.
 Estimates EstimateClasses(rt::RandomSource& random);
 
 struct ThresholdScan {

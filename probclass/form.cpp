@@ -6,17 +6,18 @@
 #include "numtext.h"
 #include "paintbox.h"
 #include "plot.h"
+#include "window.h"
 
 using namespace probclass;
 
 TForm1::TForm1() {
-  rt::SetupForm(this, "Классификация объектов при вероятностном подходе", 679, 655);
+  rt::SetupForm(this, kWindowCaption, kClientWidth, kClientHeight);
   Button1 = rt::MakeButton(this, "Button1", {398, 8, 187, 48}, "Показать результат");
   Edit1 = rt::MakeEdit(this, "Edit1", {162, 8, 121, 21});
   Label1 = rt::MakeLabel(this, "Label1", {21, 11, 27, 13}, "p(C1)");
   Edit2 = rt::MakeEdit(this, "Edit2", {162, 35, 121, 21});
   Label2 = rt::MakeLabel(this, "Label2", {21, 39, 27, 13}, "p(C2)");
-  PaintBox1 = rt::MakePaintBox(this, "PaintBox1", {21, 72, 640, 473}, rt::clMenu);
+  PaintBox1 = rt::MakePaintBox(this, "PaintBox1", {21, 72, kAreaWidth, kAreaHeight}, rt::clMenu);
   Edit3 = rt::MakeEdit(this, "Edit3", {272, 559, 313, 21});
   Edit4 = rt::MakeEdit(this, "Edit4", {272, 586, 313, 21});
   Edit5 = rt::MakeEdit(this, "Edit5", {272, 613, 313, 21});
@@ -40,8 +41,7 @@ void TForm1::Button1Click() {
   const Extended p1 = rt::StrToFloat(rt::Text(Edit1));
   const Extended p2 = rt::StrToFloat(rt::Text(Edit2));
   if (!PriorsAccepted(p1, p2)) {
-    // The "C" of "Cумма" is the Latin letter, as the program has always shown it.
-    rt::ShowMessage("Каждое значение должно быть меньше 1. Cумма вероятностей должна быть равна 1!");
+    rt::ShowMessage(kPriorsRejectedText);
     return;
   }
   rt::Canvas& canvas = PaintBox1->canvas();

@@ -7,15 +7,15 @@ namespace probclass {
 
 namespace {
 
-constexpr int32_t kRight = 639;
-constexpr int32_t kBottom = 472;
+constexpr int32_t kRight = kAreaWidth - 1;
+constexpr int32_t kBottom = kAreaHeight - 1;
 constexpr int32_t kZeroLine = 470;
 constexpr Extended kPixelsPerDensity = 210000;
 
 // One sample per column of the canvas's fine grid (its pixels, at fineness 1).
 void DrawCurve(rt::Canvas& canvas, const ClassDensity& density, Extended prior) {
   const int32_t f = canvas.Fineness();
-  for (int32_t column = 0; column <= 640 * f; ++column) {
+  for (int32_t column = 0; column <= kAreaWidth * f; ++column) {
     const Extended x = static_cast<Extended>(column) / f;
     const Extended height = density(x) * kPixelsPerDensity * prior;
     rt::fpu::Check();

@@ -3,10 +3,16 @@
 // y = 470) and the green threshold line.
 #pragma once
 
+#include <cstdint>
+
 #include "canvas.h"
 #include "densities.h"
 
 namespace probclass {
+
+// The paint area; the curves run over its columns and one beyond, where they are clipped.
+inline constexpr int32_t kAreaWidth = 640;
+inline constexpr int32_t kAreaHeight = 473;
 
 void DrawFrame(rt::Canvas& canvas);
 // Class 1 in red, then class 2 in blue, each starting from the top-left corner. On a canvas

@@ -11,7 +11,8 @@
 
 namespace rt {
 
-namespace detail {
+// A whole number as a 32-bit integer, beyond the range the nearest end of it. Every 64-bit
+// integer converts to Extended exactly, so pixel arithmetic done in int64_t saturates here too.
 inline int32_t Saturate(Extended whole) {
   if (std::isnan(whole)) throw FloatError(kInvalidOpText);
   if (whole >= static_cast<Extended>(std::numeric_limits<int32_t>::max()))
@@ -20,14 +21,13 @@ inline int32_t Saturate(Extended whole) {
     return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(whole);
 }
-}  // namespace detail
 
 // Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -168.5 -> -168).
 // rint, not nearbyint: the same result in the fixed rounding mode, without saving the
 // floating-point environment on every call (pixel loops call this millions of times).
-inline int32_t Round(Extended v) { return detail::Saturate(std::rint(v)); }
+inline int32_t Round(Extended v) { return Saturate(std::rint(v)); }
 
 // Integer part: truncated toward zero.
-inline int32_t Trunc(Extended v) { return detail::Saturate(std::trunc(v)); }
+inline int32_t Trunc(Extended v) { return Saturate(std::trunc(v)); }
 
 }  // namespace rt

@@ -9,6 +9,7 @@
 #include "numtext.h"
 #include "shapes.h"
 #include "synthesis.h"
+#include "window.h"
 
 namespace {
 
@@ -58,12 +59,13 @@ void DarkenPatternButton(QRadioButton* button) {
 }  // namespace
 
 TForm1::TForm1() {
-  rt::SetupForm(this, "Распознавание объектов с помощью синтаксических методов", 669, 608);
+  rt::SetupForm(this, kWindowCaption, kClientWidth, kClientHeight);
 
   QLabel* label1 = rt::MakeLabel(this, "Label1", {16, 8, 288, 13},
                                  "Образ для распознавания или синтеза (паук-крестовик)");
-  rt::MakeBevel(this, "Bevel1", {16, 24, 433, 505});
-  PaintBox1 = rt::MakePaintBox(this, "PaintBox1", {16, 24, 433, 505}, rt::clBtnFace);
+  const rt::Bounds paintArea{16, 24, 433, 505};
+  rt::MakeBevel(this, "Bevel1", paintArea);
+  PaintBox1 = rt::MakePaintBox(this, "PaintBox1", paintArea, rt::clBtnFace);
 
   QGroupBox* groupBox1 = rt::MakeGroupBox(this, "GroupBox1", {472, 24, 177, 505}, "Набор примитивов");
   QGroupBox* legs = nullptr;
@@ -104,7 +106,7 @@ void TForm1::MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
   for (int kind = 1; kind <= syntrec::kKindCount; ++kind) {
     QRadioButton* button = radioButtons_[kind];
     if (!button->isChecked()) continue;
-    state_.table.Place(kind, x, y);
+    state_.Table.Place(kind, x, y);
     syntrec::DrawPrimitive(canvas, kind, x, y);
     rt::Uncheck(button);
     button->setEnabled(false);
@@ -114,43 +116,30 @@ void TForm1::MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
 }
 
 void TForm1::Button1Click() {
-  state_.table.Clear();
+  state_.Table.Clear();
   PaintBox1->Repaint();
   radioButtons_[syntrec::kAbdomen]->setChecked(true);
   for (int kind = 1; kind <= syntrec::kKindCount; ++kind) radioButtons_[kind]->setEnabled(true);
-  state_.verdict.clear();
+  state_.Verdict.clear();
   DescribePicture();
 }
 
-bool TForm1::MakeTerminalTrunk() {
-  if (auto failure = syntrec::TrunkFailure(state_.table)) {
-    ShowVerdict(*failure);
-    return false;
-  }
-  return true;
-}
+bool TForm1::MakeTerminalTrunk() { return ShowFailure(syntrec::TrunkFailure(state_.Table)); }
 
 bool TForm1::MakeTerminalCephalothorax() {
-  if (auto failure = syntrec::CephalothoraxFailure(state_.table)) {
-    ShowVerdict(*failure);
-    return false;
-  }
-  return true;
+  return ShowFailure(syntrec::CephalothoraxFailure(state_.Table));
 }
 
-void TForm1::Button2Click() {
-  if (!MakeTerminalTrunk()) return;
-  if (!MakeTerminalCephalothorax()) return;
-  if (auto failure = syntrec::RelationFailure(state_.table)) {
-    ShowVerdict(*failure);
-  } else {
-    ShowVerdict(syntrec::kRecognisedText);
-  }
+void TForm1::Button2Click() { ShowVerdict(syntrec::AnalyseSpider(state_.Table)); }
+
+bool TForm1::ShowFailure(const std::optional<std::string>& failure) {
+  if (failure) ShowVerdict(*failure);
+  return !failure;
 }
 
 void TForm1::ShowVerdict(const std::string& text) {
   // Told before the box shows, so that a screen reader finds it while the box is open too.
-  state_.verdict = text;
+  state_.Verdict = text;
   DescribePicture();
   rt::ShowMessage(text);
 }
@@ -158,21 +147,21 @@ void TForm1::ShowVerdict(const std::string& text) {
 void TForm1::DescribePicture() {
   std::string parts;
   for (int kind = 1; kind <= syntrec::kKindCount; ++kind) {
-    const syntrec::PrimitiveRow& row = state_.table[kind];
+    const syntrec::PrimitiveRow& row = state_.Table[kind];
     if (row.present == 0) continue;
     parts += (parts.empty() ? "" : ", ") +
              QString::fromUtf8(kRadioButtons[kind - 1].caption).simplified().toStdString() +
              " (" + rt::IntToStr(row.x) + "; " + rt::IntToStr(row.y) + ")";
   }
   std::string text = parts.empty() ? std::string() : "Части: " + parts;
-  if (!state_.verdict.empty())
-    text += (text.empty() ? "Последний анализ: " : "; последний анализ: ") + state_.verdict;
+  if (!state_.Verdict.empty())
+    text += (text.empty() ? "Последний анализ: " : "; последний анализ: ") + state_.Verdict;
   rt::DescribePicture(PaintBox1, text);
 }
 
 void TForm1::Button3Click() {
   PaintBox1->Repaint();
-  const syntrec::SynthesisResult result = syntrec::SynthesizeSpider(state_.table, state_.random);
+  const syntrec::SynthesisResult result = syntrec::SynthesizeSpider(state_.Table, random_);
   rt::Canvas& canvas = PaintBox1->canvas();
   for (int i = 0; i < result.count; ++i) {
     const syntrec::Placement& p = result.placed[i];

@@ -7,11 +7,19 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "paintbox.h"
 #include "primitives.h"
 #include "random.h"
+
+// Everything the program keeps between events besides the controls.
+struct SyntrecState {
+  syntrec::PrimitiveTable Table;
+  // The last analysis' message since the picture was last cleared, for screen readers.
+  std::string Verdict;
+};
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -22,30 +30,30 @@ class TForm1 : public QWidget {
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   // "Очистить": empty table and picture, every kind selectable again.
   void Button1Click();
-  // "Анализировать": exactly one message, the first failing rule's or the recognition.
+  // "Анализировать": exactly one message, the grammar's verdict: the first failing rule's
+  // message or the recognition.
   void Button2Click();
   // "Синтезировать": a new random spider in table and picture.
   void Button3Click();
 
-  // The trunk and cephalothorax groups of the grammar: true when all their rules hold,
-  // otherwise the failing rule's message is shown.
+  // The trunk and cephalothorax groups of the grammar, each on its own: true when all their
+  // rules hold, otherwise the failing rule's message is shown. The order of the groups is the
+  // grammar's, which Button2Click asks for its whole verdict.
   bool MakeTerminalTrunk();
   bool MakeTerminalCephalothorax();
 
-  const syntrec::PrimitiveTable& Table() const { return state_.table; }
+  const SyntrecState& State() const { return state_; }
 
  private:
   // Shows the analysis' message and keeps it as the last verdict.
   void ShowVerdict(const std::string& text);
+  // Shows the message of a group's first failing rule; true when the whole group holds.
+  bool ShowFailure(const std::optional<std::string>& failure);
   // Tells screen readers the parts in the picture and the last verdict.
   void DescribePicture();
 
-  struct State {
-    syntrec::PrimitiveTable table;
-    rt::ClockRandom random;
-    std::string verdict;  // of the last analysis since the last clearing
-  };
-  State state_;
+  SyntrecState state_;
+  rt::ClockRandom random_;
 
   rt::PaintBox* PaintBox1 = nullptr;
   // Indexed by kind, 1 to 20.

@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
+#include "point.h"
+
 namespace syntrec {
 
-namespace {
+using rt::Point;
 
-struct Point {
-  int32_t x, y;
-};
+namespace {
 
 // A distance below d is the same test as a squared distance below d * d, and the squared
 // distance of integer points is exact.

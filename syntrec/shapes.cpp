@@ -2,15 +2,14 @@
 
 #include <initializer_list>
 
+#include "point.h"
 #include "primitives.h"
 
 namespace syntrec {
 
-namespace {
+using rt::Point;
 
-struct Point {
-  int32_t x, y;
-};
+namespace {
 
 // A move of the pen to the first point, then straight lines to each following point.
 void Path(rt::Canvas& canvas, std::initializer_list<Point> points) {

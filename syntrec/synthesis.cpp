@@ -1,6 +1,10 @@
 #include "synthesis.h"
 
+#include "point.h"
+
 namespace syntrec {
+
+using rt::Point;
 
 namespace {
 
@@ -22,10 +26,6 @@ constexpr Offset kHeadParts[] = {
     {kRightEye, 15, -50},
     {kLeftChelicera, -7, -50},
     {kRightChelicera, 7, -50},
-};
-
-struct Point {
-  int32_t x, y;
 };
 
 // The nominal point parent + (dx, dy) moved by j below to j - 1 above in each coordinate,

@@ -14,11 +14,13 @@
 #include "fpu.h"
 #include "numtext.h"
 #include "tables.h"
+#include "throwstext.h"
 
 namespace hiergroup {
 namespace {
 
 using Ops = std::vector<std::string>;
+using rt::testing::ThrowsText;
 
 // What a build keeps besides the picture.
 struct Built {
@@ -83,7 +85,7 @@ TEST(DendrogramTest, TwoObjectsUnderMaximum) {
 
 TEST(DendrogramTest, ThreeObjectsUnderMinimum) {
   rt::RecordingCanvas canvas;
-  const Built state = Build(canvas, 3, {1, 5, 3}, false);
+  const Built state = Build(canvas, kThreeObjects.n, kThreeObjects.upper, false);
   EXPECT_EQ(state.PixelsPerUnit, 105.3125);
   const Ops expected = {
       "Pen(0,0,0)",
@@ -100,7 +102,7 @@ TEST(DendrogramTest, ThreeObjectsUnderMinimum) {
   };
   EXPECT_EQ(canvas.Ops(), expected);
   EXPECT_EQ(state.LeafStep, 440.0 / 3);
-  EXPECT_EQ(state.TopPoints[1], (Point{203, 21}));
+  EXPECT_EQ(state.TopPoints[1], (rt::Point{203, 21}));
 }
 
 TEST(DendrogramTest, PixelsAreRoundedOnceFromExtended) {
@@ -175,9 +177,8 @@ TEST(DendrogramTest, LeafPositionsFollowTheTable) {
 TEST(LayoutTest, ObjectJoiningAClusterStandsBesideIt) {
   rt::RecordingCanvas axis;
   rt::RecordingCanvas tree;
-  const Built built = Build(axis, tree, 5, {4, 8, 9, 9, 8, 6, 7, 5, 10, 3}, false);
-  EXPECT_EQ(built.merges,
-            (std::vector<Merge>{{5, 4, 5, 3}, {4, 2, 1, 4}, {3, 2, 1, 5}, {2, 2, 1, 6}}));
+  const Built built = Build(axis, tree, kJoiningLate.n, kJoiningLate.upper, false);
+  EXPECT_EQ(built.merges, kJoiningLate.minimumMerges);
   EXPECT_EQ(built.leaves, (LeafXs{0, 372, 284, 196, 20, 108}));
   // f = 337 / 7.2 (B = 7, the sixth largest); levels 3, 4, 5, 6 at y = 197, 150, 103, 56.
   const Ops expected = {
@@ -193,7 +194,7 @@ TEST(LayoutTest, ObjectJoiningAClusterStandsBesideIt) {
       "MoveTo(130,103)", "LineTo(130,56)", "LineTo(328,56)", "LineTo(328,150)",
   };
   EXPECT_EQ(tree.Ops(), expected);
-  EXPECT_EQ(built.TopPoints[1], (Point{229, 56}));
+  EXPECT_EQ(built.TopPoints[1], (rt::Point{229, 56}));
 }
 
 // Which objects each merge joins, and the order in which the objects are first joined (two
@@ -416,12 +417,8 @@ TEST(FailureTest, MaximumWithoutObjectsFailsBeforeAnyTick) {
   rt::fpu::Init();
   rt::RecordingCanvas canvas;
   Matrix next{};
-  try {
-    DrawScale(canvas, Matrix{}, next, 0, true);
-    FAIL() << "no error";
-  } catch (const rt::FloatError& e) {
-    EXPECT_STREQ(e.what(), rt::kDivByZeroText);
-  }
+  EXPECT_TRUE(ThrowsText<rt::FloatError>([&] { DrawScale(canvas, Matrix{}, next, 0, true); },
+                                         rt::kDivByZeroText));
   EXPECT_EQ(canvas.Ops(), (Ops{"Pen(0,0,0)"}));
 }
 
@@ -439,12 +436,7 @@ TEST(FailureTest, MinimumWithoutObjectsDrawsTheAxisThenFailsBeforeAnyMerge) {
   Matrix next{};
   DrawScale(canvas, dist, next, 0, false);
   EXPECT_TRUE(GroupObjects(dist, next, 0).empty());
-  try {
-    LeafStepOf(0);
-    FAIL() << "no error";
-  } catch (const rt::FloatError& e) {
-    EXPECT_STREQ(e.what(), rt::kDivByZeroText);
-  }
+  EXPECT_TRUE(ThrowsText<rt::FloatError>([] { LeafStepOf(0); }, rt::kDivByZeroText));
   EXPECT_EQ(canvas.Ops(), (Ops{"Pen(0,0,0)", "MoveTo(0,337)", "LineTo(15,337)", "TextOut(15,332,0)"}));
 }
 
@@ -455,12 +447,8 @@ TEST(FailureTest, MaximumFactorBeyondTheRealRangeIsAnOverflow) {
   ApplyCriterion(m, 2, true);
   rt::RecordingCanvas canvas;
   Matrix next{};
-  try {
-    DrawScale(canvas, m, next, 2, true);
-    FAIL() << "no error";
-  } catch (const rt::FloatError& e) {
-    EXPECT_STREQ(e.what(), rt::kOverflowText);
-  }
+  EXPECT_TRUE(ThrowsText<rt::FloatError>([&] { DrawScale(canvas, m, next, 2, true); },
+                                         rt::kOverflowText));
 }
 
 }  // namespace

@@ -7,11 +7,14 @@
 #include <QTest>
 
 #include "controls.h"
+#include "numtext.h"
 #include "paintbox.h"
+#include "tables.h"
 #include "testing.h"
 
 namespace {
 
+using hiergroup::kInvalidMatrixText;
 using rt::testing::Find;
 
 class FormTest : public ::testing::Test {
@@ -40,6 +43,13 @@ class FormTest : public ::testing::Test {
         ++k;
       }
     }
+  }
+  // Chooses the example's count and types its table.
+  void TypeExample(const hiergroup::Example& example) {
+    Choose(std::to_string(example.n));
+    std::vector<std::string> upper;
+    for (const rt::Real value : example.upper) upper.push_back(rt::FloatToStr(value));
+    TypeTable(example.n, upper);
   }
   void Build() { rt::testing::Click(Find<QPushButton>(form_.get(), "Button1")); }
   void Fill() { rt::testing::Click(Find<QPushButton>(form_.get(), "Button2")); }
@@ -128,9 +138,8 @@ TEST_F(FormTest, FillThenBuildDrawsUnderEitherCriterion) {
 }
 
 TEST_F(FormTest, WorkedExampleUnderMinimumIsDrawnWhereExpected) {
-  Choose("3");
   Find<QRadioButton>(form_.get(), "RadioButton2")->setChecked(true);
-  TypeTable(3, {"1", "5", "3"});
+  TypeExample(hiergroup::kThreeObjects);
   Build();
   EXPECT_TRUE(Black(20, 300));   // left leaf of the first bracket
   EXPECT_TRUE(Black(100, 232));  // its level
@@ -144,9 +153,8 @@ TEST_F(FormTest, WorkedExampleUnderMinimumIsDrawnWhereExpected) {
 // x4 and x5 join at 3, x2 and x1 at 4, then x3 joins {x4, x5} at 5: its bracket stays beside
 // {x4, x5} instead of running across the line of {x2, x1}.
 TEST_F(FormTest, ObjectJoiningAClusterLateStandsBesideIt) {
-  Choose("5");
   Find<QRadioButton>(form_.get(), "RadioButton2")->setChecked(true);
-  TypeTable(5, {"4", "8", "9", "9", "8", "6", "7", "5", "10", "3"});
+  TypeExample(hiergroup::kJoiningLate);
   Build();
   EXPECT_TRUE(Black(196, 300));   // x3's leaf, third from the left
   EXPECT_TRUE(Black(150, 103));   // the level-5 bracket from {x4, x5} to x3

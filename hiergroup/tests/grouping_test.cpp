@@ -9,6 +9,7 @@
 #include "errors.h"
 #include "fpu.h"
 #include "tables.h"
+#include "throwstext.h"
 
 namespace hiergroup {
 namespace {
@@ -44,11 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GroupingCase{"TwoObjects", 2, {7}, false, {{2, 2, 1, 7}}},
         GroupingCase{"TwoObjectsAtZero", 2, {0}, true, {{2, 2, 1, 0}}},
-        // The start pair is reported as (2, 1); then object 3 at position 1 and the pair at 2
-        // with min(3, 5).
-        GroupingCase{"ThreeMinimum", 3, {1, 5, 3}, false, {{3, 2, 1, 1}, {2, 2, 1, 3}}},
+        GroupingCase{"ThreeMinimum", kThreeObjects.n, kThreeObjects.upper, false,
+                     kThreeObjects.minimumMerges},
         // Reciprocals 1, 0.2, 1/3: objects 1 and 3 (typed 5) first; then min(1, 1/3).
-        GroupingCase{"ThreeMaximum", 3, {1, 5, 3}, true, {{3, 1, 3, 0.2}, {2, 2, 1, 1.0 / 3}}},
+        GroupingCase{"ThreeMaximum", kThreeObjects.n, kThreeObjects.upper, true,
+                     {{3, 1, 3, 0.2}, {2, 2, 1, 1.0 / 3}}},
+        GroupingCase{"JoiningLate", kJoiningLate.n, kJoiningLate.upper, false,
+                     kJoiningLate.minimumMerges},
         // All equal: the start pair wins every step; 1+2, then 3+4, then the two pairs.
         GroupingCase{"AllEqual", 4, {4, 4, 4, 4, 4, 4}, false,
                      {{4, 2, 1, 4}, {3, 2, 1, 4}, {2, 2, 1, 4}}},
@@ -174,12 +177,8 @@ TEST(CriterionTest, MaximumTakesReciprocalsOfNonZeroEntriesOnly) {
 TEST(CriterionTest, ReciprocalBeyondTheRealRangeIsAnOverflow) {
   rt::fpu::Init();
   Matrix m = Symmetric(2, {4.9e-324});
-  try {
-    ApplyCriterion(m, 2, true);
-    FAIL() << "no error";
-  } catch (const rt::FloatError& e) {
-    EXPECT_STREQ(e.what(), rt::kOverflowText);
-  }
+  EXPECT_TRUE(rt::testing::ThrowsText<rt::FloatError>([&] { ApplyCriterion(m, 2, true); },
+                                                      rt::kOverflowText));
 }
 
 TEST(ReadMatrixTest, ReadsRowByRowAndStopsAtTheFirstBadCell) {
@@ -187,16 +186,15 @@ TEST(ReadMatrixTest, ReadsRowByRowAndStopsAtTheFirstBadCell) {
   std::vector<std::pair<int, int>> asked;
   Matrix m{};
   m[2][2] = 42;  // not reached: stays
-  try {
+  const auto read = [&] {
     ReadMatrix(m, 3, [&](int column, int row) -> std::string {
       asked.emplace_back(column, row);
       if (column == 1 && row == 1) return "";
       return std::to_string(10 * row + column);
     });
-    FAIL() << "no error";
-  } catch (const rt::ConvertError& e) {
-    EXPECT_STREQ(e.what(), "'' is not a valid floating point value");
-  }
+  };
+  EXPECT_TRUE(
+      rt::testing::ThrowsText<rt::ConvertError>(read, "'' is not a valid floating point value"));
   const std::vector<std::pair<int, int>> order = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}};
   EXPECT_EQ(asked, order);
   EXPECT_EQ(m[1][3], 2);   // row 0, column 2

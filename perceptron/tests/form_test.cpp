@@ -3,19 +3,18 @@
 #include <QTest>
 
 #include "controls.h"
+#include "examples.h"
 #include "form.h"
+#include "numtext.h"
 #include "testing.h"
 
 namespace {
 
-using perceptron::PerceptronState;
+using perceptron::kInseparableDraws;
+using perceptron::kTwoPointsDraws;
+using perceptron::Training;
 using rt::testing::Find;
 using BoxKind = rt::ShownBox::Kind;
-
-// Class 1 at x = 2 and class 2 at x = -4: d1(x) = 2x + 1, d2(x) = -2x - 1.
-const std::vector<int32_t> kTwoPoints = {12, 6};
-// Every feature -7: the classes cannot be told apart.
-const std::vector<int32_t> kAllSame = {3};
 
 class PerceptronWindow : public ::testing::Test {
  protected:
@@ -37,7 +36,7 @@ class PerceptronWindow : public ::testing::Test {
   }
   std::vector<std::string> MemoLines() { return Find<rt::Memo>(form.get(), "Memo1")->Lines(); }
   rt::StringGrid* Grid() { return Find<rt::StringGrid>(form.get(), "StringGrid1"); }
-  const PerceptronState& State() { return form->State(); }
+  const Training& State() { return form->State().Training; }
 
   std::unique_ptr<TForm1> form;
 };
@@ -115,7 +114,7 @@ TEST_F(PerceptronWindow, TabLeavesTheMemoForTheGrid) {
 }
 
 TEST_F(PerceptronWindow, TrainingListsSampleAndFunctionsThenClassifiesTypedVectors) {
-  Open(kTwoPoints);
+  Open(kTwoPointsDraws);
   {
     rt::testing::BoxRecorder boxes;
     Train("2", "1", "1");
@@ -125,20 +124,13 @@ TEST_F(PerceptronWindow, TrainingListsSampleAndFunctionsThenClassifiesTypedVecto
                                                    "d1(x)=2x1+1", "d2(x)=-2x1-1"}));
   EXPECT_EQ(Grid()->rowCount(), 1);
 
-  const struct {
-    const char* cell;
-    const char* message;
-  } cases[] = {
-      {"5", "Представленный объект относится к 1-му классу."},
-      {"-5", "Представленный объект относится к 2-му классу."},
-      {"-0.5", "Представленный объект относится к 1-му классу."},  // both values 0
-  };
-  for (const auto& c : cases) {
+  for (const perceptron::ClassifiedExample& c : perceptron::kTwoPointsTests) {
+    const std::string cell = rt::FloatToStr(c.x);
     rt::testing::BoxRecorder boxes;
-    Classify({c.cell});
-    ASSERT_EQ(boxes.Boxes().size(), 1u) << c.cell;
+    Classify({cell});
+    ASSERT_EQ(boxes.Boxes().size(), 1u) << cell;
     EXPECT_EQ(boxes.Boxes()[0].kind, BoxKind::Message);
-    EXPECT_EQ(boxes.Boxes()[0].text, c.message) << c.cell;
+    EXPECT_EQ(boxes.Boxes()[0].text, c.message) << cell;
   }
 }
 
@@ -172,7 +164,7 @@ TEST_F(PerceptronWindow, ListingHasTheShapeOfTheSampleAndTheGridOneRowPerFeature
 }
 
 TEST_F(PerceptronWindow, PassLimitMessageComesBeforeTheFunctionsAreListed) {
-  Open(kAllSame);
+  Open(kInseparableDraws);
   std::vector<std::pair<std::string, std::size_t>> shown;  // text, memo lines at that time
   rt::SetBoxRecorder(
       [&](const rt::ShownBox& box) { shown.emplace_back(box.text, MemoLines().size()); });
@@ -185,7 +177,7 @@ TEST_F(PerceptronWindow, PassLimitMessageComesBeforeTheFunctionsAreListed) {
 }
 
 TEST_F(PerceptronWindow, PassLimitGoesThroughARealModalBox) {
-  Open(kAllSame);
+  Open(kInseparableDraws);
   const rt::testing::ModalBox box = rt::testing::AcceptModalBox([&] { Train("2", "3", "2"); });
   EXPECT_EQ(box.text, perceptron::kPassLimitText);
   EXPECT_EQ(box.caption, rt::ProgramTitle().toStdString());
@@ -209,9 +201,9 @@ TEST_F(PerceptronWindow, CountOutOfRangeShowsItsMessageAndChangesNothingElse) {
       {"10", "15", "0", perceptron::kFeaturesRangeText, 10, 15, 1},
   };
   for (const auto& c : cases) {
-    Open(kTwoPoints);
+    Open(kTwoPointsDraws);
     Train("2", "1", "1");
-    const PerceptronState before = State();
+    const Training before = State();
     rt::testing::BoxRecorder boxes;
     Train(c.k, c.m, c.n);
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{c.message}) << c.k << c.m << c.n;
@@ -235,9 +227,9 @@ TEST_F(PerceptronWindow, CountThatIsNotAnIntegerStopsAfterStoringTheOnesBefore) 
       {"3", "4", "2.5", "''2.5'' is not a valid integer value.", 3, 4},
   };
   for (const auto& c : cases) {
-    Open(kTwoPoints);
+    Open(kTwoPointsDraws);
     Train("2", "1", "1");
-    const PerceptronState before = State();
+    const Training before = State();
     rt::testing::BoxRecorder boxes;
     Train(c.k, c.m, c.n);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
@@ -280,7 +272,7 @@ TEST_F(PerceptronWindow, ClassifyingBeforeAnyTrainingNamesClassOneWithoutReading
 }
 
 TEST_F(PerceptronWindow, ACellTypedIntoTheGridIsRead) {
-  Open(kTwoPoints);
+  Open(kTwoPointsDraws);
   rt::testing::BoxRecorder boxes;
   Train("2", "1", "1");
   rt::StringGrid* grid = Grid();

@@ -37,7 +37,7 @@ TEST(SampleRowLine, FeaturesEachFollowedBySemicolonWithoutTheConstant) {
 }
 
 TEST(Listing, ClassHeadersThenRowsThenOneFunctionPerClass) {
-  PerceptronState s;
+  Training s;
   s.K = 2;
   s.M = 2;
   s.N = 1;

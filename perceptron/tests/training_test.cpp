@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "errors.h"
+#include "examples.h"
 #include "fpu.h"
 
 namespace perceptron {
@@ -21,8 +22,8 @@ class CountingRandom : public rt::RandomSource {
   std::vector<int32_t> order;
 };
 
-PerceptronState Counts(int32_t k, int32_t m, int32_t n) {
-  PerceptronState s;
+Training Counts(int32_t k, int32_t m, int32_t n) {
+  Training s;
   s.K = k;
   s.M = m;
   s.N = n;
@@ -37,8 +38,8 @@ FeatCol Vec(std::initializer_list<Real> values) {
 }
 
 // Samples drawn from an arbitrary but fixed sequence of values.
-PerceptronState Sampled(int32_t k, int32_t m, int32_t n, std::vector<int32_t> values) {
-  PerceptronState s = Counts(k, m, n);
+Training Sampled(int32_t k, int32_t m, int32_t n, std::vector<int32_t> values) {
+  Training s = Counts(k, m, n);
   rt::SequenceRandom random(std::move(values));
   GenerateSample(s, random);
   return s;
@@ -68,7 +69,7 @@ TEST(VecMult, ASumBeyondTheRealRangeIsAnOverflow) {
 }
 
 TEST(GenerateSample, DrawsFeatureByFeatureObjectByObjectClassByClass) {
-  PerceptronState s = Counts(2, 3, 2);
+  Training s = Counts(2, 3, 2);
   s.Object(3, 1)[1] = 77;  // a class beyond K
   s.Object(1, 4)[1] = 77;  // an object beyond M
   s.Object(1, 1)[4] = 77;  // a component beyond N + 1
@@ -89,7 +90,7 @@ TEST(GenerateSample, DrawsFeatureByFeatureObjectByObjectClassByClass) {
 }
 
 TEST(GenerateSample, FeaturesSpanMinusTenToNine) {
-  PerceptronState s = Sampled(1, 2, 1, {0, 19});
+  Training s = Sampled(1, 2, 1, {0, 19});
   EXPECT_EQ(s.Object(1, 1)[1], -10);
   EXPECT_EQ(s.Object(1, 2)[1], 9);
 }
@@ -97,7 +98,7 @@ TEST(GenerateSample, FeaturesSpanMinusTenToNine) {
 // Class 1 at x = 2, class 2 at x = -4: the first presentation is a tie of zeros and is
 // corrected although class 1 wins; the second pass makes no correction.
 TEST(Train, TwoClassesOneFeatureByHand) {
-  PerceptronState s = Sampled(2, 1, 1, {12, 6});
+  Training s = Sampled(2, 1, 1, kTwoPointsDraws);
   const TrainingResult r = Train(s);
   EXPECT_EQ(r.passes, 2);
   EXPECT_FALSE(r.limitReached);
@@ -111,7 +112,7 @@ TEST(Train, TwoClassesOneFeatureByHand) {
 // class 3, so it is corrected; class 3 loses to class 1. Pass 2: class 3 ties all three.
 // Every correction punishes all other classes, whatever their values.
 TEST(Train, ThreeClassesByHandShowsTieAndPunishRules) {
-  PerceptronState s = Sampled(3, 1, 1, {15, 5, 10});
+  Training s = Sampled(3, 1, 1, {15, 5, 10});
   const TrainingResult r = Train(s);
   EXPECT_EQ(r.passes, 3);
   EXPECT_FALSE(r.limitReached);
@@ -124,7 +125,7 @@ TEST(Train, ThreeClassesByHandShowsTieAndPunishRules) {
 }
 
 TEST(Train, OneClassStopsAfterOnePassWithZeroWeights) {
-  PerceptronState s = Sampled(1, 15, 10, Scrambled(7, 150));
+  Training s = Sampled(1, 15, 10, Scrambled(7, 150));
   s.Weights(1)[5] = 3;  // left over from an earlier training
   const TrainingResult r = Train(s);
   EXPECT_EQ(r.passes, 1);
@@ -134,14 +135,14 @@ TEST(Train, OneClassStopsAfterOnePassWithZeroWeights) {
 
 TEST(Train, TwoClassesGetOppositeWeightVectors) {
   for (uint32_t seed : {1u, 2u, 3u}) {
-    PerceptronState s = Sampled(2, 15, 10, Scrambled(seed, 300));
+    Training s = Sampled(2, 15, 10, Scrambled(seed, 300));
     Train(s);
     for (int32_t f = 1; f <= 11; ++f) EXPECT_EQ(s.Weights(2)[f], -s.Weights(1)[f]) << seed;
   }
 }
 
 TEST(Train, SeparableSampleStopsEarlyAndSeparatesEveryObject) {
-  PerceptronState s = Sampled(3, 4, 6, Scrambled(2, 72));
+  Training s = Sampled(3, 4, 6, Scrambled(2, 72));
   const TrainingResult r = Train(s);
   ASSERT_LT(r.passes, kPassLimit);
   EXPECT_FALSE(r.limitReached);
@@ -157,7 +158,7 @@ TEST(Train, SeparableSampleStopsEarlyAndSeparatesEveryObject) {
 
 // The same object in both classes can never be separated.
 TEST(Train, InseparableSampleRunsAllPassesAndReportsTheLimit) {
-  PerceptronState s = Sampled(2, 3, 2, {3});
+  Training s = Sampled(2, 3, 2, kInseparableDraws);
   const TrainingResult r = Train(s);
   EXPECT_EQ(r.passes, kPassLimit);
   EXPECT_TRUE(r.limitReached);
@@ -167,7 +168,7 @@ TEST(Train, InseparableSampleRunsAllPassesAndReportsTheLimit) {
 }
 
 TEST(Train, TrainingOverwritesOnlyItsOwnWeights) {
-  PerceptronState s = Sampled(2, 1, 1, {12, 6});
+  Training s = Sampled(2, 1, 1, {12, 6});
   s.Weights(3)[1] = 5;  // a class beyond K
   s.Weights(1)[3] = 5;  // a component beyond N + 1
   Train(s);
@@ -176,7 +177,7 @@ TEST(Train, TrainingOverwritesOnlyItsOwnWeights) {
 }
 
 TEST(Classify, LargestValueWinsAndTiesGoToTheLowestClass) {
-  PerceptronState s = Counts(3, 1, 1);
+  Training s = Counts(3, 1, 1);
   s.Weights(1) = Vec({0, 0});
   s.Weights(2) = Vec({1, 0});
   s.Weights(3) = Vec({1, 0});
@@ -188,18 +189,19 @@ TEST(Classify, LargestValueWinsAndTiesGoToTheLowestClass) {
 }
 
 TEST(Classify, NoTrainingOrOneClassNamesClassOne) {
-  EXPECT_EQ(Classify(PerceptronState{}, FeatCol{}), 1);
-  PerceptronState s = Sampled(1, 3, 2, {4, 17, 9});
+  EXPECT_EQ(Classify(Training{}, FeatCol{}), 1);
+  Training s = Sampled(1, 3, 2, {4, 17, 9});
   Train(s);
   EXPECT_EQ(Classify(s, Vec({1e6, -1e6})), 1);
 }
 
 TEST(Classify, TrainedWeightsPutTestVectorsOnTheirSide) {
-  PerceptronState s = Sampled(2, 1, 1, {12, 6});  // d1 = 2x + 1, d2 = -2x - 1
+  Training s = Sampled(2, 1, 1, kTwoPointsDraws);  // d1 = 2x + 1, d2 = -2x - 1
   Train(s);
-  EXPECT_EQ(Classify(s, Vec({5})), 1);
-  EXPECT_EQ(Classify(s, Vec({-5})), 2);
-  EXPECT_EQ(Classify(s, Vec({-0.5})), 1);  // both 0
+  for (const ClassifiedExample& c : kTwoPointsTests) {
+    EXPECT_EQ(Classify(s, Vec({c.x})), c.cls) << c.x;
+    EXPECT_EQ(ClassMessage(Classify(s, Vec({c.x}))), c.message) << c.x;
+  }
 }
 
 }  // namespace

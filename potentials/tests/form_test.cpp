@@ -6,12 +6,14 @@
 #include <array>
 
 #include "controls.h"
+#include "examples.h"
 #include "numtext.h"
 #include "paintbox.h"
 #include "testing.h"
 
 namespace {
 
+using potentials::kTrainingFailedText;
 using rt::testing::Find;
 using BoxKind = rt::ShownBox::Kind;
 using Inputs = std::array<const char*, 8>;
@@ -33,6 +35,14 @@ class PotentialsWindow : public ::testing::Test {
   }
   void Train(const Inputs& values) {
     for (int i = 0; i < 8; ++i) rt::testing::Type(Edit(i + 1), values[static_cast<std::size_t>(i)]);
+    rt::testing::Click(Find<QPushButton>(form.get(), "Button1"));
+  }
+  // Types the points' coordinates as numbers, x then y of each point in Edit1 to Edit8.
+  void Train(const std::array<potentials::PlanePoint, 4>& points) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      rt::testing::Type(Edit(static_cast<int>(2 * i + 1)), rt::FloatToStr(points[i].x));
+      rt::testing::Type(Edit(static_cast<int>(2 * i + 2)), rt::FloatToStr(points[i].y));
+    }
     rt::testing::Click(Find<QPushButton>(form.get(), "Button1"));
   }
   std::string Classify(const char* x, const char* y) {
@@ -175,26 +185,13 @@ TEST_F(PotentialsWindow, FailureMessageInARealBoxThenTheHandlerGoesOn) {
 }
 
 TEST_F(PotentialsWindow, FormulaAndMessageOfEachWorkedExample) {
-  struct Case {
-    Inputs inputs;
-    bool message;
-    const char* line;
-  };
-  const Case cases[] = {
-      {{"1", "1", "-1", "-1", "1", "-1", "-1", "1"}, false, "y=-(1+4x)/(4+16x)"},
-      {{"1", "1", "2", "2", "1", "1", "3", "3"}, true, "y=-(0+0x)"},
-      {{"0", "0", "1", "1", "2", "0", "0", "2"}, true, "y=-(0-4x)/(-4+16x)"},
-      {{"1", "0", "2", "0", "-1", "0", "-2", "0"}, false, "y=-(1+4x)"},
-      {{"-2", "-2", "-2", "-1", "-2", "0", "0", "-2"}, false, "y=-(-1+0x)/(64x)"},
-      {{"0.5", "0.5", "1", "2", "-1", "-1", "-2", "-0.5"}, false, "y=-(1+10x)/(14+20x)"},
-  };
-  for (const Case& c : cases) {
+  for (const potentials::TrainingExample& c : potentials::kTrainingExamples) {
     rt::testing::BoxRecorder boxes;
-    Train(c.inputs);
+    Train(c.points);
     const std::vector<std::string> expected =
-        c.message ? std::vector<std::string>{kTrainingFailedText} : std::vector<std::string>{};
-    EXPECT_EQ(boxes.Texts(), expected) << c.line;
-    EXPECT_EQ(MemoLines(), std::vector<std::string>{c.line});
+        c.success ? std::vector<std::string>{} : std::vector<std::string>{kTrainingFailedText};
+    EXPECT_EQ(boxes.Texts(), expected) << c.name;
+    EXPECT_EQ(MemoLines(), std::vector<std::string>{c.formula}) << c.name;
   }
   // The last training of all-zero coefficients: every test point is on the boundary.
   rt::testing::BoxRecorder boxes;

@@ -13,6 +13,7 @@
 #include "numtext.h"
 #include "paintbox.h"
 #include "testing.h"
+#include "throwstext.h"
 
 using namespace potentials;
 using rt::Real;
@@ -126,12 +127,8 @@ TEST_F(PlotTest, EqualPointsGiveAFrameSixUnitsWide) {
 TEST_F(PlotTest, EqualPointsTooLargeForTheWideningDivideByZero) {
   // 1e17 + 3 rounds back to 1e17, so the frame has no width.
   const Training t = Trained({1e17, 1}, {1e17, 2}, {1e17, 3}, {1e17, 4}, {0, 0, 0, 0});
-  try {
-    DrawPlot(t, plot, canvas);
-    FAIL() << "no error";
-  } catch (const rt::FloatError& e) {
-    EXPECT_STREQ(e.what(), rt::kDivByZeroText);
-  }
+  EXPECT_TRUE(rt::testing::ThrowsText<rt::FloatError>([&] { DrawPlot(t, plot, canvas); },
+                                                      rt::kDivByZeroText));
   EXPECT_TRUE(canvas.Ops().empty());
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "errors.h"
+#include "examples.h"
 #include "numtext.h"
+#include "throwstext.h"
 
 using namespace potentials;
 
@@ -15,39 +17,18 @@ Training WithPoints(PlanePoint p1, PlanePoint p2, PlanePoint p3, PlanePoint p4) 
   return t;
 }
 
-struct TrainingCase {
-  const char* name;
-  PlanePoint p1, p2, p3, p4;
-  Coefficients coef;
-  int32_t passes;
-  bool success;
-};
+class TrainSeparatingTest : public testing::TestWithParam<TrainingExample> {};
 
-const TrainingCase kTrainingCases[] = {
-    {"TwoDiagonalPairs", {1, 1}, {2, 2}, {-1, -1}, {-2, -2}, {0, 8, 8, 0}, 2, true},
-    {"CrossedPairsNeedNoCorrection", {1, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 4, 4, 16}, 1, true},
-    {"OnTheXAxis", {1, 0}, {2, 0}, {-1, 0}, {-2, 0}, {1, 4, 0, 0}, 1, true},
-    {"FirstPointRepeatedInClass2", {1, 1}, {2, 2}, {1, 1}, {3, 3}, {0, 0, 0, 0}, 2, false},
-    {"FirstPointOnTheBoundary", {0, 0}, {1, 1}, {2, 0}, {0, 2}, {0, -4, -4, 16}, 3, false},
-    {"SamePointInBothClassesHitsThePassLimit", {-1, -1}, {-1, -1}, {1, 1}, {-1, -1},
-     {0, -8, -8, 0}, 50, false},
-    {"Fractions", {0.5, 0.5}, {1, 2}, {-1, -1}, {-2, -0.5}, {1, 10, 14, 20}, 3, true},
-    {"Hyperbola", {-2, -2}, {-2, -1}, {-2, 0}, {0, -2}, {-1, 0, 0, 64}, 2, true},
-};
-
-void PrintTo(const TrainingCase& c, std::ostream* os) { *os << c.name; }
-
-class TrainSeparatingTest : public testing::TestWithParam<TrainingCase> {};
-
-TEST_P(TrainSeparatingTest, CoefficientsPassesAndVerdict) {
-  const TrainingCase& c = GetParam();
-  Training t = WithPoints(c.p1, c.p2, c.p3, c.p4);
+TEST_P(TrainSeparatingTest, CoefficientsPassesVerdictAndFormula) {
+  const TrainingExample& c = GetParam();
+  Training t = WithPoints(c.points[0], c.points[1], c.points[2], c.points[3]);
   EXPECT_EQ(TrainSeparating(t), c.success);
   EXPECT_EQ(t.Coef, c.coef);
   EXPECT_EQ(t.PassCount, c.passes);
+  EXPECT_EQ(FormatSeparating(t.Coef[0], t.Coef[1], t.Coef[2], t.Coef[3]), c.formula);
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, TrainSeparatingTest, testing::ValuesIn(kTrainingCases),
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, TrainSeparatingTest, testing::ValuesIn(kTrainingExamples),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TrainSeparating, OverwritesEarlierCoefficientsAndLeavesTheTestPoint) {
@@ -62,12 +43,8 @@ TEST(TrainSeparating, OverwritesEarlierCoefficientsAndLeavesTheTestPoint) {
 
 TEST(TrainSeparating, ProductBeyondTheRealRangeIsAnOverflow) {
   Training t = WithPoints({1e308, 1}, {2, 2}, {-1, -1}, {-2, -2});
-  try {
-    TrainSeparating(t);
-    FAIL() << "no error";
-  } catch (const rt::FloatError& e) {
-    EXPECT_STREQ(e.what(), rt::kOverflowText);
-  }
+  EXPECT_TRUE(
+      rt::testing::ThrowsText<rt::FloatError>([&] { TrainSeparating(t); }, rt::kOverflowText));
 }
 
 TEST(PotentialTerms, ScaledTermsOfThePoint) {
@@ -92,6 +69,9 @@ TEST(ClassifyPoint, SignOfTheSeparatingFunction) {
   EXPECT_EQ(ClassifyPoint(k, {1, -1}), 0);
   // Before any training every point is on the boundary.
   EXPECT_EQ(ClassifyPoint({0, 0, 0, 0}, {5, -7}), 0);
+  EXPECT_EQ(ClassText(1), "1");
+  EXPECT_EQ(ClassText(2), "2");
+  EXPECT_EQ(ClassText(0), "Граница");
 }
 
 struct FormatCase {

@@ -3,29 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "numtext.h"
+#include "priors.h"
 
 namespace {
 
 using namespace probclass;
 
 TEST(PriorsAccepted, ExactExtendedSumAndEachValueFromZeroToOne) {
-  struct Case {
-    const char* p1;
-    const char* p2;
-    bool accepted;
-  };
-  const Case cases[] = {
-      {"0.5", "0.5", true},   {"0.3", "0.7", true},   {"0.1", "0.9", true},
-      {"0.02", "0.98", true}, {"0.99", "0.01", true}, {"1", "0", true},
-      {"0", "1", true},       {"0.33", "0.66", false}, {"0.6", "0.6", false},
-      {"-0.2", "1.2", false}, {"1.5", "-0.5", false},
-      // The sum of a tiny negative prior and 1 rounds to exactly 1 in Extended.
-      {"-1e-30", "1", false}, {"1", "-1e-30", false},
-      {"-0", "1", true},      {"1", "-0", true},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(PriorsAccepted(rt::StrToFloat(c.p1), rt::StrToFloat(c.p2)), c.accepted)
-        << c.p1 << " " << c.p2;
+  for (const PriorsExample& c : kPriorsExamples) {
+    EXPECT_EQ(PriorsAccepted(rt::StrToFloat(c.p1), rt::StrToFloat(c.p2)), c.accepted) << c;
   }
 }
 

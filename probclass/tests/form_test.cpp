@@ -8,6 +8,7 @@
 #include "numtext.h"
 #include "controls.h"
 #include "paintbox.h"
+#include "priors.h"
 #include "testing.h"
 
 namespace {
@@ -95,10 +96,13 @@ TEST_F(ProbclassWindow, CommaLocaleAndTheExtremePriors) {
 TEST_F(ProbclassWindow, RejectedPriorsShowTheMessageAndChangeNothing) {
   rt::testing::BoxRecorder boxes;
   rt::SetText(Edit("Edit3"), "kept");
-  for (auto [p1, p2] : {std::pair{"0.33", "0.66"}, {"0.6", "0.6"}, {"-0.2", "1.2"}}) {
-    Press(p1, p2);
+  std::size_t rejected = 0;
+  for (const probclass::PriorsExample& c : probclass::kPriorsExamples) {
+    if (c.accepted) continue;
+    Press(c.p1, c.p2);
+    ++rejected;
   }
-  ASSERT_EQ(boxes.Boxes().size(), 3u);
+  ASSERT_EQ(boxes.Boxes().size(), rejected);
   for (const rt::ShownBox& box : boxes.Boxes()) {
     EXPECT_EQ(box.kind, rt::ShownBox::Kind::Message);
     EXPECT_EQ(box.caption, "Probclass");

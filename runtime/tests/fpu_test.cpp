@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "errors.h"
+#include "throwstext.h"
 
 namespace {
 
@@ -57,6 +58,16 @@ TEST(Fpu, FlagsKeeperDropsOnlyTheFlagsRaisedWhileItLives) {
   (void)r;
   { rt::fpu::FlagsKeeper keep; }
   EXPECT_THROW(rt::fpu::Check(), rt::FloatError);
+}
+
+// The tests' check of an error's text must fail when the call throws nothing, another text or
+// another error.
+TEST(ThrowsText, HoldsOnlyForThatErrorWithThatText) {
+  const auto overflow = [] { throw rt::FloatError(rt::kOverflowText); };
+  EXPECT_TRUE(rt::testing::ThrowsText<rt::FloatError>(overflow, rt::kOverflowText));
+  EXPECT_FALSE(rt::testing::ThrowsText<rt::FloatError>(overflow, rt::kDivByZeroText));
+  EXPECT_FALSE(rt::testing::ThrowsText<rt::ConvertError>(overflow, rt::kOverflowText));
+  EXPECT_FALSE(rt::testing::ThrowsText<rt::FloatError>([] {}, rt::kOverflowText));
 }
 
 TEST(ErrorBoxText, FullStopOnlyAfterCharactersAboveTheFullStop) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "errors.h"
+#include "throwstext.h"
 
 namespace {
 
 using rt::Extended;
+using rt::testing::ThrowsText;
 
 // Runs each test with the given decimal separator and restores ".".
 class WithSeparator {
@@ -90,12 +92,9 @@ TEST(StrToFloat, RejectsWithTheConversionText) {
   const char* bad[] = {"",    " ",   ".",    "0,5",  "inf",  "nan",    "0x10", "1 000",
                        "1e",  "e5",  "--1",  "1.2.3", "abc", "1e99999", "+",   "1e+"};
   for (const char* text : bad) {
-    try {
-      rt::StrToFloat(text);
-      ADD_FAILURE() << "accepted '" << text << "'";
-    } catch (const rt::ConvertError& e) {
-      EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid floating point value");
-    }
+    EXPECT_TRUE(ThrowsText<rt::ConvertError>(
+        [&] { rt::StrToFloat(text); },
+        "'" + std::string(text) + "' is not a valid floating point value"));
   }
   WithSeparator comma(',');
   EXPECT_THROW(rt::StrToFloat("0.5"), rt::ConvertError);
@@ -110,12 +109,8 @@ TEST(StrToInt, ReadsAndRejects) {
   const char* bad[] = {"", "1.5", "2147483648", "-2147483649", "99999999999999999999",
                        "0x1F", "1 2", "abc", "-"};
   for (const char* text : bad) {
-    try {
-      rt::StrToInt(text);
-      ADD_FAILURE() << "accepted '" << text << "'";
-    } catch (const rt::ConvertError& e) {
-      EXPECT_EQ(e.what(), "''" + std::string(text) + "'' is not a valid integer value");
-    }
+    EXPECT_TRUE(ThrowsText<rt::ConvertError>(
+        [&] { rt::StrToInt(text); }, "''" + std::string(text) + "'' is not a valid integer value"));
   }
   EXPECT_EQ(rt::IntToStr(-15), "-15");
 }
@@ -124,11 +119,7 @@ TEST(ToReal, RoundsOnceAndOverflows) {
   EXPECT_EQ(rt::ToReal(rt::StrToFloat("0.1")), 0.1);
   EXPECT_EQ(rt::ToReal(1e308L), 1e308);
   EXPECT_THROW(rt::ToReal(1e309L), rt::FloatError);
-  try {
-    rt::ToReal(-1e4000L);
-  } catch (const rt::FloatError& e) {
-    EXPECT_STREQ(e.what(), "Floating point overflow");
-  }
+  EXPECT_TRUE(ThrowsText<rt::FloatError>([] { rt::ToReal(-1e4000L); }, "Floating point overflow"));
 }
 
 }  // namespace

@@ -21,6 +21,16 @@ TEST(Round, SaturatesInsteadOfWrapping) {
   EXPECT_THROW(rt::Round(std::numeric_limits<long double>::quiet_NaN()), rt::FloatError);
 }
 
+TEST(Saturate, IntegerPixelArithmeticStopsAtTheEndsOfTheRange) {
+  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+  EXPECT_EQ(rt::Saturate(kMax + 3), kMax);
+  EXPECT_EQ(rt::Saturate(kMin - 3), kMin);
+  EXPECT_EQ(rt::Saturate(kMax), kMax);
+  EXPECT_EQ(rt::Saturate(kMin), kMin);
+  EXPECT_EQ(rt::Saturate(int64_t{-367}), -367);
+}
+
 TEST(Trunc, TowardZero) {
   EXPECT_EQ(rt::Trunc(2.9L), 2);
   EXPECT_EQ(rt::Trunc(-2.9L), -2);

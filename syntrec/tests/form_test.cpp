@@ -7,6 +7,7 @@
 
 #include "controls.h"
 #include "grammar.h"
+#include "spider.h"
 #include "testing.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST_F(Window, LayoutAndStartState) {
   EXPECT_EQ(Radio(12)->geometry(), QRect(24, 288, 113, 17));
   EXPECT_EQ(Radio(20)->geometry(), QRect(24, 479, 113, 17));
   EXPECT_EQ(CheckedKind(), 1);
-  EXPECT_EQ(form_.Table(), PrimitiveTable{});
+  EXPECT_EQ(form_.State().Table, PrimitiveTable{});
   EXPECT_EQ(Find<QPushButton>(&form_, "Button1")->text().toStdString(), "Очистить");
   EXPECT_EQ(Find<QPushButton>(&form_, "Button2")->text().toStdString(), "Анализировать");
   EXPECT_EQ(Find<QPushButton>(&form_, "Button3")->text().toStdString(), "Синтезировать");
@@ -116,7 +117,7 @@ TEST_F(Window, PatternButtonCaptionIsLightOnDark) {
 
 TEST_F(Window, PlacementStoresDrawsAndDisablesTheKind) {
   PlaceByMouse(10, 200, 250);
-  EXPECT_EQ(form_.Table()[10], (PrimitiveRow{200, 250, 1}));
+  EXPECT_EQ(form_.State().Table[10], (PrimitiveRow{200, 250, 1}));
   EXPECT_TRUE(IsBlack(200, 250));  // the wing's straight inner side
   EXPECT_TRUE(IsBlack(100, 250));  // its bulge
   EXPECT_FALSE(Radio(10)->isEnabled());
@@ -124,10 +125,10 @@ TEST_F(Window, PlacementStoresDrawsAndDisablesTheKind) {
 
   // Nothing is checked now: a second press draws nothing and stores nothing.
   const QImage before = Paint()->image();
-  const PrimitiveTable table = form_.Table();
+  const PrimitiveTable table = form_.State().Table;
   Press(300, 100);
   EXPECT_EQ(Paint()->image(), before);
-  EXPECT_EQ(form_.Table(), table);
+  EXPECT_EQ(form_.State().Table, table);
 
   // A disabled button cannot be checked again.
   rt::testing::Click(Radio(10));
@@ -137,10 +138,10 @@ TEST_F(Window, PlacementStoresDrawsAndDisablesTheKind) {
 TEST_F(Window, AnyMouseButtonPlaces) {
   rt::testing::Click(Radio(8));
   Press(300, 300, Qt::RightButton);
-  EXPECT_EQ(form_.Table()[8], (PrimitiveRow{300, 300, 1}));
+  EXPECT_EQ(form_.State().Table[8], (PrimitiveRow{300, 300, 1}));
   rt::testing::Click(Radio(2));
   Press(100, 120, Qt::MiddleButton);
-  EXPECT_EQ(form_.Table()[2], (PrimitiveRow{100, 120, 1}));
+  EXPECT_EQ(form_.State().Table[2], (PrimitiveRow{100, 120, 1}));
   EXPECT_TRUE(IsBlack(110, 120));  // the cephalothorax's lower base
 }
 
@@ -149,11 +150,11 @@ TEST_F(Window, ClearEmptiesTablePictureAndButtons) {
   PlaceByMouse(20, 200, 300);
   ClickButton("Button3");
   ClickButton("Button1");
-  EXPECT_EQ(form_.Table(), PrimitiveTable{});
+  EXPECT_EQ(form_.State().Table, PrimitiveTable{});
   EXPECT_TRUE(PictureEmpty());
   EXPECT_EQ(CheckedKind(), 1);
   for (int kind = 1; kind <= syntrec::kKindCount; ++kind) EXPECT_TRUE(Radio(kind)->isEnabled());
-  EXPECT_EQ(Analyse(), std::vector<std::string>{"Это не паук: нет брюшка!"});
+  EXPECT_EQ(Analyse(), std::vector<std::string>{syntrec::kNoAbdomen});
   // The brush is the paint area's own colour again: an abdomen hides what lies inside it.
   PlaceByMouse(7, 200, 380);
   EXPECT_TRUE(IsBlack(240, 280));  // the top edge of the cross bar
@@ -163,23 +164,17 @@ TEST_F(Window, ClearEmptiesTablePictureAndButtons) {
 
 TEST_F(Window, AbdomenAloneHasTooFewLegs) {
   PlaceByMouse(1, 200, 400);
-  EXPECT_EQ(Analyse(), std::vector<std::string>{"Это не паук: левых конечностей должно быть 4!"});
+  EXPECT_EQ(Analyse(), std::vector<std::string>{syntrec::kLeftCount});
 }
 
 TEST_F(Window, SpiderPlacedByMouseIsRecognisedAndAnAntennaSpoilsIt) {
-  const struct {
-    int kind, x, y;
-  } parts[] = {
-      {1, 250, 400},  {12, 175, 250}, {13, 165, 280}, {14, 165, 320}, {15, 175, 350},
-      {16, 325, 250}, {17, 335, 280}, {18, 335, 320}, {19, 325, 350}, {20, 250, 300},
-      {7, 250, 385},  {2, 250, 200},  {3, 235, 150},  {4, 265, 150},  {5, 243, 150},
-      {6, 257, 150},
-  };
-  for (const auto& p : parts) PlaceByMouse(p.kind, p.x, p.y);
+  for (const syntrec::Part& p : syntrec::kSpider) PlaceByMouse(p.kind, p.x, p.y);
+  for (const syntrec::Part& p : {syntrec::kSpiderStigmata, syntrec::kSpiderPattern})
+    PlaceByMouse(p.kind, p.x, p.y);
   EXPECT_EQ(Analyse(), std::vector<std::string>{syntrec::kRecognisedText});
   EXPECT_EQ(Analyse(), std::vector<std::string>{syntrec::kRecognisedText});
   PlaceByMouse(9, 100, 100);
-  EXPECT_EQ(Analyse(), std::vector<std::string>{"Это не паук: не должно быть усов!"});
+  EXPECT_EQ(Analyse(), std::vector<std::string>{syntrec::kAntennae});
 }
 
 TEST_F(Window, SynthesisIsRecognisedAndLeavesTheButtonsAlone) {
@@ -187,7 +182,7 @@ TEST_F(Window, SynthesisIsRecognisedAndLeavesTheButtonsAlone) {
   rt::testing::Click(Radio(11)); // checked by the user before synthesising
   for (int i = 0; i < 20; ++i) {
     ClickButton("Button3");
-    const PrimitiveTable& t = form_.Table();
+    const PrimitiveTable& t = form_.State().Table;
     EXPECT_EQ(t[8].present, 0);
     EXPECT_EQ(t[8].x, 50);
     EXPECT_TRUE(IsBlack(t[1].x, t[1].y - 1) || t[1].y > 504);  // the abdomen's outline
@@ -198,14 +193,31 @@ TEST_F(Window, SynthesisIsRecognisedAndLeavesTheButtonsAlone) {
 
   // The next press places the still checked kind: a wing spoils the spider.
   Press(120, 130);
-  EXPECT_EQ(form_.Table()[11], (PrimitiveRow{120, 130, 1}));
-  EXPECT_EQ(Analyse(), std::vector<std::string>{"Это не паук: не должно быть крыльев!"});
+  EXPECT_EQ(form_.State().Table[11], (PrimitiveRow{120, 130, 1}));
+  EXPECT_EQ(Analyse(), std::vector<std::string>{syntrec::kWings});
+}
+
+// The two groups asked on their own: each shows its own first failing rule and nothing else.
+TEST_F(Window, EachGroupOnItsOwnShowsOnlyItsOwnFailure) {
+  rt::testing::BoxRecorder boxes;
+  EXPECT_FALSE(form_.MakeTerminalTrunk());
+  EXPECT_FALSE(form_.MakeTerminalCephalothorax());
+  EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{syntrec::kNoAbdomen, syntrec::kNoHead}));
+  ClickButton("Button3");
+  EXPECT_TRUE(form_.MakeTerminalTrunk());
+  EXPECT_TRUE(form_.MakeTerminalCephalothorax());
+  EXPECT_EQ(boxes.Texts().size(), 2u);
+  PlaceByMouse(9, 100, 100);
+  EXPECT_TRUE(form_.MakeTerminalTrunk());
+  EXPECT_FALSE(form_.MakeTerminalCephalothorax());
+  EXPECT_EQ(boxes.Texts().back(), syntrec::kAntennae);
+  EXPECT_EQ(boxes.Texts().size(), 3u);
 }
 
 TEST_F(Window, VerdictGoesThroughARealModalBox) {
   const rt::testing::ModalBox box =
       rt::testing::AcceptModalBox([&] { ClickButton("Button2"); });
-  EXPECT_EQ(box.text, "Это не паук: нет брюшка!");
+  EXPECT_EQ(box.text, syntrec::kNoAbdomen);
   EXPECT_EQ(box.caption, rt::ProgramTitle().toStdString());
   EXPECT_FALSE(box.hasErrorIcon);
 }

@@ -5,28 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "spider.h"
+
 namespace syntrec {
 namespace {
 
-// A correct spider without pattern and stigmata. Abdomen at (250, 400), so its centre C is
-// (250, 300); left legs 75 to the left with L = (175, 300); right legs mirrored; cephalothorax
-// 200 above the abdomen; eyes and chelicerae 50 above the cephalothorax with E = H = (250, 150).
 PrimitiveTable Spider() {
   PrimitiveTable t;
-  t.Place(kAbdomen, 250, 400);
-  t.Place(kLeftUpperLeg, 175, 250);
-  t.Place(kLeftMiddleLeg1, 165, 280);
-  t.Place(kLeftMiddleLeg2, 165, 320);
-  t.Place(kLeftLowerLeg, 175, 350);
-  t.Place(kRightUpperLeg, 325, 250);
-  t.Place(kRightMiddleLeg1, 335, 280);
-  t.Place(kRightMiddleLeg2, 335, 320);
-  t.Place(kRightLowerLeg, 325, 350);
-  t.Place(kCephalothorax, 250, 200);
-  t.Place(kLeftEye, 235, 150);
-  t.Place(kRightEye, 265, 150);
-  t.Place(kLeftChelicera, 243, 150);
-  t.Place(kRightChelicera, 257, 150);
+  for (const Part& p : kSpider) t.Place(p.kind, p.x, p.y);
   return t;
 }
 
@@ -43,29 +29,6 @@ void ShiftHead(PrimitiveTable& t, int32_t dx, int32_t dy) {
 void SetLeftLegsX(PrimitiveTable& t, int32_t x) {
   for (int k = kLeftUpperLeg; k <= kLeftLowerLeg; ++k) t[k].x = x;
 }
-
-const std::string kNoAbdomen = "Это не паук: нет брюшка!";
-const std::string kLeftCount = "Это не паук: левых конечностей должно быть 4!";
-const std::string kLeftOrder = "Это не паук: левые конечности расположены не в том порядке!";
-const std::string kRightCount = "Это не паук: правых конечностей должно быть 4!";
-const std::string kRightOrder = "Это не паук: правые конечности расположены не в том порядке!";
-const std::string kLeftSide = "Это не паук: левые конечности должны быть слева от брюшка!";
-const std::string kRightSide = "Это не паук: правые конечности должны быть справа от брюшка!";
-const std::string kPattern = "Это не паук: рисунок на брюшке не на месте!";
-const std::string kStigmataMsg = "Это не паук: стигматы не на месте!";
-const std::string kWings = "Это не паук: не должно быть крыльев!";
-const std::string kNoHead = "Это не паук: нет головогруди!";
-const std::string kNoLeftEye = "Это не паук: нет левого глаза!";
-const std::string kNoRightEye = "Это не паук: нет правого глаза!";
-const std::string kEyes = "Это не паук: глаза не на месте!";
-const std::string kNoLeftChelicera = "Это не паук: нет левого хелицера!";
-const std::string kNoRightChelicera = "Это не паук: нет правого хелицера!";
-const std::string kChelicerae = "Это не паук: хелицеры не на месте!";
-const std::string kBetweenEyes = "Это не паук: хелицеры должны быть между глаз!";
-const std::string kAboveHead = "Это не паук: хелицеры и глаза должны быть выше головогруди!";
-const std::string kAntennae = "Это не паук: не должно быть усов!";
-const std::string kHeadAbove = "Это не паук: головогрудь должна быть выше брюшка!";
-const std::string kRecognised = kRecognisedText;
 
 struct Case {
   const char* name;
@@ -87,6 +50,11 @@ TEST_P(Verdicts, FirstFailingRuleNamesTheVerdict) {
 
 const Case kCases[] = {
     {"CorrectSpider", [](PrimitiveTable&) {}, kRecognised},
+    {"CorrectSpiderWithPatternAndStigmata",
+     [](PrimitiveTable& t) {
+       for (const Part& p : {kSpiderPattern, kSpiderStigmata}) t.Place(p.kind, p.x, p.y);
+     },
+     kRecognised},
     {"EmptyTable", [](PrimitiveTable& t) { t.Clear(); }, kNoAbdomen},
     {"AbdomenAlone",
      [](PrimitiveTable& t) {

@@ -1,0 +1,27 @@
+// For tests: whether a call throws an error of a given type with a given text, as one check
+// that says what happened instead when it does not.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <string>
+
+namespace rt::testing {
+
+// EXPECT_TRUE(ThrowsText<rt::FloatError>([&] { ... }, rt::kOverflowText));
+template <class Error, class Call>
+::testing::AssertionResult ThrowsText(Call&& call, const std::string& text) {
+  try {
+    call();
+  } catch (const Error& e) {
+    if (e.what() == text) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "threw the text \"" << e.what() << "\", not \"" << text
+                                         << "\"";
+  } catch (const std::exception& e) {
+    return ::testing::AssertionFailure() << "threw another error: \"" << e.what() << "\"";
+  }
+  return ::testing::AssertionFailure() << "threw nothing, not \"" << text << "\"";
+}
+
+}  // namespace rt::testing
