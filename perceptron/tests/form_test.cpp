@@ -295,7 +295,7 @@ TEST_F(PerceptronWindow, ACellTypedIntoTheGridIsRead) {
 TEST_F(PerceptronWindow, KeyboardAloneFromCountsToTheClass) {
   using rt::testing::Key;
   using rt::testing::TypeKeys;
-  Open(kTwoPoints);
+  Open(kTwoPointsDraws);
   rt::testing::Activate(form.get());
   EXPECT_EQ(rt::testing::FocusName(), "Edit1");
   const std::vector<std::string> round = {"Edit2", "Edit3", "Button1", "Button2",

@@ -241,8 +241,9 @@ TEST_F(Window, KeyboardAloneSynthesisAndAnalysis) {
   Key(Qt::Key_Tab, Qt::ShiftModifier);
   EXPECT_EQ(rt::testing::FocusName(), "Button3");
   Key(Qt::Key_Space);
-  EXPECT_EQ(form_.Table()[1].present, 1);
-  EXPECT_TRUE(IsBlack(form_.Table()[1].x, form_.Table()[1].y - 1) || form_.Table()[1].y > 504);
+  const syntrec::PrimitiveRow& abdomen = form_.State().Table[1];
+  EXPECT_EQ(abdomen.present, 1);
+  EXPECT_TRUE(IsBlack(abdomen.x, abdomen.y - 1) || abdomen.y > 504);
   Key(Qt::Key_Tab, Qt::ShiftModifier);
   rt::testing::BoxRecorder boxes;
   Key(Qt::Key_Return);
