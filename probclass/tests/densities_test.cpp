@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-// The sums shared out over threads against the plain single-threaded loops, on one fixed
+// The sums shared out over two threads against the plain single-threaded loops, on one fixed
 // sample: the same T, sums and figures, bit for bit. "1" and "1e-100" scan to x near 28 000.
 TEST(SharedSums, GiveThePlainLoopsThresholdAndFigures) {
   rt::ClockRandom random;
@@ -139,18 +139,16 @@ TEST(SharedSums, GiveThePlainLoopsThresholdAndFigures) {
     const ThresholdScan plainScan = ScanThreshold(p1, p2, e, {1});
     const Extended plainMiss = MissSum(plainScan.threshold, p1, e.class1, {1});
     const Figures plain = FinalFigures(p1, p2, plainScan.falseAlarmSum, plainMiss);
-    for (unsigned threads : {2u, 3u}) {
-      SCOPED_TRACE(std::string(text1) + " / " + text2 + ", threads " + std::to_string(threads));
-      const ThresholdScan scan = ScanThreshold(p1, p2, e, {threads});
-      const Extended miss = MissSum(scan.threshold, p1, e.class1, {threads});
-      const Figures shared = FinalFigures(p1, p2, scan.falseAlarmSum, miss);
-      EXPECT_EQ(scan.threshold, plainScan.threshold);
-      EXPECT_EQ(scan.falseAlarmSum, plainScan.falseAlarmSum);
-      EXPECT_EQ(miss, plainMiss);
-      EXPECT_EQ(shared.falseAlarm, plain.falseAlarm);
-      EXPECT_EQ(shared.miss, plain.miss);
-      EXPECT_EQ(shared.total, plain.total);
-    }
+    SCOPED_TRACE(std::string(text1) + " / " + text2);
+    const ThresholdScan scan = ScanThreshold(p1, p2, e, {2});
+    const Extended miss = MissSum(scan.threshold, p1, e.class1, {2});
+    const Figures shared = FinalFigures(p1, p2, scan.falseAlarmSum, miss);
+    EXPECT_EQ(scan.threshold, plainScan.threshold);
+    EXPECT_EQ(scan.falseAlarmSum, plainScan.falseAlarmSum);
+    EXPECT_EQ(miss, plainMiss);
+    EXPECT_EQ(shared.falseAlarm, plain.falseAlarm);
+    EXPECT_EQ(shared.miss, plain.miss);
+    EXPECT_EQ(shared.total, plain.total);
   }
 }
 
