@@ -1,28 +1,84 @@
-// One whole accepted press of probclass: samples, estimates, the drawing, threshold scan,
-// miss integral and figures, through the real window.
+// One whole accepted press of probclass (samples, estimates, the drawing, threshold scan, miss
+// integral and figures) through the real window: as shipped, and beside it the same steps with
+// the plain single-threaded sums. `--benchmark_filter=press_0.5_0.5` picks one such pair.
 #include <benchmark/benchmark.h>
 
 #include <QLineEdit>
+#include <string>
 
+#include "controls.h"
+#include "densities.h"
 #include "form.h"
+#include "numtext.h"
+#include "paintbox.h"
+#include "plot.h"
 #include "testing.h"
 
 namespace {
 
-void Press(benchmark::State& state, const char* p1, const char* p2) {
+using namespace probclass;
+
+// The shipped handler's steps, on the same window, with the sums on one thread.
+void SingleThreadedPress(TForm1& form, rt::ClockRandom& random) {
+  const Extended p1 = rt::StrToFloat(rt::Text(rt::testing::Find<QLineEdit>(&form, "Edit1")));
+  const Extended p2 = rt::StrToFloat(rt::Text(rt::testing::Find<QLineEdit>(&form, "Edit2")));
+  if (!PriorsAccepted(p1, p2)) return;
+  rt::PaintBox* paintBox = rt::testing::Find<rt::PaintBox>(&form, "PaintBox1");
+  rt::Canvas& canvas = paintBox->canvas();
+  paintBox->Repaint();
+  DrawFrame(canvas);
+  random.Randomize();
+  const Estimates estimates = EstimateClasses(random);
+  DrawDensities(canvas, estimates, p1, p2);
+  DrawFrame(canvas);
+  const ThresholdScan scan = ScanThreshold(p1, p2, estimates, {1});
+  const Extended missSum = MissSum(scan.threshold, p1, estimates.class1, {1});
+  DrawThreshold(canvas, scan.threshold);
+  const Figures figures = FinalFigures(p1, p2, scan.falseAlarmSum, missSum);
+  rt::SetText(rt::testing::Find<QLineEdit>(&form, "Edit3"), rt::FloatToStr(figures.falseAlarm));
+  rt::SetText(rt::testing::Find<QLineEdit>(&form, "Edit4"), rt::FloatToStr(figures.miss));
+  rt::SetText(rt::testing::Find<QLineEdit>(&form, "Edit5"), rt::FloatToStr(figures.total));
+}
+
+void Press(benchmark::State& state, const char* p1, const char* p2, bool shipped) {
   rt::testing::App();
   TForm1 form;
   rt::testing::Find<QLineEdit>(&form, "Edit1")->setText(p1);
   rt::testing::Find<QLineEdit>(&form, "Edit2")->setText(p2);
-  for (auto _ : state) form.Button1Click();
+  rt::ClockRandom random;
+  for (auto _ : state) {
+    if (shipped) {
+      form.Button1Click();
+    } else {
+      SingleThreadedPress(form, random);
+    }
+  }
+  if (rt::Text(rt::testing::Find<QLineEdit>(&form, "Edit5")).empty()) {
+    state.SkipWithError("no figures");
+  }
 }
 
-void BM_Press_Half(benchmark::State& state) { Press(state, "0.5", "0.5"); }
-void BM_Press_099(benchmark::State& state) { Press(state, "0.99", "0.01"); }
-
-BENCHMARK(BM_Press_Half)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK(BM_Press_099)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+void Register(const char* p1, const char* p2) {
+  const std::string name = std::string("press_") + p1 + "_" + p2;
+  for (const bool shipped : {true, false}) {
+    const std::string row = name + (shipped ? "" : "_single");
+    benchmark::RegisterBenchmark(row.c_str(), Press, p1, p2, shipped)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(5)
+        ->ReportAggregatesOnly();
+  }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  Register("0.5", "0.5");
+  Register("0.99", "0.01");
+  Register("1", "1e-100");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

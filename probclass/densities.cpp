@@ -16,6 +16,18 @@ Extended SqrtTwoPi() {
   return value;
 }
 
+// ClassDensity with its divisor sqrt(2 pi) sigma formed once, for the shared-out sums: the
+// same operations on the same values, so the same densities.
+struct Density {
+  explicit Density(const ClassDensity& d)
+      : mu(d.mu), sigma(d.sigma), divisor(SqrtTwoPi() * d.sigma) {}
+  Extended operator()(Extended x) const {
+    const Extended z = (x - mu) / sigma;
+    return rt::Exp(-0.5L * (z * z)) / divisor;
+  }
+  Extended mu, sigma, divisor;
+};
+
 }  // namespace
 
 bool PriorsAccepted(Extended p1, Extended p2) {
@@ -52,7 +64,22 @@ Estimates EstimateClasses(rt::RandomSource& random) {
   return e;
 }
 
-ThresholdScan ScanThreshold(Extended p1, Extended p2, const Estimates& estimates) {
+ThresholdScan ScanThreshold(Extended p1, Extended p2, const Estimates& estimates,
+                            const Sharing& sharing) {
+  if (sharing.threads > 1 && p2 != 0) {
+    // The first pass always runs, as with the starting values 1 and 0 below.
+    const StepSum scan = SumSteps(
+        kScanStart, kStep,
+        [p1, p2, class1 = Density(estimates.class1), class2 = Density(estimates.class2)](
+            Extended x, Extended) {
+          const Extended g1 = p1 * class1(x);
+          const Extended g2 = p2 * class2(x);
+          return StepTerm{g2 * kStep, g1 > g2};
+        },
+        sharing);
+    rt::fpu::Check();
+    return {scan.next, scan.sum};
+  }
   Extended x = kScanStart;
   Extended g1 = 1, g2 = 0;
   Extended falseAlarmSum = 0;
@@ -70,7 +97,18 @@ ThresholdScan ScanThreshold(Extended p1, Extended p2, const Estimates& estimates
   return {x, falseAlarmSum};
 }
 
-Extended MissSum(Extended threshold, Extended p1, const ClassDensity& class1) {
+Extended MissSum(Extended threshold, Extended p1, const ClassDensity& class1,
+                 const Sharing& sharing) {
+  if (sharing.threads > 1 && threshold < kMissLimit) {
+    const StepSum miss = SumSteps(
+        threshold, kStep,
+        [p1, density = Density(class1)](Extended x, Extended next) {
+          return StepTerm{density(x) * kStep * p1, next < kMissLimit};
+        },
+        sharing);
+    rt::fpu::Check();
+    return miss.sum;
+  }
   Extended x = threshold;
   Extended sum = 0;
   while (x < kMissLimit) {

@@ -7,6 +7,7 @@
 
 #include "extended.h"
 #include "random.h"
+#include "stepwise.h"
 
 namespace probclass {
 
@@ -55,12 +56,17 @@ struct ThresholdScan {
   Extended falseAlarmSum = 0;  // weighted class-2 area left of T
 };
 
+// Both stepwise sums evaluate their densities on all cores by default; Sharing{1} is the plain
+// single-threaded loop. Every sharing gives the same figures, bit for bit.
+
 // Steps from -100 by 0.001 to the first x where the weighted class-1 density no longer exceeds
 // the weighted class-2 one; T lies one step beyond it.
-ThresholdScan ScanThreshold(Extended p1, Extended p2, const Estimates& estimates);
+ThresholdScan ScanThreshold(Extended p1, Extended p2, const Estimates& estimates,
+                            const Sharing& sharing = {});
 
 // The weighted class-1 area from T up to 1000, stepwise.
-Extended MissSum(Extended threshold, Extended p1, const ClassDensity& class1);
+Extended MissSum(Extended threshold, Extended p1, const ClassDensity& class1,
+                 const Sharing& sharing = {});
 
 struct Figures {
   Extended falseAlarm = 0;

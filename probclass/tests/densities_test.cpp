@@ -113,6 +113,34 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// The sums shared out over two threads against the plain single-threaded loops, on one fixed
+// sample: the same T, sums and figures, bit for bit. "1" and "1e-100" scan to x near 28 000.
+TEST(SharedSums, GiveThePlainLoopsThresholdAndFigures) {
+  rt::ClockRandom random;
+  random.Seed(2024);
+  const Estimates e = EstimateClasses(random);
+  const char* const priors[][2] = {{"0.5", "0.5"},   {"0.1", "0.9"}, {"0.02", "0.98"},
+                                   {"0.99", "0.01"}, {"1", "0"},     {"0", "1"},
+                                   {"1", "1e-100"}};
+  for (const auto& [text1, text2] : priors) {
+    const Extended p1 = rt::StrToFloat(text1), p2 = rt::StrToFloat(text2);
+    ASSERT_TRUE(PriorsAccepted(p1, p2)) << text1 << " " << text2;
+    const ThresholdScan plainScan = ScanThreshold(p1, p2, e, {1});
+    const Extended plainMiss = MissSum(plainScan.threshold, p1, e.class1, {1});
+    const Figures plain = FinalFigures(p1, p2, plainScan.falseAlarmSum, plainMiss);
+    SCOPED_TRACE(std::string(text1) + " / " + text2);
+    const ThresholdScan scan = ScanThreshold(p1, p2, e, {2});
+    const Extended miss = MissSum(scan.threshold, p1, e.class1, {2});
+    const Figures shared = FinalFigures(p1, p2, scan.falseAlarmSum, miss);
+    EXPECT_EQ(scan.threshold, plainScan.threshold);
+    EXPECT_EQ(scan.falseAlarmSum, plainScan.falseAlarmSum);
+    EXPECT_EQ(miss, plainMiss);
+    EXPECT_EQ(shared.falseAlarm, plain.falseAlarm);
+    EXPECT_EQ(shared.miss, plain.miss);
+    EXPECT_EQ(shared.total, plain.total);
+  }
+}
+
 TEST(WorkedCases, TinyFalseAlarmIsWrittenInScientificForm) {
   rt::ClockRandom random;
   random.Seed(7);
