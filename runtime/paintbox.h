@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "canvas.h"
+#include "drawing_record.h"
 
 namespace rt {
 
@@ -29,6 +30,7 @@ class ImageCanvas : public Canvas {
   void Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
            int32_t y4) override;
   void TextOut(int32_t x, int32_t y, const std::string& text) override;
+  const QFont& Font() const { return font_; }
 
  private:
   void Plot(int64_t x, int64_t y);
@@ -51,7 +53,7 @@ class PaintBox : public QWidget {
 
   Canvas& canvas() {
     SyncImageSize();
-    return *canvas_;
+    return record_;
   }
   // Erases the picture to the window behind it (transparent) and resets the brush colour.
   void Repaint();
@@ -60,6 +62,10 @@ class PaintBox : public QWidget {
     SyncImageSize();
     return image_;
   }
+  // The drawing operations since the last Repaint, for a picture saved as vectors.
+  const DrawingRecord& Record() const { return record_; }
+  // The font of the texts drawn on the canvas.
+  const QFont& TextFont() const { return canvas_->Font(); }
 
  signals:
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -76,6 +82,7 @@ class PaintBox : public QWidget {
   QImage image_;
   Color ownColor_;
   std::unique_ptr<ImageCanvas> canvas_;
+  DrawingRecord record_{*canvas_};
 };
 
 }  // namespace rt

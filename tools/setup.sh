@@ -1,6 +1,6 @@
 # Shared by run.sh and test.sh: installs the Debian packages the project needs when they are
 # missing (with apt-get, as root), and configures and builds one build directory.
-packages=(build-essential cmake qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth
+packages=(build-essential cmake qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev xvfb xauth
           x11-utils xdotool fonts-dejavu-core fonts-liberation2)
 
 missing=()
