@@ -4,8 +4,9 @@
 #include "controls.h"
 #include "numtext.h"
 #include "paintbox.h"
+#include "picture.h"
 
-TForm1::TForm1() {
+TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(random)) {
   rt::SetupForm(this, "Классификация объектов методом иерархического группирования", 789, 372);
   rt::MakeLabel(this, "Label1", {16, 8, 152, 13}, "Расстояния между объектами");
   StringGrid1 = rt::MakeStringGrid(this, "StringGrid1", {16, 27, 263, 253}, 10, 10, 25);
@@ -30,6 +31,7 @@ TForm1::TForm1() {
           [this] { rt::RunHandler([this] { ListBox1Click(); }); });
   rt::OnClick(Button1, [this] { Button1Click(); });
   rt::OnClick(Button2, [this] { Button2Click(); });
+  rt::OfferPicture(PaintBox1);
 }
 
 void TForm1::ListBox1Click() {
@@ -41,7 +43,7 @@ void TForm1::ListBox1Click() {
 }
 
 void TForm1::Button2Click() {
-  hiergroup::RandomFill(state_.ObjectCount, random_,
+  hiergroup::RandomFill(state_.ObjectCount, *random_,
                         [this](int column, int row, const std::string& text) {
                           StringGrid1->SetCell(column, row, text);
                         });

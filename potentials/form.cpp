@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "numtext.h"
+#include "picture.h"
 
 using namespace potentials;
 
@@ -68,6 +69,7 @@ TForm1::TForm1() {
 
   rt::OnClick(Button1, [this] { Button1Click(); });
   rt::OnClick(Button2, [this] { Button2Click(); });
+  rt::OfferPicture(PaintBox1);
 }
 
 void TForm1::Button1Click() {

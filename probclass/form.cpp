@@ -5,11 +5,12 @@
 #include "densities.h"
 #include "numtext.h"
 #include "paintbox.h"
+#include "picture.h"
 #include "plot.h"
 
 using namespace probclass;
 
-TForm1::TForm1() {
+TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(random)) {
   rt::SetupForm(this, "Классификация объектов при вероятностном подходе", 679, 655);
   Button1 = rt::MakeButton(this, "Button1", {398, 8, 187, 48}, "Показать результат");
   Edit1 = rt::MakeEdit(this, "Edit1", {162, 8, 121, 21});
@@ -26,6 +27,7 @@ TForm1::TForm1() {
   Label5 = rt::MakeLabel(this, "Label5", {21, 616, 177, 13}, "Суммарная ошибка классификации");
   rt::SetTabOrder({Button1, Edit1, Edit2, Edit3, Edit4, Edit5});
   rt::OnClick(Button1, [this] { Button1Click(); });
+  rt::OfferPicture(PaintBox1);
 }
 
 void TForm1::Button1Click() {
@@ -40,8 +42,8 @@ void TForm1::Button1Click() {
   PaintBox1->Repaint();
   DrawFrame(canvas);
 
-  random_.Randomize();
-  const Estimates estimates = EstimateClasses(random_);
+  random_->Randomize();
+  const Estimates estimates = EstimateClasses(*random_);
   DrawDensities(canvas, estimates, p1, p2);
   DrawFrame(canvas);
 

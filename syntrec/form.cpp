@@ -6,6 +6,7 @@
 #include "application.h"
 #include "controls.h"
 #include "grammar.h"
+#include "picture.h"
 #include "shapes.h"
 #include "synthesis.h"
 
@@ -56,7 +57,8 @@ void DarkenPatternButton(QRadioButton* button) {
 
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) {
+  state_.random = std::move(random);
   rt::SetupForm(this, "Распознавание объектов с помощью синтаксических методов", 669, 608);
 
   rt::MakeLabel(this, "Label1", {16, 8, 288, 13},
@@ -91,6 +93,8 @@ TForm1::TForm1() {
           [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
             rt::RunHandler([&] { MouseDown(button, shift, x, y); });
           });
+  // Every mouse button places a part, so the picture's menu opens from the keyboard only.
+  rt::OfferPicture(PaintBox1, rt::PictureMenu::KeyboardOnly);
 }
 
 void TForm1::MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
@@ -142,7 +146,7 @@ void TForm1::Button2Click() {
 
 void TForm1::Button3Click() {
   PaintBox1->Repaint();
-  const syntrec::SynthesisResult result = syntrec::SynthesizeSpider(state_.table, state_.random);
+  const syntrec::SynthesisResult result = syntrec::SynthesizeSpider(state_.table, *state_.random);
   rt::Canvas& canvas = PaintBox1->canvas();
   for (int i = 0; i < result.count; ++i) {
     const syntrec::Placement& p = result.placed[i];

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "paintbox.h"
 #include "primitives.h"
@@ -15,7 +16,8 @@
 class TForm1 : public QWidget {
   Q_OBJECT
  public:
-  TForm1();
+  // The random source of the synthesis; the clock-seeded one unless the caller gives its own.
+  explicit TForm1(std::unique_ptr<rt::RandomSource> random = std::make_unique<rt::ClockRandom>());
 
   // A press of any mouse button on the paint area places the checked kind at the press point.
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -36,7 +38,7 @@ class TForm1 : public QWidget {
  private:
   struct State {
     syntrec::PrimitiveTable table;
-    rt::ClockRandom random;
+    std::unique_ptr<rt::RandomSource> random;
   };
   State state_;
 

@@ -7,6 +7,8 @@
 
 #include "controls.h"
 #include "paintbox.h"
+#include "picture.h"
+#include "picture_testing.h"
 #include "testing.h"
 
 namespace {
@@ -260,6 +262,20 @@ TEST_F(PotentialsWindow, PointsAt1e15AreDrawnWithoutError) {
   EXPECT_EQ(MemoLines(), std::vector<std::string>{"y=-(0+8E15x)/(8E15)"});
   EXPECT_EQ(Classify("3e15", "0"), "1");
   EXPECT_FALSE(Blank());
+}
+
+TEST_F(PotentialsWindow, SvgShowsTheBoundaryAxesAndDots) {
+  rt::testing::BoxRecorder boxes;
+  Train(kDiagonalPairs);
+  Classify("3", "0");
+  Classify("-3", "0");
+  auto* box = Find<rt::PaintBox>(form.get(), "PaintBox1");
+  EXPECT_TRUE(rt::testing::SvgShowsTheScreenPicture(*box));
+  // Without the bevel under the area: its outline is on the screen, not in the picture.
+  const QImage picture = rt::PictureImage(*box);
+  const QImage screen = form->grab(box->geometry()).toImage();
+  EXPECT_EQ(picture.pixel(1, 0), qRgb(240, 240, 240));
+  EXPECT_NE(screen.pixel(1, 0), qRgb(240, 240, 240));
 }
 
 }  // namespace
