@@ -5,9 +5,10 @@
 #include "merges_text.h"
 #include "numtext.h"
 #include "paintbox.h"
+#include "picture.h"
 #include "window.h"
 
-TForm1::TForm1() {
+TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(random)) {
   rt::SetupForm(this, kWindowCaption, kClientWidth, kClientHeight);
   QLabel* label1 = rt::MakeLabel(this, "Label1", {16, 8, 152, 13}, "Расстояния между объектами");
   StringGrid1 = rt::MakeStringGrid(this, "StringGrid1", {16, 27, 263, 253}, 10, 10, 25);
@@ -39,6 +40,7 @@ TForm1::TForm1() {
   rt::NameByLabel(ListBox1, label3);
   rt::JoinFrame(RadioGroup1, {RadioButton1, RadioButton2});
   rt::NamePicture(PaintBox1, label2->text());
+  rt::OfferPicture(PaintBox1);
 }
 
 void TForm1::ListBox1Click() {
@@ -50,7 +52,7 @@ void TForm1::ListBox1Click() {
 }
 
 void TForm1::Button2Click() {
-  hiergroup::RandomFill(state_.ObjectCount, random_,
+  hiergroup::RandomFill(state_.ObjectCount, *random_,
                         [this](int column, int row, const std::string& text) {
                           StringGrid1->SetCell(column, row, text);
                         });

@@ -31,7 +31,8 @@ struct HierState {
 
 class TForm1 : public QWidget {
  public:
-  TForm1();
+  // The random source of the filling; the clock-seeded one unless the caller gives its own.
+  explicit TForm1(std::unique_ptr<rt::RandomSource> random = std::make_unique<rt::ClockRandom>());
 
   // Draws the value axis for the criterion (`dir` true: maximum) and returns pixels per unit.
   rt::Real scale(bool dir);
@@ -52,5 +53,5 @@ class TForm1 : public QWidget {
   QPushButton* Button2 = nullptr;
 
   HierState state_;
-  rt::ClockRandom random_;
+  std::unique_ptr<rt::RandomSource> random_;
 };

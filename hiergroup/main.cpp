@@ -1,6 +1,14 @@
+#include <memory>
+
 #include "application.h"
 #include "form.h"
+#include "random.h"
 
 int main(int argc, char** argv) {
-  return rt::RunApplication(argc, argv, [] { return std::make_unique<TForm1>(); });
+  const rt::CommandLine offer{
+      .summary = "Hierarchical grouping of objects by their distances, drawn as a dendrogram.",
+      .seed = true};
+  return rt::RunApplication(argc, argv, offer, [](const rt::StartOptions& options) {
+    return std::make_unique<TForm1>(rt::MakeRandomSource(options.seed));
+  });
 }

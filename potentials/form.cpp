@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "numtext.h"
+#include "picture.h"
 #include "window.h"
 
 using namespace potentials;
@@ -91,6 +92,7 @@ TForm1::TForm1() {
   rt::NameByLabel(Edit11, Label12);
   rt::NameByLabel(Memo1, Label9);
   rt::NamePicture(PaintBox1, "График разделяющей функции");
+  rt::OfferPicture(PaintBox1);
 }
 
 void TForm1::Button1Click() {

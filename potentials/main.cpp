@@ -4,5 +4,9 @@
 #include "form.h"
 
 int main(int argc, char** argv) {
-  return rt::RunApplication(argc, argv, [] { return std::make_unique<TForm1>(); });
+  const rt::CommandLine offer{
+      .summary = "Potential-function method for two classes of points in the plane.",
+      .seed = false};
+  return rt::RunApplication(argc, argv, offer,
+                            [](const rt::StartOptions&) { return std::make_unique<TForm1>(); });
 }

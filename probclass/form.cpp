@@ -5,12 +5,13 @@
 #include "densities.h"
 #include "numtext.h"
 #include "paintbox.h"
+#include "picture.h"
 #include "plot.h"
 #include "window.h"
 
 using namespace probclass;
 
-TForm1::TForm1() {
+TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(random)) {
   rt::SetupForm(this, kWindowCaption, kClientWidth, kClientHeight);
   Button1 = rt::MakeButton(this, "Button1", {398, 8, 187, 48}, "Показать результат");
   Edit1 = rt::MakeEdit(this, "Edit1", {162, 8, 121, 21});
@@ -35,6 +36,7 @@ TForm1::TForm1() {
   rt::NameByLabel(Edit4, Label4);
   rt::NameByLabel(Edit5, Label5);
   rt::NamePicture(PaintBox1, "Плотности классов");
+  rt::OfferPicture(PaintBox1);
 }
 
 void TForm1::Button1Click() {
@@ -49,8 +51,8 @@ void TForm1::Button1Click() {
   rt::DescribePicture(PaintBox1, {});
   DrawFrame(canvas);
 
-  random_.Randomize();
-  const Estimates estimates = EstimateClasses(random_);
+  random_->Randomize();
+  const Estimates estimates = EstimateClasses(*random_);
   DrawDensities(canvas, estimates, p1, p2);
   DrawFrame(canvas);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "random.h"
 
@@ -14,7 +15,8 @@ class PaintBox;
 
 class TForm1 : public QWidget {
  public:
-  TForm1();
+  // The random source of the samples; the clock-seeded one unless the caller gives its own.
+  explicit TForm1(std::unique_ptr<rt::RandomSource> random = std::make_unique<rt::ClockRandom>());
 
   // Reads the priors, checks them, draws the densities and the threshold and writes the
   // false-alarm, miss and total error figures.
@@ -34,5 +36,5 @@ class TForm1 : public QWidget {
   QLabel* Label4;
   QLabel* Label5;
 
-  rt::ClockRandom random_;
+  std::unique_ptr<rt::RandomSource> random_;
 };

@@ -1,6 +1,15 @@
+#include <memory>
+
 #include "application.h"
 #include "form.h"
+#include "random.h"
 
 int main(int argc, char** argv) {
-  return rt::RunApplication(argc, argv, [] { return std::make_unique<TForm1>(); });
+  const rt::CommandLine offer{
+      .summary =
+          "Bayes threshold between two classes of one feature, with estimated normal densities.",
+      .seed = true};
+  return rt::RunApplication(argc, argv, offer, [](const rt::StartOptions& options) {
+    return std::make_unique<TForm1>(rt::MakeRandomSource(options.seed));
+  });
 }

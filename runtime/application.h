@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace rt {
@@ -19,8 +22,37 @@ void InitPlatform();
 QString ProgramTitle();
 void SetProgramTitleFrom(const QString& executablePath);
 
-// Floating-point environment, application object, the main window from `makeForm`, message loop.
-int RunApplication(int argc, char** argv, const std::function<std::unique_ptr<QWidget>()>& makeForm);
+// What a program's command line offers besides --help and --version.
+struct CommandLine {
+  // One line under the usage: what the program does.
+  std::string summary;
+  // --seed N: every sample drawn where the program would seed from the clock is seeded with N.
+  bool seed = false;
+};
+
+// What the user asked for on the command line.
+struct StartOptions {
+  std::optional<uint32_t> seed;
+};
+
+// The outcome of reading a command line: either the window starts with `options`, or the
+// program ends at once with `exitCode` after writing `out` to standard output and `err` to
+// standard error (--help and --version: 0; an unknown option or a bad value: 2, with the usage).
+struct CommandLineResult {
+  bool start = false;
+  StartOptions options;
+  int exitCode = 0;
+  std::string out;
+  std::string err;
+};
+// `arguments` as the program got them, the program's own path first. The toolkit's standard
+// options (-platform, -style, -reverse ...) are let through for the application object.
+CommandLineResult ReadCommandLine(const QStringList& arguments, const CommandLine& offer);
+
+// Reads the command line before anything needs a display; then the floating-point environment,
+// the application object, the main window from `makeForm`, the message loop.
+int RunApplication(int argc, char** argv, const CommandLine& offer,
+                   const std::function<std::unique_ptr<QWidget>(const StartOptions&)>& makeForm);
 
 // Modal box centred on the screen: the program title, the text, no icon, one OK button.
 void ShowMessage(const std::string& text);

@@ -228,12 +228,14 @@ PaintBox::PaintBox(QWidget* parent, Color ownColor, const QFont& font)
   setAttribute(Qt::WA_StaticContents);
   image_.fill(Qt::transparent);
   canvas_->SetBrushColor(ownColor_);
+  record_.Restart();
 }
 
 void PaintBox::Repaint() {
   SyncImageSize();
   image_.fill(Qt::transparent);
   canvas_->SetBrushColor(ownColor_);
+  record_.Restart();
   repaint();
 }
 

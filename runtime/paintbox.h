@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "canvas.h"
+#include "drawing_record.h"
 
 namespace rt {
 
@@ -36,6 +37,7 @@ class ImageCanvas : public Canvas {
   int32_t Fineness() const override;
   void MoveToFine(int32_t x, int32_t y) override;
   void LineToFine(int32_t x, int32_t y) override;
+  const QFont& Font() const { return font_; }
 
  private:
   // A line from the pen position to (x, y) on a grid of `grid` steps per logical pixel.
@@ -65,7 +67,7 @@ class PaintBox : public QWidget {
 
   Canvas& canvas() {
     SyncImageSize();
-    return *canvas_;
+    return record_;
   }
   // Erases the picture to the window behind it (transparent) and resets the brush colour.
   void Repaint();
@@ -74,6 +76,10 @@ class PaintBox : public QWidget {
     SyncImageSize();
     return image_;
   }
+  // The drawing operations since the last Repaint, for a picture saved as vectors.
+  const DrawingRecord& Record() const { return record_; }
+  // The font of the texts drawn on the canvas.
+  const QFont& TextFont() const { return canvas_->Font(); }
 
  signals:
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -91,6 +97,7 @@ class PaintBox : public QWidget {
   QImage image_;
   Color ownColor_;
   std::unique_ptr<ImageCanvas> canvas_;
+  DrawingRecord record_{*canvas_};
 };
 
 }  // namespace rt

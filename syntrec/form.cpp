@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "grammar.h"
 #include "numtext.h"
+#include "picture.h"
 #include "shapes.h"
 #include "synthesis.h"
 #include "window.h"
@@ -58,7 +59,7 @@ void DarkenPatternButton(QRadioButton* button) {
 
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(random)) {
   rt::SetupForm(this, kWindowCaption, kClientWidth, kClientHeight);
 
   QLabel* label1 = rt::MakeLabel(this, "Label1", {16, 8, 288, 13},
@@ -98,6 +99,8 @@ TForm1::TForm1() {
             rt::RunHandler([&] { MouseDown(button, shift, x, y); });
           });
   rt::NamePicture(PaintBox1, label1->text());
+  // Every mouse button places a part, so the picture's menu opens from the keyboard only.
+  rt::OfferPicture(PaintBox1, rt::PictureMenu::KeyboardOnly);
 }
 
 void TForm1::MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
@@ -161,7 +164,7 @@ void TForm1::DescribePicture() {
 
 void TForm1::Button3Click() {
   PaintBox1->Repaint();
-  const syntrec::SynthesisResult result = syntrec::SynthesizeSpider(state_.Table, random_);
+  const syntrec::SynthesisResult result = syntrec::SynthesizeSpider(state_.Table, *random_);
   rt::Canvas& canvas = PaintBox1->canvas();
   for (int i = 0; i < result.count; ++i) {
     const syntrec::Placement& p = result.placed[i];

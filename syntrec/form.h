@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,7 +25,8 @@ struct SyntrecState {
 class TForm1 : public QWidget {
   Q_OBJECT
  public:
-  TForm1();
+  // The random source of the synthesis; the clock-seeded one unless the caller gives its own.
+  explicit TForm1(std::unique_ptr<rt::RandomSource> random = std::make_unique<rt::ClockRandom>());
 
   // A press of any mouse button on the paint area places the checked kind at the press point.
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -53,7 +55,7 @@ class TForm1 : public QWidget {
   void DescribePicture();
 
   SyntrecState state_;
-  rt::ClockRandom random_;
+  std::unique_ptr<rt::RandomSource> random_;
 
   rt::PaintBox* PaintBox1 = nullptr;
   // Indexed by kind, 1 to 20.

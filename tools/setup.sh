@@ -1,9 +1,9 @@
 # Shared by run.sh and test.sh: installs the Debian packages the project needs when they are
 # missing (with apt-get, as root), and configures and builds one build directory.
 
-# What building and running a program needs: the compiler, CMake, Qt 6 with its SVG plugins
-# (the window icons) and its Wayland platform (native on Wayland sessions), and the fonts.
-run_packages=(build-essential cmake qt6-base-dev libqt6svg6 qt6-wayland fonts-dejavu-core
+# What building and running a program needs: the compiler, CMake, Qt 6 with SVG (the window
+# icons and saved pictures) and its Wayland platform (native on Wayland sessions), and the fonts.
+run_packages=(build-essential cmake qt6-base-dev qt6-svg-dev qt6-wayland fonts-dejavu-core
               fonts-liberation2)
 # What the tests need besides: GoogleTest, Google Benchmark, an X server and X tools for the
 # end-to-end checks, and desktop-file-utils for checking the installed desktop entries.

@@ -10,6 +10,8 @@
 #include "numtext.h"
 #include "paintbox.h"
 #include "tables.h"
+#include "picture.h"
+#include "picture_testing.h"
 #include "testing.h"
 
 namespace {
@@ -22,6 +24,11 @@ class FormTest : public ::testing::Test {
   void SetUp() override {
     rt::testing::App();
     form_ = std::make_unique<TForm1>();
+    form_->show();
+  }
+  // A new window whose fillings are seeded with `seed`, as `--seed` does.
+  void Reopen(uint32_t seed) {
+    form_ = std::make_unique<TForm1>(std::make_unique<rt::SeededRandom>(seed));
     form_->show();
   }
 
@@ -343,6 +350,51 @@ TEST_F(FormTest, ScreenReadersReadNamesGroupsAndTheDendrogram) {
   Grid()->SetCell(0, 0, "1");
   Build();
   EXPECT_EQ(Described(form_.get()), rt::kEmptyPictureText);
+}
+
+TEST_F(FormTest, SvgShowsTheDendrogramWithItsTexts) {
+  Choose("5");
+  TypeTable(5, {"1", "5", "3", "7", "2", "6", "4", "8", "9", "10"});
+  Build();
+  EXPECT_TRUE(rt::testing::SvgShowsTheScreenPicture(*Find<rt::PaintBox>(form_.get(), "PaintBox1")));
+}
+
+// The table and the picture after "Заполнить матрицу" and "Построить иерархию".
+struct Filled {
+  std::vector<std::string> cells;
+  QImage picture;
+  friend bool operator==(const Filled&, const Filled&) = default;
+};
+
+TEST_F(FormTest, SameSeedFillsTheSameTableAtEveryPressAndRunAnotherSeedNot) {
+  const auto run = [this](uint32_t seed, int presses) {
+    Reopen(seed);
+    Choose("4");
+    std::vector<Filled> filled;
+    for (int press = 0; press < presses; ++press) {
+      Fill();
+      Build();
+      Filled f;
+      for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) f.cells.push_back(Grid()->Cell(column, row));
+      f.picture = rt::PictureImage(*Find<rt::PaintBox>(form_.get(), "PaintBox1"));
+      filled.push_back(f);
+    }
+    return filled;
+  };
+  rt::testing::BoxRecorder boxes;
+  const std::vector<Filled> first = run(7, 2), again = run(7, 1), other = run(8, 1);
+  EXPECT_TRUE(boxes.Texts().empty());
+  EXPECT_EQ(first[0], first[1]);
+  EXPECT_EQ(first[0], again[0]);
+  EXPECT_NE(first[0].cells, other[0].cells);
+  EXPECT_NE(first[0].picture, other[0].picture);
+  // The same on every machine: the values of seed 7 come from a separate implementation of
+  // the generator.
+  EXPECT_EQ(first[0].cells, (std::vector<std::string>{"0", "1", "5", "8",  //
+                                                      "1", "0", "3", "5",  //
+                                                      "5", "3", "0", "7",  //
+                                                      "8", "5", "7", "0"}));
 }
 
 }  // namespace

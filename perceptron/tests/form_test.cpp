@@ -362,4 +362,30 @@ TEST_F(PerceptronWindow, ScreenReadersReadEveryControlByItsLabel) {
     EXPECT_EQ(rt::testing::AccessibleText(Find<QWidget>(form.get(), control)), name) << control;
 }
 
+TEST_F(PerceptronWindow, SameSeedListsTheSameSampleAtEveryPressAndRunAnotherSeedNot) {
+  rt::testing::App();
+  rt::testing::BoxRecorder boxes;
+  const auto run = [this](uint32_t seed, int presses) {
+    form = std::make_unique<TForm1>(std::make_unique<rt::SeededRandom>(seed));
+    form->show();
+    std::vector<std::vector<std::string>> listings;
+    for (int i = 0; i < presses; ++i) {
+      Train("2", "2", "3");
+      listings.push_back(MemoLines());
+    }
+    return listings;
+  };
+  const auto first = run(7, 2), again = run(7, 1), other = run(8, 1);
+  EXPECT_EQ(first[0], first[1]);
+  EXPECT_EQ(first[0], again[0]);
+  EXPECT_NE(first[0], other[0]);
+  // The same on every machine: the sample of seed 7 comes from a separate implementation of
+  // the generator.
+  const std::vector<std::vector<int>> sample = {{5, 2, -9}, {-4, -7, -3}, {-3, 9, -2}, {-9, 8, 1}};
+  for (int c = 1; c <= 2; ++c)
+    for (int o = 1; o <= 2; ++o)
+      for (int f = 1; f <= 3; ++f)
+        EXPECT_EQ(State().Object(c, o)[f], sample[(c - 1) * 2 + (o - 1)][f - 1]) << c << o << f;
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 #include "examples.h"
 #include "numtext.h"
 #include "paintbox.h"
+#include "picture.h"
+#include "picture_testing.h"
 #include "testing.h"
 
 namespace {
@@ -358,6 +360,20 @@ TEST_F(PotentialsWindow, PictureDescriptionFollowsWhatIsDrawn) {
   Train({"7", "", "5", "5", "5", "5", "5", "5"});
   EXPECT_EQ(described(), rt::kEmptyPictureText);
   rt::SetDecimalSeparator('.');
+}
+
+TEST_F(PotentialsWindow, SvgShowsTheBoundaryAxesAndDots) {
+  rt::testing::BoxRecorder boxes;
+  Train(kDiagonalPairs);
+  Classify("3", "0");
+  Classify("-3", "0");
+  auto* box = Find<rt::PaintBox>(form.get(), "PaintBox1");
+  EXPECT_TRUE(rt::testing::SvgShowsTheScreenPicture(*box));
+  // Without the bevel under the area: its outline is on the screen, not in the picture.
+  const QImage picture = rt::PictureImage(*box);
+  const QImage screen = form->grab(box->geometry()).toImage();
+  EXPECT_EQ(picture.pixel(1, 0), qRgb(240, 240, 240));
+  EXPECT_NE(screen.pixel(1, 0), qRgb(240, 240, 240));
 }
 
 }  // namespace

@@ -150,4 +150,13 @@ TEST(WorkedCases, TinyFalseAlarmIsWrittenInScientificForm) {
   EXPECT_NE(text.find("E-6"), std::string::npos) << text;
 }
 
+// The samples of a seed are the same on every machine: the sums of the two samples of seed 7,
+// 2165773 and 4192330, come from a separate implementation of the generator.
+TEST(SeededSamples, AreTheSameEverywhere) {
+  rt::SeededRandom random(7);
+  const Estimates e = EstimateClasses(random);
+  EXPECT_EQ(e.class1.mu, 2165773.0L / 10000);
+  EXPECT_EQ(e.class2.mu, 4192330.0L / 10000);
+}
+
 }  // namespace

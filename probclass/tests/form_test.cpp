@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTest>
 
 #include "numtext.h"
 #include "controls.h"
 #include "paintbox.h"
 #include "priors.h"
+#include "picture.h"
+#include "picture_testing.h"
 #include "testing.h"
 
 namespace {
@@ -238,6 +243,72 @@ TEST_F(ProbclassWindow, ScreenReadersReadEveryControlByItsLabel) {
   EXPECT_EQ(rt::testing::Accessible(Find<QWidget>(&form, "PaintBox1"))->role(),
             QAccessible::Graphic);
   EXPECT_EQ(Described(), rt::kEmptyPictureText);
+}
+
+TEST_F(ProbclassWindow, CtrlCCopiesThePictureAsShownAndTheFieldsTheirText) {
+  rt::testing::BoxRecorder boxes;
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  Press("0.5", "0.5");
+  auto* button = Find<QPushButton>(&form, "Button1");
+  button->setFocus();
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  QTest::keyClick(button, Qt::Key_C, Qt::ControlModifier);
+  // Pixel for pixel what the window shows there.
+  const QImage screen = form.grab(QRect(21, 72, 640, 473)).toImage();
+  EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32),
+            screen.convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(clipboard->image().size(), QSize(640, 473));
+
+  Edit("Edit1")->setFocus();
+  Edit("Edit1")->selectAll();
+  QTest::keyClick(Edit("Edit1"), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard->text(), "0.5");
+  EXPECT_FALSE(clipboard->mimeData()->hasImage());
+}
+
+TEST_F(ProbclassWindow, SvgShowsTheDensitiesAndTheThreshold) {
+  rt::testing::BoxRecorder boxes;
+  Press("0.5", "0.5");
+  EXPECT_TRUE(rt::testing::SvgShowsTheScreenPicture(*Find<rt::PaintBox>(&form, "PaintBox1")));
+  Press("1", "0");
+  EXPECT_TRUE(rt::testing::SvgShowsTheScreenPicture(*Find<rt::PaintBox>(&form, "PaintBox1")));
+}
+
+// What one press shows: the three figures and the picture.
+struct Shown {
+  std::vector<std::string> figures;
+  QImage picture;
+  friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+// Opens a window whose samples are seeded with `seed`, as `--seed` does, and presses
+// "Показать результат" `presses` times with the same priors.
+std::vector<Shown> SeededPresses(uint32_t seed, int presses) {
+  rt::testing::App();
+  TForm1 form(std::make_unique<rt::SeededRandom>(seed));
+  form.show();
+  std::vector<Shown> shown;
+  for (int i = 0; i < presses; ++i) {
+    rt::testing::Type(Find<QLineEdit>(&form, "Edit1"), "0.4");
+    rt::testing::Type(Find<QLineEdit>(&form, "Edit2"), "0.6");
+    rt::testing::Click(Find<QPushButton>(&form, "Button1"));
+    Shown s;
+    for (const char* e : {"Edit3", "Edit4", "Edit5"}) s.figures.push_back(rt::Text(Find<QLineEdit>(&form, e)));
+    s.picture = rt::PictureImage(*Find<rt::PaintBox>(&form, "PaintBox1"));
+    shown.push_back(s);
+  }
+  return shown;
+}
+
+TEST(ProbclassSeed, SameSeedShowsTheSameAtEveryPressAndRunAnotherSeedNot) {
+  const std::vector<Shown> first = SeededPresses(7, 2), again = SeededPresses(7, 1),
+                           other = SeededPresses(8, 1);
+  EXPECT_EQ(first[0], first[1]);
+  EXPECT_EQ(first[0], again[0]);
+  EXPECT_NE(first[0].figures, other[0].figures);
+  EXPECT_NE(first[0].picture, other[0].picture);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include <QGroupBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include "controls.h"
 #include "grammar.h"
 #include "spider.h"
+#include "picture.h"
+#include "picture_testing.h"
 #include "testing.h"
 
 namespace {
@@ -287,6 +290,65 @@ TEST_F(Window, PictureDescriptionListsThePartsAndTheLastVerdict) {
   ClickButton("Button3");
   EXPECT_TRUE(Described(&form_).starts_with("Части: Брюшко ("));
   EXPECT_TRUE(Described(&form_).ends_with("; последний анализ: Это не паук: нет брюшка!"));
+}
+
+TEST_F(Window, SvgShowsTheSpiderWithItsArcsAndEllipses) {
+  for (int i = 0; i < 3; ++i) {
+    ClickButton("Button3");
+    EXPECT_TRUE(rt::testing::SvgShowsTheScreenPicture(*Paint()));
+  }
+}
+
+// Every mouse button places a part here, so the picture's menu opens from the keyboard only.
+TEST_F(Window, RightClickPlacesAndTheMenuOpensFromTheKeyboard) {
+  form_.show();
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  QTest::mouseClick(form_.windowHandle(), Qt::RightButton, Qt::NoModifier,
+                    Paint()->mapTo(&form_, QPoint(200, 400)));
+  EXPECT_EQ(form_.State().Table[1], (PrimitiveRow{200, 400, 1}));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+  Radio(2)->setFocus();
+  QTest::keyClick(Radio(2), Qt::Key_F10, Qt::ShiftModifier);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->actions().size(), 2);
+  EXPECT_EQ(menu->actions()[0]->text(), rt::kCopyPictureText);
+  menu->close();
+}
+
+// The table and the picture after "Синтезировать".
+struct Synthesised {
+  PrimitiveTable table;
+  QImage picture;
+  friend bool operator==(const Synthesised&, const Synthesised&) = default;
+};
+
+// Opens a window whose synthesis is seeded with `seed`, as `--seed` does, and synthesises
+// `presses` times.
+std::vector<Synthesised> SeededSyntheses(uint32_t seed, int presses) {
+  rt::testing::App();
+  TForm1 form(std::make_unique<rt::SeededRandom>(seed));
+  form.show();
+  std::vector<Synthesised> result;
+  for (int i = 0; i < presses; ++i) {
+    rt::testing::Click(Find<QPushButton>(&form, "Button3"));
+    result.push_back({form.State().Table, rt::PictureImage(*Find<rt::PaintBox>(&form, "PaintBox1"))});
+  }
+  return result;
+}
+
+TEST(SyntrecSeed, SameSeedSynthesisesTheSameSpiderAtEveryPressAndRunAnotherSeedNot) {
+  const std::vector<Synthesised> first = SeededSyntheses(7, 2), again = SeededSyntheses(7, 1),
+                                 other = SeededSyntheses(8, 1);
+  EXPECT_EQ(first[0], first[1]);
+  EXPECT_EQ(first[0], again[0]);
+  EXPECT_FALSE(first[0].table == other[0].table);
+  EXPECT_NE(first[0].picture, other[0].picture);
+  // The same on every machine: the abdomen of seed 7 comes from a separate implementation of
+  // the generator.
+  EXPECT_EQ(first[0].table[syntrec::kAbdomen], (PrimitiveRow{295, 272, 1}));
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Checks a program's command line without any display: --help and --version answer on standard
+# output with exit status 0; an unknown option or a bad seed gets the usage on standard error
+# and exit status 2. With no display at all, a program that started its window would fail.
+# Usage: cli.sh <executable>
+set -euo pipefail
+exe=$1
+name=$(basename "$exe")
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+
+fail() { echo "$name $*"; echo "--- stdout"; cat "$out"; echo "--- stderr"; cat "$err"; exit 1; }
+# expect <status> <arguments...>: runs the program and checks its exit status.
+expect() {
+  local status=$1 got=0
+  shift
+  timeout 20 "$exe" "$@" >"$out" 2>"$err" || got=$?
+  [ "$got" = "$status" ] || fail "$*: exit status $got, expected $status"
+}
+has() { grep -qF -- "$2" "$1" || fail "$ARGS: '$2' missing"; }
+empty() { [ ! -s "$1" ] || fail "$ARGS: $(basename "$1") not empty"; }
+
+case $name in
+  potentials) seeded= ;;
+  *) seeded=yes ;;
+esac
+
+ARGS=--help; expect 0 --help
+has "$out" "Usage: $name [options]"; empty "$err"
+if [ -n "$seeded" ]; then has "$out" "--seed <N>"; elif grep -q -- --seed "$out"; then fail "--help offers --seed"; fi
+ARGS=--version; expect 0 --version
+has "$out" "$name "; empty "$err"
+ARGS=--bogus; expect 2 --bogus
+has "$err" "Unknown option 'bogus'."; has "$err" "Usage: $name [options]"; empty "$out"
+for bad in -1 x; do
+  ARGS="--seed $bad"; expect 2 --seed "$bad"
+  has "$err" "Usage: $name [options]"; empty "$out"
+  if [ -n "$seeded" ]; then has "$err" "not '$bad'."; else has "$err" "Unknown option"; has "$err" "seed"; fi
+done
+echo "ok"
