@@ -171,8 +171,8 @@ TEST_F(Window, AbdomenAloneHasTooFewLegs) {
 }
 
 TEST_F(Window, SpiderPlacedByMouseIsRecognisedAndAnAntennaSpoilsIt) {
-  for (const syntrec::Part& p : syntrec::kSpider) PlaceByMouse(p.kind, p.x, p.y);
-  for (const syntrec::Part& p : {syntrec::kSpiderStigmata, syntrec::kSpiderPattern})
+  for (const syntrec::Placement& p : syntrec::kSpider) PlaceByMouse(p.kind, p.x, p.y);
+  for (const syntrec::Placement& p : {syntrec::kSpiderStigmata, syntrec::kSpiderPattern})
     PlaceByMouse(p.kind, p.x, p.y);
   EXPECT_EQ(Analyse(), std::vector<std::string>{syntrec::kRecognisedText});
   EXPECT_EQ(Analyse(), std::vector<std::string>{syntrec::kRecognisedText});

@@ -12,7 +12,7 @@ namespace {
 
 PrimitiveTable Spider() {
   PrimitiveTable t;
-  for (const Part& p : kSpider) t.Place(p.kind, p.x, p.y);
+  for (const Placement& p : kSpider) t.Place(p.kind, p.x, p.y);
   return t;
 }
 
@@ -52,7 +52,7 @@ const Case kCases[] = {
     {"CorrectSpider", [](PrimitiveTable&) {}, kRecognised},
     {"CorrectSpiderWithPatternAndStigmata",
      [](PrimitiveTable& t) {
-       for (const Part& p : {kSpiderPattern, kSpiderStigmata}) t.Place(p.kind, p.x, p.y);
+       for (const Placement& p : {kSpiderPattern, kSpiderStigmata}) t.Place(p.kind, p.x, p.y);
      },
      kRecognised},
     {"EmptyTable", [](PrimitiveTable& t) { t.Clear(); }, kNoAbdomen},

@@ -6,18 +6,14 @@
 
 #include "grammar.h"
 #include "primitives.h"
+#include "synthesis.h"
 
 namespace syntrec {
-
-struct Part {
-  int kind;
-  int32_t x, y;
-};
 
 // Without pattern and stigmata. Abdomen at (250, 400), so its centre C is (250, 300); left legs
 // 75 to the left with L = (175, 300); right legs mirrored; cephalothorax 200 above the
 // abdomen; eyes and chelicerae 50 above the cephalothorax with E = H = (250, 150).
-inline const Part kSpider[] = {
+inline const Placement kSpider[] = {
     {kAbdomen, 250, 400},         {kLeftUpperLeg, 175, 250},    {kLeftMiddleLeg1, 165, 280},
     {kLeftMiddleLeg2, 165, 320},  {kLeftLowerLeg, 175, 350},    {kRightUpperLeg, 325, 250},
     {kRightMiddleLeg1, 335, 280}, {kRightMiddleLeg2, 335, 320}, {kRightLowerLeg, 325, 350},
@@ -25,8 +21,8 @@ inline const Part kSpider[] = {
     {kLeftChelicera, 243, 150},   {kRightChelicera, 257, 150},
 };
 // The optional parts where they fit it: the stigmata on C, the pattern 15 below it.
-inline const Part kSpiderStigmata{kStigmata, 250, 300};
-inline const Part kSpiderPattern{kAbdomenPattern, 250, 385};
+inline const Placement kSpiderStigmata{kStigmata, 250, 300};
+inline const Placement kSpiderPattern{kAbdomenPattern, 250, 385};
 
 inline const std::string kNoAbdomen = "Это не паук: нет брюшка!";
 inline const std::string kLeftCount = "Это не паук: левых конечностей должно быть 4!";
