@@ -375,10 +375,7 @@ TEST_F(PerceptronWindow, SameSeedListsTheSameSampleAtEveryPressAndRunAnotherSeed
     }
     return listings;
   };
-  const auto first = run(7, 2), again = run(7, 1), other = run(8, 1);
-  EXPECT_EQ(first[0], first[1]);
-  EXPECT_EQ(first[0], again[0]);
-  EXPECT_NE(first[0], other[0]);
+  const auto first = run(7, 2);
   // The same on every machine: the sample of seed 7 comes from a separate implementation of
   // the generator.
   const std::vector<std::vector<int>> sample = {{5, 2, -9}, {-4, -7, -3}, {-3, 9, -2}, {-9, 8, 1}};
@@ -386,6 +383,10 @@ TEST_F(PerceptronWindow, SameSeedListsTheSameSampleAtEveryPressAndRunAnotherSeed
     for (int o = 1; o <= 2; ++o)
       for (int f = 1; f <= 3; ++f)
         EXPECT_EQ(State().Object(c, o)[f], sample[(c - 1) * 2 + (o - 1)][f - 1]) << c << o << f;
+  const auto again = run(7, 1), other = run(8, 1);
+  EXPECT_EQ(first[0], first[1]);
+  EXPECT_EQ(first[0], again[0]);
+  EXPECT_NE(first[0], other[0]);
 }
 
 }  // namespace
