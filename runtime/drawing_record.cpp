@@ -1,6 +1,17 @@
 #include "drawing_record.h"
 
+#include "rounding.h"
+
 namespace rt {
+
+namespace {
+
+// A point of a grid of `fineness` steps per pixel, on the pixel grid.
+int32_t OnPixels(int32_t fine, int32_t fineness) {
+  return Round(static_cast<long double>(fine) / fineness);
+}
+
+}  // namespace
 
 void DrawingRecord::Restart() {
   ops_.clear();
@@ -28,6 +39,19 @@ void DrawingRecord::Replay(Canvas& canvas) const {
         break;
       case CanvasOp::Kind::LineTo:
         canvas.LineTo(v[0], v[1]);
+        break;
+      // On a canvas of another grid the fine points go to their nearest pixels.
+      case CanvasOp::Kind::MoveToFine:
+        if (canvas.Fineness() == v[2])
+          canvas.MoveToFine(v[0], v[1]);
+        else
+          canvas.MoveTo(OnPixels(v[0], v[2]), OnPixels(v[1], v[2]));
+        break;
+      case CanvasOp::Kind::LineToFine:
+        if (canvas.Fineness() == v[2])
+          canvas.LineToFine(v[0], v[1]);
+        else
+          canvas.LineTo(OnPixels(v[0], v[2]), OnPixels(v[1], v[2]));
         break;
       case CanvasOp::Kind::Ellipse:
         canvas.Ellipse(v[0], v[1], v[2], v[3]);
@@ -62,6 +86,20 @@ void DrawingRecord::LineTo(int32_t x, int32_t y) {
   ops_.push_back({CanvasOp::Kind::LineTo, {}, {x, y}, {}});
   penX_ = x, penY_ = y;
   target_.LineTo(x, y);
+}
+
+void DrawingRecord::MoveToFine(int32_t x, int32_t y) {
+  const int32_t fineness = target_.Fineness();
+  ops_.push_back({CanvasOp::Kind::MoveToFine, {}, {x, y, fineness}, {}});
+  penX_ = OnPixels(x, fineness), penY_ = OnPixels(y, fineness);
+  target_.MoveToFine(x, y);
+}
+
+void DrawingRecord::LineToFine(int32_t x, int32_t y) {
+  const int32_t fineness = target_.Fineness();
+  ops_.push_back({CanvasOp::Kind::LineToFine, {}, {x, y, fineness}, {}});
+  penX_ = OnPixels(x, fineness), penY_ = OnPixels(y, fineness);
+  target_.LineToFine(x, y);
 }
 
 void DrawingRecord::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

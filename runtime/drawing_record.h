@@ -13,10 +13,12 @@
 namespace rt {
 
 struct CanvasOp {
-  enum class Kind { Pen, Brush, MoveTo, LineTo, Ellipse, Arc, TextOut };
+  enum class Kind { Pen, Brush, MoveTo, LineTo, MoveToFine, LineToFine, Ellipse, Arc, TextOut };
   Kind kind;
   Color color;                 // Pen, Brush
-  std::array<int32_t, 8> v{};  // the coordinates, as many as the operation takes
+  // The coordinates, as many as the operation takes; a fine move or line keeps its grid's
+  // fineness after its two coordinates.
+  std::array<int32_t, 8> v{};
   std::string text;            // TextOut
 };
 
@@ -42,6 +44,10 @@ class DrawingRecord : public Canvas {
   void Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
            int32_t y4) override;
   void TextOut(int32_t x, int32_t y, const std::string& text) override;
+  // Curves keep the target's fine grid, so they stay as sharp on the screen as without a record.
+  int32_t Fineness() const override { return target_.Fineness(); }
+  void MoveToFine(int32_t x, int32_t y) override;
+  void LineToFine(int32_t x, int32_t y) override;
 
  private:
   Canvas& target_;

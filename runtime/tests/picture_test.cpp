@@ -52,6 +52,30 @@ TEST(DrawingRecord, ReplaysWhatWasDrawnFromTheStateAtRestart) {
   EXPECT_EQ(record.Ops().size(), 5u);
 }
 
+// A curve drawn on a fine grid reaches the screen on that grid, and a replay onto a canvas of
+// another grid puts its points on the nearest pixels.
+TEST(DrawingRecord, FineCurvesKeepTheScreensGridAndReplayOnAnyGrid) {
+  rt::RecordingCanvas screen;
+  screen.SetFineness(2);
+  rt::DrawingRecord record(screen);
+  EXPECT_EQ(record.Fineness(), 2);
+  record.MoveToFine(4, 6);
+  record.LineToFine(9, 7);
+  EXPECT_EQ(screen.Ops(), (std::vector<std::string>{"MoveToFine(4,6)", "LineToFine(9,7)"}));
+
+  rt::RecordingCanvas sameGrid;
+  sameGrid.SetFineness(2);
+  record.Replay(sameGrid);
+  EXPECT_EQ(sameGrid.Ops(), (std::vector<std::string>{"Pen(0,0,0)", "Brush(255,255,255)",
+                                                      "MoveTo(0,0)", "MoveToFine(4,6)",
+                                                      "LineToFine(9,7)"}));
+  rt::RecordingCanvas pixels;
+  record.Replay(pixels);
+  // 9 / 2 and 7 / 2 round half to even.
+  EXPECT_EQ(pixels.Ops(), (std::vector<std::string>{"Pen(0,0,0)", "Brush(255,255,255)",
+                                                    "MoveTo(0,0)", "MoveTo(2,3)", "LineTo(4,4)"}));
+}
+
 // A window with the controls that keep their own Ctrl+C, a button, and a paint area on a
 // bevel, as the programs have them.
 class PictureWindow : public ::testing::Test {
