@@ -1,8 +1,10 @@
 // One whole accepted press of probclass (samples, estimates, the drawing, threshold scan, miss
 // integral and figures) through the real window: as shipped, and beside it the same steps with
 // the plain single-threaded sums. `--benchmark_filter=press_0.5_0.5` picks one such pair.
+// Also taking a press's picture away: the PNG the clipboard and a PNG file get, and the SVG.
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QLineEdit>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "form.h"
 #include "numtext.h"
 #include "paintbox.h"
+#include "picture.h"
 #include "plot.h"
 #include "testing.h"
 
@@ -69,6 +72,36 @@ void Register(const char* p1, const char* p2) {
         ->ReportAggregatesOnly();
   }
 }
+
+// The picture of one press with priors 0.5 and 0.5, handed to `take` at each iteration.
+template <class Take>
+void TakePicture(benchmark::State& state, Take take) {
+  rt::testing::App();
+  TForm1 form;
+  rt::testing::Find<QLineEdit>(&form, "Edit1")->setText("0.5");
+  rt::testing::Find<QLineEdit>(&form, "Edit2")->setText("0.5");
+  form.Button1Click();
+  rt::PaintBox& box = *rt::testing::Find<rt::PaintBox>(&form, "PaintBox1");
+  qsizetype bytes = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(bytes = take(box));
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void BM_PicturePng(benchmark::State& state) {
+  TakePicture(state, [](rt::PaintBox& box) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    rt::PictureImage(box).save(&buffer, "PNG");
+    return png.size();
+  });
+}
+void BM_PictureSvg(benchmark::State& state) {
+  TakePicture(state, [](rt::PaintBox& box) { return rt::PictureSvg(box).size(); });
+}
+
+BENCHMARK(BM_PicturePng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureSvg)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -76,7 +76,8 @@ int UnmatchedInk(const QImage& a, const QImage& b, QRgb background, int minInk, 
   if (!QSvgRenderer(svg).isValid()) return ::testing::AssertionFailure() << "not SVG";
 
   const QImage screen = PictureImage(box).convertToFormat(QImage::Format_RGB32);
-  const QImage rendered = RenderSvg(svg, box.size());
+  // At the screen picture's resolution, that of the paint area's image.
+  const QImage rendered = RenderSvg(svg, screen.size());
   const QRgb background = box.palette().color(box.backgroundRole()).rgb();
   const int lost = UnmatchedInk(screen, rendered, background, 96, 1, 0.4);
   const int added = UnmatchedInk(rendered, screen, background, 96, 1, 0.4);
