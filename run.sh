@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up what running needs on a fresh Debian 12 machine, builds one program and starts it:
-#   ./run.sh probclass | perceptron | potentials | hiergroup | syntrec
+#   ./run.sh probclass | perceptron | potentials | hiergroup | syntrec [program options]
 set -euo pipefail
 cd "$(dirname "$0")"
 program=${1:-}
@@ -16,4 +16,4 @@ options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPATREC_ONLY=)
 # ./test.sh has set up keeps them.
 [ -f build/CMakeCache.txt ] || options+=(-DPATREC_TESTS=OFF)
 configure_and_build build "${options[@]}" -- "$program"
-exec "build/$program/$program"
+exec "build/$program/$program" "${@:2}"
