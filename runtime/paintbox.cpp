@@ -4,54 +4,14 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "controls.h"
 #include "fpu.h"
+#include "geometry.h"
 
 namespace rt {
 
 namespace {
-
-// Lines whose ends lie this far beyond the image are clipped before they are rasterised, so a
-// line towards a saturated coordinate costs no more than one across the picture.
-constexpr int64_t kFar = 1 << 15;
-
-// Clips the segment to the rectangle [lo, hi] (both axes) by Liang-Barsky; false when it
-// misses the rectangle entirely.
-bool ClipSegment(long double& x0, long double& y0, long double& x1, long double& y1,
-                 long double xlo, long double ylo, long double xhi, long double yhi) {
-  long double t0 = 0, t1 = 1;
-  const long double dx = x1 - x0, dy = y1 - y0;
-  const long double p[4] = {-dx, dx, -dy, dy};
-  const long double q[4] = {x0 - xlo, xhi - x0, y0 - ylo, yhi - y0};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const long double r = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, r);
-    } else {
-      t1 = std::min(t1, r);
-    }
-    if (t0 > t1) return false;
-  }
-  const long double nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy;
-  const long double nx1 = x0 + t1 * dx, ny1 = y0 + t1 * dy;
-  x0 = nx0, y0 = ny0, x1 = nx1, y1 = ny1;
-  return true;
-}
-
-// Ellipse angle (degrees, counter-clockwise on screen) at which the ray from the centre
-// towards (px, py) meets the outline, as QPainter's arc angles count it.
-double ArcAngle(double cx, double cy, double a, double b, double px, double py) {
-  const double dx = px - cx;
-  const double dy = cy - py;
-  const double angle = (a > 0 && b > 0) ? std::atan2(dy / b, dx / a) : std::atan2(dy, dx);
-  return angle * 180.0 / std::numbers::pi;
-}
 
 // The first device pixel (of an axis at `ratio` device pixels per logical one) whose centre
 // lies at or after the logical position v.

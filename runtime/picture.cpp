@@ -23,58 +23,18 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "application.h"
 #include "controls.h"
 #include "filewrite.h"
 #include "fpu.h"
+#include "geometry.h"
 #include "paintbox.h"
 
 namespace rt {
 
 namespace {
-
-// Lines whose ends lie this far beyond the picture are cut at its edges first, so that no
-// coordinate near the 32-bit limits reaches the SVG file.
-constexpr int64_t kFar = 1 << 15;
-
-// Cuts the segment to the rectangle [lo, hi] (both axes) by Liang-Barsky; false when it
-// misses the rectangle.
-bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double xlo, double ylo, double xhi,
-                 double yhi) {
-  double t0 = 0, t1 = 1;
-  const double dx = x1 - x0, dy = y1 - y0;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x0 - xlo, xhi - x0, y0 - ylo, yhi - y0};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double r = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, r);
-    } else {
-      t1 = std::min(t1, r);
-    }
-    if (t0 > t1) return false;
-  }
-  const double nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy;
-  x1 = x0 + t1 * dx, y1 = y0 + t1 * dy;
-  x0 = nx0, y0 = ny0;
-  return true;
-}
-
-// Ellipse angle in degrees, counter-clockwise on screen, at which the ray from the centre
-// towards (px, py) meets the outline; the paint area's arcs start and end there too.
-double ArcAngle(double cx, double cy, double a, double b, double px, double py) {
-  const double dx = px - cx;
-  const double dy = cy - py;
-  const double angle = (a > 0 && b > 0) ? std::atan2(dy / b, dx / a) : std::atan2(dy, dx);
-  return angle * 180.0 / std::numbers::pi;
-}
 
 // Draws the canvas operations as vectors with a painter whose unit is one pixel of the paint
 // area: pixel (x, y) is the square from (x, y) to (x + 1, y + 1), so a one-pixel pen through

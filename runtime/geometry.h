@@ -1,0 +1,56 @@
+// Plane geometry shared by the paint area and the vector picture: cutting far-away lines to
+// the picture before they are drawn, and the angles at which arcs start and end.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <type_traits>
+
+namespace rt {
+
+// Lines whose ends lie this far beyond the picture are cut at its edges first, so a line
+// towards a saturated coordinate costs no more than one across the picture and no coordinate
+// near the 32-bit limits reaches a painter or a file.
+inline constexpr int64_t kFar = 1 << 15;
+
+// Cuts the segment to the rectangle [lo, hi] (both axes) by Liang-Barsky; false when it misses
+// the rectangle entirely.
+template <class T>
+bool ClipSegment(T& x0, T& y0, T& x1, T& y1, std::type_identity_t<T> xlo,
+                 std::type_identity_t<T> ylo, std::type_identity_t<T> xhi,
+                 std::type_identity_t<T> yhi) {
+  T t0 = 0, t1 = 1;
+  const T dx = x1 - x0, dy = y1 - y0;
+  const T p[4] = {-dx, dx, -dy, dy};
+  const T q[4] = {x0 - xlo, xhi - x0, y0 - ylo, yhi - y0};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const T r = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, r);
+    } else {
+      t1 = std::min(t1, r);
+    }
+    if (t0 > t1) return false;
+  }
+  const T nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy;
+  const T nx1 = x0 + t1 * dx, ny1 = y0 + t1 * dy;
+  x0 = nx0, y0 = ny0, x1 = nx1, y1 = ny1;
+  return true;
+}
+
+// Ellipse angle (degrees, counter-clockwise on screen) at which the ray from the centre
+// towards (px, py) meets the outline, as QPainter's arc angles count it.
+inline double ArcAngle(double cx, double cy, double a, double b, double px, double py) {
+  const double dx = px - cx;
+  const double dy = cy - py;
+  const double angle = (a > 0 && b > 0) ? std::atan2(dy / b, dx / a) : std::atan2(dy, dx);
+  return angle * 180.0 / std::numbers::pi;
+}
+
+}  // namespace rt
