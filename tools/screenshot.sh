@@ -8,7 +8,9 @@ programs=("$@")
 [ ${#programs[@]} -gt 0 ] || programs=(probclass perceptron potentials hiergroup syntrec)
 
 exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: a server resets when its last client leaves (xdpyinfo, or the program before
+# the next) and refuses connections for that moment.
+Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 read -r -t 10 number <&"$fd" || { echo "Xvfb did not start"; exit 1; }
 display=:$number
