@@ -11,8 +11,14 @@ namespace {
 
 rt::Real ReadReal(const QLineEdit* edit) { return rt::ToReal(rt::StrToFloat(rt::Text(edit))); }
 
+// Appended piece by piece: GCC 12 at -O3 warns falsely about "(" + a temporary string.
 std::string PointText(const PlanePoint& p) {
-  return "(" + rt::FloatToStr(p.x) + "; " + rt::FloatToStr(p.y) + ")";
+  std::string text = "(";
+  text += rt::FloatToStr(p.x);
+  text += "; ";
+  text += rt::FloatToStr(p.y);
+  text += ")";
+  return text;
 }
 
 }  // namespace

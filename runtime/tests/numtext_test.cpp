@@ -92,9 +92,11 @@ TEST(StrToFloat, RejectsWithTheConversionText) {
   const char* bad[] = {"",    " ",   ".",    "0,5",  "inf",  "nan",    "0x10", "1 000",
                        "1e",  "e5",  "--1",  "1.2.3", "abc", "1e99999", "+",   "1e+"};
   for (const char* text : bad) {
-    EXPECT_TRUE(ThrowsText<rt::ConvertError>(
-        [&] { rt::StrToFloat(text); },
-        "'" + std::string(text) + "' is not a valid floating point value"));
+    // Built by appending: GCC 12 at -O3 warns falsely about "'" + a temporary string.
+    std::string expected = "'";
+    expected += text;
+    expected += "' is not a valid floating point value";
+    EXPECT_TRUE(ThrowsText<rt::ConvertError>([&] { rt::StrToFloat(text); }, expected));
   }
   WithSeparator comma(',');
   EXPECT_THROW(rt::StrToFloat("0.5"), rt::ConvertError);
