@@ -29,6 +29,8 @@ void Check() {
 FlagsKeeper::FlagsKeeper() : saved_(std::fetestexcept(FE_ALL_EXCEPT)) {}
 
 FlagsKeeper::~FlagsKeeper() {
+  // Most drawing raises nothing new; clearing and raising again is costly on the x87 unit.
+  if (std::fetestexcept(FE_ALL_EXCEPT) == saved_) return;
   std::feclearexcept(FE_ALL_EXCEPT);
   if (saved_ != 0) std::feraiseexcept(saved_);
 }

@@ -1,5 +1,6 @@
 // Plane geometry shared by the paint area and the vector picture: cutting far-away lines to
-// the picture before they are drawn, and the angles at which arcs start and end.
+// the picture before they are drawn, the pixels a line covers, and the angles at which arcs
+// start and end.
 #pragma once
 
 #include <algorithm>
@@ -42,6 +43,38 @@ bool ClipSegment(T& x0, T& y0, T& x1, T& y1, std::type_identity_t<T> xlo,
   const T nx1 = x0 + t1 * dx, ny1 = y0 + t1 * dy;
   x0 = nx0, y0 = ny0, x1 = nx1, y1 = ny1;
   return true;
+}
+
+// The device pixels a line covers across its major axis at device pixel `a` along it: those
+// whose centre lies within half a logical pixel of the line through (a0, b0) with slope db / da
+// (logical pixels, `ratio` device pixels each); a centre exactly half a pixel away counts on
+// the side the line runs to.
+struct Span {
+  int64_t from = 0, count = 0;
+};
+inline Span SpanAcross(int64_t a, long double a0, long double b0, long double da, long double db,
+                       long double ratio) {
+  const long double centre = b0 + ((a + 0.5L) / ratio - a0) * db / da;
+  // Counted from the band's start, so a band `ratio` device pixels wide always covers that many.
+  const long double start = (centre - 0.5L) * ratio - 0.5L;
+  if (db > 0) {
+    const int64_t from = static_cast<int64_t>(std::floor(start)) + 1;
+    return {from, static_cast<int64_t>(std::floor(start - (from - 1) + ratio))};
+  }
+  const int64_t from = static_cast<int64_t>(std::ceil(start));
+  return {from, static_cast<int64_t>(std::ceil(ratio - (from - start)))};
+}
+
+// SpanAcross at ratio 1 for a line between the centres of pixels (a0, b0) and (a0 + da,
+// b0 + db), |db| <= |da| != 0, at a = a0 + k: always one pixel, found in integers. The band's
+// start lies at b0 - 1/2 + k db / da; where that is not a whole number it is at least
+// 1 / (2 |da|) from one, far beyond the rounding of the extended arithmetic for coordinates up
+// to kFar beyond a picture, so both give the same pixel.
+inline int64_t PixelAcross(int64_t k, int64_t b0, int64_t da, int64_t db) {
+  int64_t num = (2 * b0 - 1) * da + 2 * k * db, den = 2 * da;
+  if (den < 0) num = -num, den = -den;
+  const auto floorDiv = [](int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); };
+  return db > 0 ? floorDiv(num, den) + 1 : -floorDiv(-num, den);
 }
 
 // Ellipse angle (degrees, counter-clockwise on screen) at which the ray from the centre

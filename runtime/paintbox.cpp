@@ -21,6 +21,12 @@ int64_t FirstFrom(long double v, long double ratio) {
 
 // Above ratio 1 outlines are stroked one logical pixel wide around the pixel centres, so they
 // cover the logical pixels the one-pixel outline covers at ratio 1, in device resolution.
+// Formats whose pixels are the QRgb values setPixel stores unchanged (opaque colours only).
+bool DirectPixels(const QImage& image) {
+  return image.format() == QImage::Format_ARGB32_Premultiplied ||
+         image.format() == QImage::Format_ARGB32;
+}
+
 bool Scaled(const QImage& image) { return image.devicePixelRatio() != 1; }
 QPen OutlinePen(const QImage& image, Color c) { return QPen(ToQColor(c), Scaled(image) ? 1 : 0); }
 QRectF OutlineBox(const QImage& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -40,10 +46,8 @@ void ImageCanvas::Changed() const {
 
 void ImageCanvas::Line(long double x0, long double y0, long double x1, long double y1,
                        long double unit) {
-  // Along the major axis run the grid pixels from the first to the one before the last; each
-  // device pixel across that axis is set when its centre lies within half a logical pixel of
-  // the line through the two centres, a centre exactly half a pixel away counting on the side
-  // the line runs to. On pixels at ratio 1 this is Bresenham's line.
+  // Along the major axis run the grid pixels from the first to the one before the last; across
+  // it the pixels of SpanAcross. On pixels at ratio 1 this is Bresenham's line.
   const bool steep = std::fabs(y1 - y0) > std::fabs(x1 - x0);
   const long double a0 = steep ? y0 : x0, b0 = steep ? x0 : y0;
   const long double da = (steep ? y1 : x1) - a0, db = (steep ? x1 : y1) - b0;
@@ -58,20 +62,35 @@ void ImageCanvas::Line(long double x0, long double y0, long double x1, long doub
   const int64_t last = std::min<int64_t>(FirstFrom(aTo, r), aSize);
   const QRgb color = qRgba(pen_.r, pen_.g, pen_.b, 255);
   for (int64_t a = first; a < last; ++a) {
-    const long double centre = b0 + ((a + 0.5L) / r - a0) * db / da;
-    // Counted from the band's start, so a band r device pixels wide always covers r of them.
-    const long double start = (centre - 0.5L) * r - 0.5L;
-    int64_t from = 0, count = 0;
-    if (db > 0) {
-      from = static_cast<int64_t>(std::floor(start)) + 1;
-      count = static_cast<int64_t>(std::floor(start - (from - 1) + r));
-    } else {
-      from = static_cast<int64_t>(std::ceil(start));
-      count = static_cast<int64_t>(std::ceil(r - (from - start)));
-    }
-    for (int64_t b = std::max<int64_t>(from, 0); b < std::min(from + count, bSize); ++b) {
+    const Span span = SpanAcross(a, a0, b0, da, db, r);
+    for (int64_t b = std::max<int64_t>(span.from, 0); b < std::min(span.from + span.count, bSize);
+         ++b) {
       image_.setPixel(static_cast<int>(steep ? b : a), static_cast<int>(steep ? a : b), color);
     }
+  }
+}
+
+void ImageCanvas::LineOnPixels(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+  // Line() at ratio 1 between the centres of two pixels, in integers and straight into the
+  // image's rows: the same pixels, without the per-pixel extended arithmetic that made the
+  // probclass curves cost more than a millisecond.
+  const bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
+  const int64_t a0 = steep ? y0 : x0, b0 = steep ? x0 : y0;
+  const int64_t da = (steep ? y1 : x1) - a0, db = (steep ? x1 : y1) - b0;
+  if (da == 0) return;
+  const int64_t aSize = steep ? image_.height() : image_.width();
+  const int64_t bSize = steep ? image_.width() : image_.height();
+  const int64_t first = std::max<int64_t>(da > 0 ? a0 : a0 + da + 1, 0);
+  const int64_t last = std::min<int64_t>(da > 0 ? a0 + da : a0 + 1, aSize);
+  if (first >= last) return;
+  const QRgb color = qRgba(pen_.r, pen_.g, pen_.b, 255);
+  uchar* const bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  for (int64_t a = first; a < last; ++a) {
+    const int64_t b = PixelAcross(a - a0, b0, da, db);
+    if (b < 0 || b >= bSize) continue;
+    const int64_t x = steep ? b : a, y = steep ? a : b;
+    reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
   }
 }
 
@@ -122,6 +141,11 @@ void ImageCanvas::LineOnGrid(int32_t x, int32_t y, int32_t grid) {
     if (!ClipSegment(fx0, fy0, fx1, fy1, -2, -2, width + 1, height + 1)) return;
     x0 = std::llround(fx0), y0 = std::llround(fy0), x1 = std::llround(fx1),
     y1 = std::llround(fy1);
+  }
+  if (grid == 1 && image_.devicePixelRatio() == 1 && DirectPixels(image_)) {
+    LineOnPixels(x0, y0, x1, y1);
+    Changed();
+    return;
   }
   const long double g = grid;
   Line((x0 + 0.5L) / g, (y0 + 0.5L) / g, (x1 + 0.5L) / g, (y1 + 0.5L) / g, 1 / g);

@@ -45,6 +45,8 @@ class ImageCanvas : public Canvas {
   // The device pixels of the line between two pixel centres (in logical pixels) of a grid of
   // `unit` logical pixels, without its last grid pixel.
   void Line(long double x0, long double y0, long double x1, long double y1, long double unit);
+  // The same line at ratio 1 between the centres of two pixels.
+  void LineOnPixels(int64_t x0, int64_t y0, int64_t x1, int64_t y1);
   // Whether the box lies wholly beyond the image's right or bottom edge or before its origin.
   bool Outside(int64_t x1, int64_t y1, int64_t x2, int64_t y2) const;
   void Changed() const;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 
 #include "canvas.h"
 #include "controls.h"
+#include "geometry.h"
 #include "paintbox.h"
 #include "testing.h"
 
@@ -56,6 +58,63 @@ TEST_F(ImageCanvasTest, LineLeavesOutItsLastPixel) {
   // A line to the pen's own position draws nothing.
   canvas.LineTo(10, 5);
   EXPECT_EQ(PaintedCount(), 8);
+}
+
+// At ratio 1 the paint area finds a line's pixels in integers; they must be the pixels of the
+// rule every ratio uses, also where the line passes exactly half-way between two pixels and for
+// ends as far out as a line is ever drawn from.
+TEST(LinePixels, IntegersAtRatioOneFollowTheGeneralRule) {
+  const auto check = [](int64_t k, int64_t b0, int64_t da, int64_t db) {
+    const rt::Span span = rt::SpanAcross(k, 0.5L, b0 + 0.5L, da, db, 1);
+    EXPECT_EQ(span.count, 1) << k << " " << b0 << " " << da << " " << db;
+    EXPECT_EQ(rt::PixelAcross(k, b0, da, db), span.from) << k << " " << b0 << " " << da << " " << db;
+  };
+  // Every slope up to 12 pixels either way, every column, both directions: all the ties.
+  for (int64_t da = -12; da <= 12; ++da) {
+    if (da == 0) continue;
+    for (int64_t db = -std::abs(da); db <= std::abs(da); ++db) {
+      for (int64_t k = std::min<int64_t>(da, 0); k <= std::max<int64_t>(da, 0); ++k) {
+        for (int64_t b0 : {-3, 0, 7}) check(k, b0, da, db);
+      }
+    }
+  }
+  std::mt19937_64 random(7);
+  const int64_t reach = rt::kFar + 4096;
+  std::uniform_int_distribution<int64_t> coordinate(-reach, reach);
+  for (int i = 0; i < 200000; ++i) {
+    const int64_t a0 = coordinate(random), a1 = coordinate(random);
+    const int64_t b0 = coordinate(random), b1 = coordinate(random);
+    const int64_t da = a1 - a0, db = std::clamp(b1 - b0, -std::abs(da), std::abs(da));
+    if (da == 0) continue;
+    const int64_t k = std::uniform_int_distribution<int64_t>(std::min<int64_t>(da, 0),
+                                                             std::max<int64_t>(da, 0))(random);
+    check(k, b0, da, db);
+  }
+}
+
+// Pictures whose pixels are not plain QRgb words take the general rule; the same lines drawn
+// into both kinds of image give the same pixels.
+TEST(LinePixels, CanvasLinesAtRatioOneAreThoseOfTheGeneralRule) {
+  rt::testing::App();
+  QImage direct(64, 48, QImage::Format_ARGB32_Premultiplied);
+  QImage general(64, 48, QImage::Format_RGB888);
+  direct.fill(Qt::white);
+  general.fill(Qt::white);
+  rt::ImageCanvas fast{direct, rt::WindowFont()}, plain{general, rt::WindowFont()};
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int32_t> near(-20, 84), far(-200000, 200000);
+  for (int i = 0; i < 4000; ++i) {
+    const bool distant = i % 10 == 0;
+    const int32_t x0 = distant ? far(random) : near(random), y0 = near(random);
+    const int32_t x1 = near(random), y1 = distant ? far(random) : near(random);
+    const rt::Color colour{static_cast<uint8_t>(i), static_cast<uint8_t>(i / 7), 200};
+    for (rt::ImageCanvas* c : {&fast, &plain}) {
+      c->SetPenColor(colour);
+      c->MoveTo(x0, y0);
+      c->LineTo(x1, y1);
+    }
+  }
+  EXPECT_EQ(direct.convertToFormat(QImage::Format_RGB888), general);
 }
 
 TEST_F(ImageCanvasTest, FarAwayLinesAreClippedAndDrawnWhereTheyCross) {
