@@ -7,6 +7,8 @@
 #include <QBuffer>
 #include <QLineEdit>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "controls.h"
 #include "densities.h"
@@ -73,6 +75,34 @@ void Register(const char* p1, const char* p2) {
   }
 }
 
+// What two cores of this machine give at best on such a loop: the plain single-threaded miss
+// sum of a 0.5 prior from 320 to 1000 on one thread (`cores/1`), and on two threads at once
+// the plain miss sum from 660, half as many steps each, sharing nothing (`cores/2`). The
+// shipped press cannot beat the ratio of these two rows.
+void BM_Cores(benchmark::State& state) {
+  const ClassDensity density{219.5L, 184.75L};
+  for (auto _ : state) {
+    if (state.range(0) == 1) {
+      benchmark::DoNotOptimize(MissSum(320, 0.5L, density, {1}));
+    } else {
+      Extended other = 0;
+      {
+        const std::jthread thread([&other, density] { other = MissSum(660, 0.5L, density, {1}); });
+        benchmark::DoNotOptimize(MissSum(660, 0.5L, density, {1}));
+      }
+      benchmark::DoNotOptimize(other);
+    }
+  }
+}
+BENCHMARK(BM_Cores)
+    ->Name("cores")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
 // The picture of one press with priors 0.5 and 0.5, handed to `take` at each iteration.
 template <class Take>
 void TakePicture(benchmark::State& state, Take take) {
@@ -109,8 +139,14 @@ int main(int argc, char** argv) {
   Register("0.5", "0.5");
   Register("0.99", "0.01");
   Register("1", "1e-100");
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // The repetitions of all rows run in random order, so a press and its single-threaded
+  // counterpart meet the same moments of a busy machine; a flag given on the command line wins.
+  std::vector<char*> args(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
