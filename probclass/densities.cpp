@@ -1,5 +1,6 @@
 #include "densities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -26,6 +27,63 @@ struct Density {
     return rt::Exp(-0.5L * (z * z)) / divisor;
   }
   Extended mu, sigma, divisor;
+};
+
+// Whether p1 f1(x) > p2 f2(x), told without the class-1 exponential wherever that is certain:
+// ln(p1 f1(x) / (p2 f2(x))) estimated in double precision lies further than kMargin from 0,
+// while the rounding of the estimate and of the extended computation of both sides together
+// stays below 1e-10 (each z is formed from x - mu, so its error is relative; both sides stay
+// far above the smallest normal extended value, so theirs is too). Near the crossing, close to
+// underflow and far out in the tails the scan computes both sides. Priors, means or deviations
+// that a double does not hold normally switch it off; otherwise no skipped computation could
+// have raised an error.
+class CertainOrder {
+ public:
+  CertainOrder(Extended p1, Extended p2, const Estimates& e)
+      : usable_(Fill(p1, e.class1, side1_) && Fill(p2, e.class2, side2_)),
+        low_(std::max(side1_.low, side2_.low)),
+        high_(std::min(side1_.high, side2_.high)) {}
+
+  // +1: p1 f1(x) > p2 f2(x) certainly; -1: certainly not; 0: unknown.
+  int operator()(Extended x) const {
+    if (!usable_ || !(x > low_ && x < high_)) return 0;
+    const double l1 = side1_.Log(x), l2 = side2_.Log(x);
+    if (l1 < -kTail || l2 < -kTail) return 0;
+    return l1 - l2 > kMargin ? 1 : l1 - l2 < -kMargin ? -1 : 0;
+  }
+
+ private:
+  static constexpr double kMargin = 1e-6;
+  static constexpr double kTail = 11000;  // e^-11355 is the smallest normal extended value
+  static constexpr Extended kMaxZ = 148;  // z^2 / 2 stays below kTail
+
+  // ln(p f(x)) = scale - z^2 / 2, z = (x - mu) / sigma, for x in (low, high).
+  struct Side {
+    Extended mu = 0, low = 0, high = 0;
+    double inverse = 0, scale = 0;
+    double Log(Extended x) const {
+      const double z = static_cast<double>(x - mu) * inverse;
+      return scale - 0.5 * (z * z);
+    }
+  };
+
+  static bool Fill(Extended p, const ClassDensity& d, Side& side) {
+    const double prior = static_cast<double>(p), sigma = static_cast<double>(d.sigma);
+    if (!std::isnormal(prior) || prior < 0 || !std::isnormal(sigma) || sigma < 0 ||
+        sigma > 1e300 || !std::isfinite(static_cast<double>(d.mu))) {
+      return false;
+    }
+    side.mu = d.mu;
+    side.low = d.mu - kMaxZ * d.sigma;
+    side.high = d.mu + kMaxZ * d.sigma;
+    side.inverse = 1 / sigma;
+    side.scale = std::log(prior) - std::log(std::sqrt(2 * std::numbers::pi) * sigma);
+    return true;
+  }
+
+  Side side1_, side2_;
+  bool usable_;
+  Extended low_, high_;
 };
 
 }  // namespace
@@ -67,14 +125,15 @@ Estimates EstimateClasses(rt::RandomSource& random) {
 ThresholdScan ScanThreshold(Extended p1, Extended p2, const Estimates& estimates,
                             const Sharing& sharing) {
   if (sharing.threads > 1 && p2 != 0) {
-    // The first pass always runs, as with the starting values 1 and 0 below.
+    // The first pass always runs, as with the starting values 1 and 0 below. The class-1 side
+    // is only compared, so it is computed only where the comparison is not certain anyway.
     const StepSum scan = SumSteps(
         kScanStart, kStep,
-        [p1, p2, class1 = Density(estimates.class1), class2 = Density(estimates.class2)](
-            Extended x, Extended) {
-          const Extended g1 = p1 * class1(x);
+        [p1, p2, class1 = Density(estimates.class1), class2 = Density(estimates.class2),
+         order = CertainOrder(p1, p2, estimates)](Extended x, Extended) {
           const Extended g2 = p2 * class2(x);
-          return StepTerm{g2 * kStep, g1 > g2};
+          const int certain = order(x);
+          return StepTerm{g2 * kStep, certain != 0 ? certain > 0 : p1 * class1(x) > g2};
         },
         sharing);
     rt::fpu::Check();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "numtext.h"
 #include "priors.h"
 
@@ -139,6 +142,37 @@ TEST(SharedSums, GiveThePlainLoopsThresholdAndFigures) {
     EXPECT_EQ(shared.miss, plain.miss);
     EXPECT_EQ(shared.total, plain.total);
   }
+}
+
+// The shared scan decides most comparisons from an estimate of the densities' ratio and
+// computes the class-1 side only near the crossing; over many class shapes, priors from 1e-300
+// to 1 and crossings close to the scan's start, it must end at the plain loop's T with the
+// same false-alarm sum, bit for bit.
+TEST(SharedSums, ScanAgreesWithThePlainLoopOverManyClassShapes) {
+  std::mt19937_64 random(2026);
+  std::uniform_real_distribution<double> unit(0, 1);
+  int scans = 0;
+  for (int i = 0; scans < 150 && i < 100000; ++i) {
+    Estimates e;
+    e.class1.mu = -150 + 250 * unit(random);
+    e.class2.mu = e.class1.mu + 400 * unit(random);
+    e.class1.sigma = std::exp(std::log(0.5) + std::log(600.0) * unit(random));
+    e.class2.sigma = i % 3 == 0 ? e.class1.sigma : e.class1.sigma * (0.5 + unit(random));
+    const Extended p1 = i % 5 == 0 ? std::pow(10.0L, -300 * unit(random)) : unit(random);
+    const Extended p2 = i % 7 == 0 ? p1 : 1 - p1;
+    // Only shapes whose class-2 side wins clearly by x = 100, so every scan stays short.
+    const auto lnSide = [](Extended p, const ClassDensity& d, double x) {
+      const double z = (x - static_cast<double>(d.mu)) / static_cast<double>(d.sigma);
+      return std::log(static_cast<double>(p)) - std::log(static_cast<double>(d.sigma)) - z * z / 2;
+    };
+    if (p2 == 0 || lnSide(p2, e.class2, 100) < lnSide(p1, e.class1, 100) + 5) continue;
+    ++scans;
+    const ThresholdScan plain = ScanThreshold(p1, p2, e, {1});
+    const ThresholdScan shared = ScanThreshold(p1, p2, e, {2});
+    ASSERT_EQ(shared.threshold, plain.threshold) << "shape " << i;
+    ASSERT_EQ(shared.falseAlarmSum, plain.falseAlarmSum) << "shape " << i;
+  }
+  EXPECT_EQ(scans, 150);
 }
 
 TEST(WorkedCases, TinyFalseAlarmIsWrittenInScientificForm) {
