@@ -57,7 +57,8 @@ struct ThresholdScan {
 };
 
 // Both stepwise sums evaluate their densities on all cores by default; Sharing{1} is the plain
-// single-threaded loop. Every sharing gives the same figures, bit for bit.
+// single-threaded loop. The shared scan also skips the class-1 density wherever the comparison
+// is certain without it. Every sharing gives the same figures, bit for bit.
 
 // Steps from -100 by 0.001 to the first x where the weighted class-1 density no longer exceeds
 // the weighted class-2 one; T lies one step beyond it.
