@@ -68,11 +68,15 @@ class CertainOrder {
   };
 
   static bool Fill(Extended p, const ClassDensity& d, Side& side) {
-    const double prior = static_cast<double>(p), sigma = static_cast<double>(d.sigma);
-    if (!std::isnormal(prior) || prior < 0 || !std::isnormal(sigma) || sigma < 0 ||
-        sigma > 1e300 || !std::isfinite(static_cast<double>(d.mu))) {
+    // Checked before any conversion, which could itself raise an overflow.
+    const auto inRange = [](Extended v, Extended low) {
+      return std::isfinite(v) && std::fabs(v) >= low && std::fabs(v) <= 1e300L;
+    };
+    if (!inRange(p, 1e-300L) || p < 0 || !inRange(d.sigma, 1e-300L) || d.sigma < 0 ||
+        !inRange(d.mu, 0)) {
       return false;
     }
+    const double prior = static_cast<double>(p), sigma = static_cast<double>(d.sigma);
     side.mu = d.mu;
     side.low = d.mu - kMaxZ * d.sigma;
     side.high = d.mu + kMaxZ * d.sigma;

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <random>
 
+#include "errors.h"
+#include "fpu.h"
 #include "numtext.h"
+#include "throwstext.h"
 #include "priors.h"
 
 namespace {
@@ -173,6 +176,22 @@ TEST(SharedSums, ScanAgreesWithThePlainLoopOverManyClassShapes) {
     ASSERT_EQ(shared.falseAlarmSum, plain.falseAlarmSum) << "shape " << i;
   }
   EXPECT_EQ(scans, 150);
+}
+
+// A class of one repeated value has deviation 0: the plain scan divides by zero at its first
+// step, and the shared scan, which then never skips a side, stops with the same error.
+TEST(SharedSums, ScanStopsWithThePlainLoopsErrorOnAZeroDeviation) {
+  for (const bool first : {true, false}) {
+    Estimates e{{219.5L, 184.75L}, {419.5L, 184.75L}};
+    (first ? e.class1 : e.class2).sigma = 0;
+    for (const unsigned threads : {1u, 2u}) {
+      rt::fpu::Clear();
+      EXPECT_TRUE(rt::testing::ThrowsText<rt::FloatError>(
+          [&] { ScanThreshold(0.5L, 0.5L, e, {threads}); }, rt::kDivByZeroText))
+          << (first ? "class 1, " : "class 2, ") << threads << " threads";
+    }
+  }
+  rt::fpu::Clear();
 }
 
 TEST(WorkedCases, TinyFalseAlarmIsWrittenInScientificForm) {
