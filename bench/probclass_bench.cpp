@@ -77,8 +77,9 @@ void Register(const char* p1, const char* p2) {
 
 // What two cores of this machine give at best on such a loop: the plain single-threaded miss
 // sum of a 0.5 prior from 320 to 1000 on one thread (`cores/1`), and on two threads at once
-// the plain miss sum from 660, half as many steps each, sharing nothing (`cores/2`). The
-// shipped press cannot beat the ratio of these two rows.
+// the plain miss sum from 660, half as many steps each, sharing nothing (`cores/2`). Threads
+// alone cannot take a press below the ratio of these two rows; the shipped press goes below
+// it only by the class-1 densities its scan does not need.
 void BM_Cores(benchmark::State& state) {
   const ClassDensity density{219.5L, 184.75L};
   for (auto _ : state) {

@@ -19,14 +19,14 @@ int64_t FirstFrom(long double v, long double ratio) {
   return static_cast<int64_t>(std::ceil(v * ratio - 0.5L));
 }
 
-// Above ratio 1 outlines are stroked one logical pixel wide around the pixel centres, so they
-// cover the logical pixels the one-pixel outline covers at ratio 1, in device resolution.
 // Formats whose pixels are the QRgb values setPixel stores unchanged (opaque colours only).
 bool DirectPixels(const QImage& image) {
   return image.format() == QImage::Format_ARGB32_Premultiplied ||
          image.format() == QImage::Format_ARGB32;
 }
 
+// Above ratio 1 outlines are stroked one logical pixel wide around the pixel centres, so they
+// cover the logical pixels the one-pixel outline covers at ratio 1, in device resolution.
 bool Scaled(const QImage& image) { return image.devicePixelRatio() != 1; }
 QPen OutlinePen(const QImage& image, Color c) { return QPen(ToQColor(c), Scaled(image) ? 1 : 0); }
 QRectF OutlineBox(const QImage& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
