@@ -1,11 +1,12 @@
-// One whole accepted press of probclass (samples, estimates, the drawing, threshold scan, miss
-// integral and figures) through the real window: as shipped, and beside it the same steps with
-// the plain single-threaded sums. `--benchmark_filter=press_0.5_0.5` picks one such pair.
+// One whole accepted press of probclass (samples, estimates, threshold scan, miss integral,
+// figures and the drawing) through the real window: as shipped, and beside it the same press
+// with the plain single-threaded sums. `--benchmark_filter=press_0.5_0.5` picks one such pair.
 // Also taking a press's picture away: the PNG the clipboard and a PNG file get, and the SVG.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
 #include <QLineEdit>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,51 +14,21 @@
 #include "controls.h"
 #include "densities.h"
 #include "form.h"
-#include "numtext.h"
 #include "paintbox.h"
 #include "picture.h"
-#include "plot.h"
 #include "testing.h"
 
 namespace {
 
 using namespace probclass;
 
-// The shipped handler's steps, on the same window, with the sums on one thread.
-void SingleThreadedPress(TForm1& form, rt::ClockRandom& random) {
-  const Extended p1 = rt::StrToFloat(rt::Text(rt::testing::Find<QLineEdit>(&form, "Edit1")));
-  const Extended p2 = rt::StrToFloat(rt::Text(rt::testing::Find<QLineEdit>(&form, "Edit2")));
-  if (!PriorsAccepted(p1, p2)) return;
-  rt::PaintBox* paintBox = rt::testing::Find<rt::PaintBox>(&form, "PaintBox1");
-  rt::Canvas& canvas = paintBox->canvas();
-  paintBox->Repaint();
-  DrawFrame(canvas);
-  random.Randomize();
-  const Estimates estimates = EstimateClasses(random);
-  DrawDensities(canvas, estimates, p1, p2);
-  DrawFrame(canvas);
-  const ThresholdScan scan = ScanThreshold(p1, p2, estimates, {1});
-  const Extended missSum = MissSum(scan.threshold, p1, estimates.class1, {1});
-  DrawThreshold(canvas, scan.threshold);
-  const Figures figures = FinalFigures(p1, p2, scan.falseAlarmSum, missSum);
-  rt::SetText(rt::testing::Find<QLineEdit>(&form, "Edit3"), rt::FloatToStr(figures.falseAlarm));
-  rt::SetText(rt::testing::Find<QLineEdit>(&form, "Edit4"), rt::FloatToStr(figures.miss));
-  rt::SetText(rt::testing::Find<QLineEdit>(&form, "Edit5"), rt::FloatToStr(figures.total));
-}
-
+// One press of the window as shipped, or of a window whose sums run on one thread.
 void Press(benchmark::State& state, const char* p1, const char* p2, bool shipped) {
   rt::testing::App();
-  TForm1 form;
+  TForm1 form(std::make_unique<rt::ClockRandom>(), shipped ? Sharing{} : Sharing{1});
   rt::testing::Find<QLineEdit>(&form, "Edit1")->setText(p1);
   rt::testing::Find<QLineEdit>(&form, "Edit2")->setText(p2);
-  rt::ClockRandom random;
-  for (auto _ : state) {
-    if (shipped) {
-      form.Button1Click();
-    } else {
-      SingleThreadedPress(form, random);
-    }
-  }
+  for (auto _ : state) form.Button1Click();
   if (rt::Text(rt::testing::Find<QLineEdit>(&form, "Edit5")).empty()) {
     state.SkipWithError("no figures");
   }

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "errors.h"
 #include "extmath.h"
 #include "fpu.h"
 
@@ -197,6 +198,31 @@ Figures FinalFigures(Extended p1, Extended p2, Extended falseAlarmSum, Extended 
   f.total = f.falseAlarm + f.miss;
   rt::fpu::Check();
   return f;
+}
+
+Classification Classify(Extended p1, Extended p2, rt::RandomSource& random,
+                        const Sharing& sharing) {
+  Classification r;
+  r.p1 = p1;
+  r.p2 = p2;
+  r.accepted = PriorsAccepted(p1, p2);
+  if (!r.accepted) return r;
+  // Only the press's own arithmetic may stop it.
+  rt::fpu::Clear();
+  try {
+    random.Randomize();
+    r.estimates = EstimateClasses(random);
+    r.reached = Stage::Estimates;
+    r.scan = ScanThreshold(p1, p2, r.estimates, sharing);
+    r.reached = Stage::Scan;
+    r.missSum = MissSum(r.scan.threshold, p1, r.estimates.class1, sharing);
+    r.reached = Stage::Miss;
+    r.figures = FinalFigures(p1, p2, r.scan.falseAlarmSum, r.missSum);
+    r.reached = Stage::Figures;
+  } catch (const rt::FloatError& e) {
+    r.failure = e.what();
+  }
+  return r;
 }
 
 }  // namespace probclass

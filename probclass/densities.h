@@ -1,9 +1,12 @@
 // The computation of probclass: two random samples of one integer feature, a normal density
 // estimated for each class, the Bayes threshold for the given priors and the error figures.
-// Plain data in and out; the window calls the steps in order and draws in between.
+// Plain data in and out: one press is one call of Classify, whose result the window draws and
+// writes; the steps it runs stand alone as well, for tests and benchmarks.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "extended.h"
 #include "random.h"
@@ -76,5 +79,31 @@ struct Figures {
 };
 
 Figures FinalFigures(Extended p1, Extended p2, Extended falseAlarmSum, Extended missSum);
+
+// The steps of a press in their order.
+enum class Stage { None, Estimates, Scan, Miss, Figures };
+
+// Everything one press computes. A press of accepted priors runs every step unless one raises
+// a floating-point error; the result then holds the steps completed before it and the error's
+// text, so that the window can show what it showed up to there and then the same error.
+struct Classification {
+  Extended p1 = 0;
+  Extended p2 = 0;
+  bool accepted = false;  // rejected priors compute nothing
+  Stage reached = Stage::None;
+  Estimates estimates;   // from Stage::Estimates on
+  ThresholdScan scan;    // from Stage::Scan on
+  Extended missSum = 0;  // from Stage::Miss on
+  Figures figures;       // at Stage::Figures
+  std::optional<std::string> failure;  // the floating-point error that stopped the press
+
+  bool Reached(Stage stage) const { return reached >= stage; }
+};
+
+// One press: the check of the priors, then (only if they pass) the generator seeded as the
+// program seeds it at each press, the samples and estimates, the threshold scan, the miss sum
+// and the figures.
+Classification Classify(Extended p1, Extended p2, rt::RandomSource& random,
+                        const Sharing& sharing = {});
 
 }  // namespace probclass

@@ -3,6 +3,7 @@
 #include "application.h"
 #include "controls.h"
 #include "densities.h"
+#include "errors.h"
 #include "numtext.h"
 #include "paintbox.h"
 #include "picture.h"
@@ -11,7 +12,8 @@
 
 using namespace probclass;
 
-TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(random)) {
+TForm1::TForm1(std::unique_ptr<rt::RandomSource> random, Sharing sharing)
+    : state_{std::move(random), sharing} {
   rt::SetupForm(this, kWindowCaption, kClientWidth, kClientHeight);
   Button1 = rt::MakeButton(this, "Button1", {398, 8, 187, 48}, "Показать результат");
   Edit1 = rt::MakeEdit(this, "Edit1", {162, 8, 121, 21});
@@ -42,31 +44,18 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
 void TForm1::Button1Click() {
   const Extended p1 = rt::StrToFloat(rt::Text(Edit1));
   const Extended p2 = rt::StrToFloat(rt::Text(Edit2));
-  if (!PriorsAccepted(p1, p2)) {
+  const Classification result = Classify(p1, p2, *state_.random, state_.sharing);
+  if (!result.accepted) {
     rt::ShowMessage(kPriorsRejectedText);
     return;
   }
-  rt::Canvas& canvas = PaintBox1->canvas();
   PaintBox1->Repaint();
   rt::DescribePicture(PaintBox1, {});
-  DrawFrame(canvas);
-
-  random_->Randomize();
-  const Estimates estimates = EstimateClasses(*random_);
-  DrawDensities(canvas, estimates, p1, p2);
-  DrawFrame(canvas);
-
-  const ThresholdScan scan = ScanThreshold(p1, p2, estimates);
-  const Extended missSum = MissSum(scan.threshold, p1, estimates.class1);
-  DrawThreshold(canvas, scan.threshold);
-
-  const Figures figures = FinalFigures(p1, p2, scan.falseAlarmSum, missSum);
-  rt::SetText(Edit3, rt::FloatToStr(figures.falseAlarm));
-  rt::SetText(Edit4, rt::FloatToStr(figures.miss));
-  rt::SetText(Edit5, rt::FloatToStr(figures.total));
-  rt::DescribePicture(PaintBox1, "Плотности классов C1 (красная) и C2 (синяя), умноженные на "
-                                 "p(C1) и p(C2); порог " + rt::FloatToStr(scan.threshold) +
-                                 " (зелёная линия); вероятность ложной тревоги " + rt::Text(Edit3) +
-                                 ", вероятность пропуска обнаружения ошибки " + rt::Text(Edit4) +
-                                 ", суммарная ошибка классификации " + rt::Text(Edit5));
+  DrawResult(result, PaintBox1->canvas());
+  // What the press completed is drawn; its error ends the press as it always has.
+  if (result.failure) throw rt::FloatError(*result.failure);
+  rt::SetText(Edit3, rt::FloatToStr(result.figures.falseAlarm));
+  rt::SetText(Edit4, rt::FloatToStr(result.figures.miss));
+  rt::SetText(Edit5, rt::FloatToStr(result.figures.total));
+  rt::DescribePicture(PaintBox1, PictureDescription(result));
 }

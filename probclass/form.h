@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "random.h"
+#include "stepwise.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,10 +16,12 @@ class PaintBox;
 
 class TForm1 : public QWidget {
  public:
-  // The random source of the samples; the clock-seeded one unless the caller gives its own.
-  explicit TForm1(std::unique_ptr<rt::RandomSource> random = std::make_unique<rt::ClockRandom>());
+  // The random source of the samples, the clock-seeded one unless the caller gives its own;
+  // the stepwise sums run on all cores unless the caller shares them out otherwise.
+  explicit TForm1(std::unique_ptr<rt::RandomSource> random = std::make_unique<rt::ClockRandom>(),
+                  probclass::Sharing sharing = {});
 
-  // Reads the priors, checks them, draws the densities and the threshold and writes the
+  // Reads the priors, classifies, draws the densities and the threshold and writes the
   // false-alarm, miss and total error figures.
   void Button1Click();
 
@@ -36,5 +39,10 @@ class TForm1 : public QWidget {
   QLabel* Label4;
   QLabel* Label5;
 
-  std::unique_ptr<rt::RandomSource> random_;
+  // What lives from one press to the next: where the samples come from and how the sums run.
+  struct State {
+    std::unique_ptr<rt::RandomSource> random;
+    probclass::Sharing sharing;
+  };
+  State state_;
 };

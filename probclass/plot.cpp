@@ -1,6 +1,7 @@
 #include "plot.h"
 
 #include "fpu.h"
+#include "numtext.h"
 #include "rounding.h"
 
 namespace probclass {
@@ -48,6 +49,28 @@ void DrawThreshold(rt::Canvas& canvas, Extended threshold) {
   const int32_t column = rt::Round(threshold);
   canvas.MoveTo(column, 0);
   canvas.LineTo(column, kBottom);
+}
+
+void DrawResult(const Classification& result, rt::Canvas& canvas) {
+  DrawFrame(canvas);
+  if (!result.Reached(Stage::Estimates)) return;
+  DrawDensities(canvas, result.estimates, result.p1, result.p2);
+  DrawFrame(canvas);
+  if (!result.Reached(Stage::Miss)) return;
+  DrawThreshold(canvas, result.scan.threshold);
+}
+
+std::string PictureDescription(const Classification& result) {
+  std::string text =
+      "Плотности классов C1 (красная) и C2 (синяя), умноженные на p(C1) и p(C2); порог ";
+  text += rt::FloatToStr(result.scan.threshold);
+  text += " (зелёная линия); вероятность ложной тревоги ";
+  text += rt::FloatToStr(result.figures.falseAlarm);
+  text += ", вероятность пропуска обнаружения ошибки ";
+  text += rt::FloatToStr(result.figures.miss);
+  text += ", суммарная ошибка классификации ";
+  text += rt::FloatToStr(result.figures.total);
+  return text;
 }
 
 }  // namespace probclass

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "canvas.h"
 #include "densities.h"
@@ -19,5 +20,15 @@ void DrawFrame(rt::Canvas& canvas);
 // finer than its pixels the curves are sampled on its fine grid.
 void DrawDensities(rt::Canvas& canvas, const Estimates& estimates, Extended p1, Extended p2);
 void DrawThreshold(rt::Canvas& canvas, Extended threshold);
+
+// The picture of a press, as far as the press got: the frame; from the estimates on, the curves
+// and the frame again; from the miss sum on, the threshold line. The curves evaluate the
+// densities at their columns, so a zero deviation stops the drawing with its floating-point
+// error right after the frame, where the press has always stopped.
+void DrawResult(const Classification& result, rt::Canvas& canvas);
+
+// What the picture of a completed press shows, for screen readers: the curves, the threshold
+// and the three figures as the fields show them.
+std::string PictureDescription(const Classification& result);
 
 }  // namespace probclass

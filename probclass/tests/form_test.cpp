@@ -158,6 +158,31 @@ TEST_F(ProbclassWindow, BadTextGivesTheConversionErrorAndDrawsNothing) {
   EXPECT_FALSE(Drawn());
 }
 
+// A first prior so small that its sum with 1 is exactly 1 passes the check, and the false-alarm
+// sum divided by it overflows: the whole picture stands, threshold line included, then the
+// error box; the fields and the description keep what they had before the figures.
+TEST_F(ProbclassWindow, TinyFirstPriorOverflowsAfterTheWholePicture) {
+  rt::testing::BoxRecorder boxes;
+  rt::SetText(Edit("Edit3"), "kept");
+  Press("1e-4940", "1");
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].kind, rt::ShownBox::Kind::Error);
+  EXPECT_EQ(boxes.Boxes()[0].text, "Floating point overflow.");
+  EXPECT_EQ(Text("Edit3"), "kept");
+  EXPECT_EQ(Text("Edit5"), "");
+  EXPECT_EQ(Described(), rt::kEmptyPictureText);
+  const auto& ops = Find<rt::PaintBox>(&form, "PaintBox1")->Record().Ops();
+  ASSERT_GE(ops.size(), 3u);
+  const rt::CanvasOp& pen = ops[ops.size() - 3];
+  EXPECT_EQ(pen.kind, rt::CanvasOp::Kind::Pen);
+  EXPECT_EQ(pen.color, rt::clGreen);
+  // T = -99.999: the line stands left of the area.
+  EXPECT_EQ(ops[ops.size() - 2].kind, rt::CanvasOp::Kind::MoveTo);
+  EXPECT_EQ(ops.back().kind, rt::CanvasOp::Kind::LineTo);
+  EXPECT_EQ(ops.back().v[0], -100);
+  EXPECT_EQ(ops.back().v[1], 472);
+}
+
 TEST_F(ProbclassWindow, TheMessageIsARealModalBox) {
   rt::testing::Type(Edit("Edit1"), "0.33");
   rt::testing::Type(Edit("Edit2"), "0.66");

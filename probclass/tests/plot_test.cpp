@@ -6,8 +6,12 @@
 
 #include "canvas.h"
 #include "controls.h"
+#include "errors.h"
+#include "fpu.h"
+#include "numtext.h"
 #include "paintbox.h"
 #include "testing.h"
+#include "throwstext.h"
 
 namespace {
 
@@ -86,6 +90,90 @@ TEST(Plot, ThresholdLineStandsAtTheRoundedThreshold) {
     EXPECT_EQ(canvas.Ops()[2], std::string(move).replace(0, 6, "LineTo").replace(
                                    std::string(move).find(",0)"), 3, ",472)"));
   }
+}
+
+// A press of the priors 0.5 and 0.5 that got as far as `reached`.
+Classification PressUpTo(Stage reached) {
+  Classification r;
+  r.p1 = r.p2 = 0.5L;
+  r.accepted = true;
+  r.reached = reached;
+  r.estimates = {{219.5L, 184.75L}, {419.5L, 184.75L}};
+  r.scan = {319.6L, 0.15L};
+  r.missSum = 0.15L;
+  r.figures = {0.3L, 0.3L, 0.6L};
+  return r;
+}
+
+// The picture stands as far as the press got: the threshold only once the miss sum is done,
+// as the press has always drawn it after the sum.
+TEST(Plot, ResultIsDrawnAsFarAsThePressGot) {
+  const std::size_t curves = 2 + 641 + 2 + 641;
+  const std::vector<std::string> threshold = {"Pen(0,128,0)", "MoveTo(320,0)", "LineTo(320,472)"};
+  const std::pair<Stage, std::size_t> cases[] = {{Stage::None, 6},
+                                                 {Stage::Estimates, 6 + curves + 6},
+                                                 {Stage::Scan, 6 + curves + 6},
+                                                 {Stage::Miss, 6 + curves + 6 + 3},
+                                                 {Stage::Figures, 6 + curves + 6 + 3}};
+  for (const auto& [stage, count] : cases) {
+    rt::RecordingCanvas canvas;
+    DrawResult(PressUpTo(stage), canvas);
+    const auto& ops = canvas.Ops();
+    SCOPED_TRACE(static_cast<int>(stage));
+    ASSERT_EQ(ops.size(), count);
+    EXPECT_EQ(std::vector<std::string>(ops.begin(), ops.begin() + 6), kFrame);
+    if (stage >= Stage::Estimates) {
+      EXPECT_EQ(ops[6], "Pen(255,0,0)");
+      EXPECT_EQ(std::vector<std::string>(ops.begin() + 6 + curves, ops.begin() + 12 + curves),
+                kFrame);
+    }
+    if (stage >= Stage::Miss) {
+      EXPECT_EQ(std::vector<std::string>(ops.end() - 3, ops.end()), threshold);
+    }
+  }
+}
+
+// A class of one value: its density divides by zero at the first column of the red curve, right
+// after the frame, whatever the computation of the press went on to.
+TEST(Plot, AZeroDeviationStopsTheRedCurveAtItsFirstPoint) {
+  Classification r = PressUpTo(Stage::Estimates);
+  r.estimates.class1 = {-95, 0};
+  r.failure = rt::kDivByZeroText;
+  rt::RecordingCanvas canvas;
+  rt::fpu::Clear();
+  EXPECT_TRUE(rt::testing::ThrowsText<rt::FloatError>([&] { DrawResult(r, canvas); },
+                                                      rt::kDivByZeroText));
+  rt::fpu::Clear();
+  std::vector<std::string> expected = kFrame;
+  expected.insert(expected.end(), {"Pen(255,0,0)", "MoveTo(0,0)"});
+  EXPECT_EQ(canvas.Ops(), expected);
+}
+
+TEST(Plot, DescriptionNamesTheCurvesTheThresholdAndTheFigures) {
+  Classification extreme = PressUpTo(Stage::Figures);
+  extreme.scan.threshold = kScanStart + kStep;
+  extreme.figures = {1, 0, 1};
+  const Classification halves = PressUpTo(Stage::Figures);
+  const std::string head =
+      "Плотности классов C1 (красная) и C2 (синяя), умноженные на p(C1) и p(C2); порог ";
+  struct Case {
+    const Classification& result;
+    char separator;
+    std::string tail;
+  };
+  const Case cases[] = {
+      {extreme, '.',
+       "-99.999 (зелёная линия); вероятность ложной тревоги 1, вероятность пропуска обнаружения "
+       "ошибки 0, суммарная ошибка классификации 1"},
+      {halves, ',',
+       "319,6 (зелёная линия); вероятность ложной тревоги 0,3, вероятность пропуска обнаружения "
+       "ошибки 0,3, суммарная ошибка классификации 0,6"},
+  };
+  for (const Case& c : cases) {
+    rt::SetDecimalSeparator(c.separator);
+    EXPECT_EQ(PictureDescription(c.result), head + c.tail);
+  }
+  rt::SetDecimalSeparator('.');
 }
 
 TEST(Plot, PixelsOfFrameAndThresholdOnThePaintArea) {
