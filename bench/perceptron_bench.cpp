@@ -1,5 +1,6 @@
 // The perceptron's worst case: 10 classes of 15 objects with 10 features that cannot be
-// separated, so the training runs all 100 passes.
+// separated, so the training runs all 100 passes. Every row goes through the functions the
+// window calls.
 #include <benchmark/benchmark.h>
 
 #include <QLineEdit>
@@ -23,26 +24,33 @@ std::vector<int32_t> Draws() {
   return values;
 }
 
-Training WorstSample() {
-  Training s;
-  s.K = kMaxClasses;
-  s.M = kMaxObjects;
-  s.N = kMaxFeatures;
+// The window's own computation of a press on the worst counts.
+TrainingRun WorstRun() {
   rt::SequenceRandom random(Draws());
-  GenerateSample(s, random);
-  return s;
+  return TrainOnRandomSample(Training{}, {"10", "15", "10"}, random);
 }
 
+// The training alone, on the sample of the worst press.
 void BM_TrainWorstCase(benchmark::State& state) {
-  const Training sample = WorstSample();
-  Training s = sample;
-  if (!Train(s).limitReached) state.SkipWithError("the sample was separated");
+  const TrainingRun run = WorstRun();
+  if (!run.trained.limitReached) state.SkipWithError("the sample was separated");
+  Training s = run.training;
   for (auto _ : state) {
-    s = sample;
+    s = run.training;
     benchmark::DoNotOptimize(Train(s));
   }
 }
 BENCHMARK(BM_TrainWorstCase)->Unit(benchmark::kMillisecond);
+
+// The press's one call: counts read, sample drawn and listed, training with its course,
+// functions listed. The sequence starts over at every press, so each draws the same sample.
+void BM_TrainOnRandomSampleWorstCase(benchmark::State& state) {
+  if (!WorstRun().trained.limitReached) state.SkipWithError("the sample was separated");
+  rt::SequenceRandom random(Draws());
+  const CountTexts counts{"10", "15", "10"};
+  for (auto _ : state) benchmark::DoNotOptimize(TrainOnRandomSample(Training{}, counts, random));
+}
+BENCHMARK(BM_TrainOnRandomSampleWorstCase)->Unit(benchmark::kMillisecond);
 
 // The whole press of the button: sample, listing, training, pass-limit box (recorded), functions.
 void BM_Button1ClickWorstCase(benchmark::State& state) {

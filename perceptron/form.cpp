@@ -1,24 +1,30 @@
 #include "form.h"
 
-#include <optional>
+#include <string>
+#include <vector>
 
 #include "application.h"
-#include "numtext.h"
+#include "errors.h"
 #include "window.h"
 
 using namespace perceptron;
 
 namespace {
 
-// Reads a count; out of its range the message is shown and nothing is returned, so that the
-// stores of the sample and the weights are never overrun.
-std::optional<int32_t> ReadCount(const QLineEdit* edit, int32_t max, const char* rangeText) {
-  const int32_t value = rt::StrToInt(rt::Text(edit));
-  if (!CountInRange(value, max)) {
-    rt::ShowMessage(rangeText);
-    return std::nullopt;
+// Shows why a press stopped: the program's own message, or the error box of an error the
+// handler does not catch, raised again as it was raised while computing.
+void ShowStop(const Stop& stop) {
+  switch (stop.kind) {
+    case Stop::Kind::None:
+      return;
+    case Stop::Kind::Message:
+      rt::ShowMessage(stop.text);
+      return;
+    case Stop::Kind::ConvertError:
+      throw rt::ConvertError(stop.text);
+    case Stop::Kind::FloatError:
+      throw rt::FloatError(stop.text);
   }
-  return value;
 }
 
 }  // namespace
@@ -56,30 +62,22 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
 }
 
 void TForm1::Button1Click() {
+  const CountTexts counts{rt::Text(Edit1), rt::Text(Edit2), rt::Text(Edit3)};
+  const TrainingRun run = TrainOnRandomSample(state_.Training, counts, *random_);
+  state_.Training = run.training;
   Memo1->Clear();
-  Training& t = state_.Training;
-  // Each count is stored as soon as it is read: a later bad text leaves the earlier ones new.
-  const auto k = ReadCount(Edit1, kMaxClasses, kClassesRangeText);
-  if (!k) return;
-  t.K = *k;
-  const auto m = ReadCount(Edit2, kMaxObjects, kObjectsRangeText);
-  if (!m) return;
-  t.M = *m;
-  const auto n = ReadCount(Edit3, kMaxFeatures, kFeaturesRangeText);
-  if (!n) return;
-  t.N = *n;
-
-  GenerateSample(t, *random_);
-  Memo1->AddLines(SampleListing(t));
-  if (Train(t).limitReached) rt::ShowMessage(kPassLimitText);
-  Memo1->AddLines(DecisionFunctionListing(t));
-  StringGrid1->setRowCount(t.N);
+  if (run.stop) return ShowStop(run.stop);
+  Memo1->AddLines(run.sampleLines);
+  if (run.trained.limitReached) rt::ShowMessage(kPassLimitText);
+  Memo1->AddLines(run.functionLines);
+  StringGrid1->setRowCount(run.gridRows);
 }
 
 void TForm1::Button2Click() {
-  FeatCol x;
-  const Training& t = state_.Training;
-  for (int32_t f = 1; f <= t.N; ++f)
-    x[f] = rt::ToReal(rt::StrToFloat(StringGrid1->Cell(0, f - 1)));
-  rt::ShowMessage(ClassMessage(Classify(t, x)));
+  // The rows of the features of the last training; none before the first.
+  std::vector<std::string> cells;
+  for (int32_t row = 0; row < state_.Training.N; ++row) cells.push_back(StringGrid1->Cell(0, row));
+  const Classification verdict = ClassifyTestVector(state_.Training, cells);
+  if (verdict.stop) return ShowStop(verdict.stop);
+  rt::ShowMessage(verdict.message);
 }

@@ -1,5 +1,6 @@
-// The perceptron window: reads the counts and the test vector, runs training and
-// classification, and writes the memo, the grid rows and the message boxes.
+// The perceptron window: reads the counts and the test vector, hands each press to its one
+// call of the computation, and writes the memo, the grid rows and the message boxes from what
+// that call returns.
 #pragma once
 
 #include <QWidget>
@@ -9,7 +10,8 @@
 #include "random.h"
 #include "training.h"
 
-// Everything the program keeps between events besides the controls.
+// Everything the program keeps between events besides the controls: the counts, sample and
+// weights of the last training, which the classifications read.
 struct PerceptronState {
   perceptron::Training Training;
 };

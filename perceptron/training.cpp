@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "errors.h"
 #include "numtext.h"
 
 namespace perceptron {
@@ -74,30 +75,44 @@ TrainingResult Train(Training& s) {
   for (int32_t c = 1; c <= s.K; ++c)
     for (int32_t f = 1; f <= s.N + 1; ++f) s.Weights(c)[f] = 0;
   TrainingResult r;
+  r.course.reserve(kPassLimit);
   bool corrected = true;
   while (corrected && r.passes < kPassLimit) {
-    corrected = false;
+    Pass pass;
     // Classes alternate: object 1 of every class, then object 2 of every class, ...
     for (int32_t o = 1; o <= s.M; ++o)
       for (int32_t i = 1; i <= s.K; ++i)
-        if (Present(s, i, s.Object(i, o))) corrected = true;
+        if (Present(s, i, s.Object(i, o))) ++pass.corrections;
+    corrected = pass.corrections > 0;
+    pass.weights = s.weights;
+    r.course.push_back(pass);
     ++r.passes;
   }
   r.limitReached = r.passes == kPassLimit;
   return r;
 }
 
-int32_t Classify(const Training& s, const FeatCol& x) {
+namespace {
+
+// The class of the largest of d1 .. dk, the lowest on a tie; 1 when k is 0.
+int32_t Largest(const std::array<Real, kMaxClasses>& d, int32_t k) {
   int32_t best = 1;
-  Real bestValue = 0;
-  for (int32_t c = 1; c <= s.K; ++c) {
-    const Real d = DecisionValue(s, c, x);
-    if (c == 1 || d > bestValue) {
-      best = c;
-      bestValue = d;
-    }
-  }
+  for (int32_t c = 2; c <= k; ++c)
+    if (d[static_cast<std::size_t>(c - 1)] > d[static_cast<std::size_t>(best - 1)]) best = c;
   return best;
+}
+
+// d1(x) .. dK(x) into `d`, class by class: a value beyond the Real range stops at its class.
+void DecisionValues(const Training& s, const FeatCol& x, std::array<Real, kMaxClasses>& d) {
+  for (int32_t c = 1; c <= s.K; ++c) d[static_cast<std::size_t>(c - 1)] = DecisionValue(s, c, x);
+}
+
+}  // namespace
+
+int32_t Classify(const Training& s, const FeatCol& x) {
+  std::array<Real, kMaxClasses> d{};
+  DecisionValues(s, x, d);
+  return Largest(d, s.K);
 }
 
 std::string ClassHeaderLine(int32_t c) { return rt::IntToStr(c) + " класс:"; }
@@ -144,6 +159,72 @@ std::vector<std::string> DecisionFunctionListing(const Training& s) {
 
 std::string ClassMessage(int32_t c) {
   return "Представленный объект относится к " + rt::IntToStr(c) + "-му классу.";
+}
+
+namespace {
+
+// Runs `step`; a text that is not a number or a floating-point error becomes the stop that
+// ends the press, with the error's own text.
+template <class Step>
+Stop Guarded(Step&& step) {
+  try {
+    step();
+  } catch (const rt::ConvertError& e) {
+    return {Stop::Kind::ConvertError, e.what()};
+  } catch (const rt::FloatError& e) {
+    return {Stop::Kind::FloatError, e.what()};
+  }
+  return {};
+}
+
+}  // namespace
+
+TrainingRun TrainOnRandomSample(const Training& kept, const CountTexts& counts,
+                                rt::RandomSource& random) {
+  TrainingRun run;
+  run.training = kept;
+  Training& t = run.training;
+  const struct {
+    const std::string& text;
+    int32_t max;
+    const char* rangeText;
+    int32_t& count;
+  } reads[] = {{counts.classes, kMaxClasses, kClassesRangeText, t.K},
+               {counts.objects, kMaxObjects, kObjectsRangeText, t.M},
+               {counts.features, kMaxFeatures, kFeaturesRangeText, t.N}};
+  // Each count is stored as soon as it is read: a later bad text leaves the earlier ones new.
+  // Out of its range a count would overrun the stores of the sample and the weights.
+  for (const auto& read : reads) {
+    int32_t value = 0;
+    run.stop = Guarded([&] { value = rt::StrToInt(read.text); });
+    if (run.stop) return run;
+    if (!CountInRange(value, read.max)) {
+      run.stop = {Stop::Kind::Message, read.rangeText};
+      return run;
+    }
+    read.count = value;
+  }
+  GenerateSample(t, random);
+  run.sampleLines = SampleListing(t);
+  run.trained = Train(t);
+  run.functionLines = DecisionFunctionListing(t);
+  run.gridRows = t.N;
+  return run;
+}
+
+Classification ClassifyTestVector(const Training& s, const std::vector<std::string>& cells) {
+  Classification r;
+  r.stop = Guarded([&] {
+    for (int32_t f = 1; f <= s.N; ++f) {
+      const auto row = static_cast<std::size_t>(f - 1);
+      r.x[f] = rt::ToReal(rt::StrToFloat(row < cells.size() ? cells[row] : std::string()));
+    }
+    DecisionValues(s, r.x, r.values);
+  });
+  if (r.stop) return r;
+  r.cls = Largest(r.values, s.K);
+  r.message = ClassMessage(r.cls);
+  return r;
 }
 
 }  // namespace perceptron

@@ -1,7 +1,8 @@
 // The perceptron's computation: the random training sample, the multi-class perceptron
 // training of one linear decision function per class, the classification of a test vector and
-// the texts that list sample and decision functions. Plain data, no window: the window reads
-// the counts, shows the messages and writes the lines.
+// the texts that list sample and decision functions; and, for each button of the window, the
+// one call that does all of its work and returns all it shows. Plain data, no window: the
+// window reads the fields, shows the messages and writes the lines.
 #pragma once
 
 #include <array>
@@ -72,9 +73,17 @@ Real DecisionValue(const Training& s, int32_t c, const FeatCol& x);
 // component is 1. K, M and N must lie within their limits.
 void GenerateSample(Training& s, rt::RandomSource& random);
 
+// One pass of the training: how many presented objects it corrected for, and the weight
+// vectors as it left them (those of classes 1 .. K are the training's).
+struct Pass {
+  int32_t corrections = 0;
+  std::array<FeatCol, kMaxClasses> weights{};
+};
+
 struct TrainingResult {
   int32_t passes = 0;
   bool limitReached = false;  // the hundredth pass was run: its message is shown
+  std::vector<Pass> course;   // the passes in order, the last one's weights the result
 };
 inline constexpr const char* kPassLimitText =
     "Итерационный процесс не сходится. Решающие функции, возможно, неправильны.";
@@ -96,5 +105,53 @@ std::string DecisionFunctionLine(int32_t c, const FeatCol& weights, int32_t n);
 // The listing of the sample: per class its header, then its objects in order.
 std::vector<std::string> SampleListing(const Training& s);
 std::vector<std::string> DecisionFunctionListing(const Training& s);
+
+// Why a press stopped before its end. A check of the program's own shows its message box; a
+// text that is not a number and a floating-point error reach the user as the error box of an
+// error the handler does not catch, so the window raises them again with the same text.
+struct Stop {
+  enum class Kind { None, Message, ConvertError, FloatError };
+  Kind kind = Kind::None;
+  std::string text;
+  explicit operator bool() const { return kind != Kind::None; }
+};
+
+// The counts as typed into their fields.
+struct CountTexts {
+  std::string classes, objects, features;
+};
+
+// All that a press of "Найти разделяющие функции" shows and leaves behind.
+struct TrainingRun {
+  // The training the classifications that follow use. After a stop: the one kept before, with
+  // the counts read before the stop in place of their old values.
+  Training training;
+  // A count that is not an integer or lies out of its range; the rest below is then empty.
+  Stop stop;
+  std::vector<std::string> sampleLines;
+  TrainingResult trained;  // the pass limit's message comes after the sample's lines
+  std::vector<std::string> functionLines;
+  int32_t gridRows = 0;  // one per feature of the test vector
+};
+
+// Reads K, M and N in this order, each stored as soon as it is read and found in range; then
+// draws the sample, lists it, trains and lists the decision functions.
+TrainingRun TrainOnRandomSample(const Training& kept, const CountTexts& counts,
+                                rt::RandomSource& random);
+
+// All that a press of "Распределить элемент" shows.
+struct Classification {
+  FeatCol x;  // the test vector, components 1 .. N, as far as read before a stop
+  std::array<Real, kMaxClasses> values{};  // values[c - 1] = dc(x), as far as computed
+  int32_t cls = 1;
+  std::string message;  // the message box naming the class; empty after a stop
+  // A cell that is not a real number, or a value beyond the Real range.
+  Stop stop;
+};
+
+// Classifies the test vector whose components 1 .. N are the texts of `cells` (rows from the
+// top; a missing row reads as empty) with the training's weights. With N = 0, before the first
+// training, no cell is read and class 1 is named.
+Classification ClassifyTestVector(const Training& s, const std::vector<std::string>& cells);
 
 }  // namespace perceptron
