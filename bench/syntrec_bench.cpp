@@ -1,5 +1,5 @@
-// Cost of one analysis, one synthesis, and drawing a synthesised spider on the paint area's
-// image: the work behind "Анализировать" and "Синтезировать".
+// Cost of one analysis, one synthesis, and a synthesis drawn on the paint area's image: the
+// work behind "Анализировать" and "Синтезировать", through the calls their handlers make.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -22,7 +22,7 @@ syntrec::PrimitiveTable SynthesisedTable() {
 
 void BM_AnalyseSpider(benchmark::State& state) {
   const syntrec::PrimitiveTable table = SynthesisedTable();
-  for (auto _ : state) benchmark::DoNotOptimize(syntrec::AnalyseSpider(table));
+  for (auto _ : state) benchmark::DoNotOptimize(syntrec::Analyse(table));
 }
 BENCHMARK(BM_AnalyseSpider);
 
@@ -45,10 +45,7 @@ void BM_DrawSynthesisedSpider(benchmark::State& state) {
   for (auto _ : state) {
     image.fill(Qt::transparent);
     canvas.SetBrushColor(rt::clBtnFace);
-    const syntrec::SynthesisResult result = syntrec::SynthesizeSpider(table, random);
-    for (int i = 0; i < result.count; ++i)
-      syntrec::DrawPrimitive(canvas, result.placed[i].kind, result.placed[i].x,
-                             result.placed[i].y);
+    syntrec::DrawSynthesis(syntrec::SynthesizeSpider(table, random), canvas);
   }
 }
 BENCHMARK(BM_DrawSynthesisedSpider);

@@ -6,8 +6,8 @@
 #include "application.h"
 #include "controls.h"
 #include "grammar.h"
-#include "numtext.h"
 #include "picture.h"
+#include "scene.h"
 #include "shapes.h"
 #include "synthesis.h"
 #include "window.h"
@@ -17,31 +17,21 @@ namespace {
 struct RadioLayout {
   const char* name;
   rt::Bounds bounds;
-  const char* caption;
 };
 
-// The kinds' radio buttons in kind order, positions within GroupBox1.
+// The kinds' radio buttons in kind order, positions within GroupBox1; their captions are the
+// kinds' own.
 const RadioLayout kRadioButtons[syntrec::kKindCount] = {
-    {"RadioButton1", {16, 16, 113, 17}, "Брюшко"},
-    {"RadioButton2", {16, 39, 113, 17}, "Головогрудь"},
-    {"RadioButton3", {16, 62, 161, 17}, "Левый  фасеточный глаз"},
-    {"RadioButton4", {16, 85, 153, 17}, "Правый фасеточный глаз"},
-    {"RadioButton5", {16, 108, 113, 17}, "Левый хелицер"},
-    {"RadioButton6", {16, 131, 113, 17}, "Правый хелицер"},
-    {"RadioButton7", {16, 154, 129, 17}, "Рисунок на брюшке"},
-    {"RadioButton8", {16, 177, 113, 17}, "Левый ус"},
-    {"RadioButton9", {16, 200, 113, 17}, "Правый ус"},
-    {"RadioButton10", {16, 223, 113, 17}, "Левое крыло"},
-    {"RadioButton11", {16, 246, 113, 17}, "Правое крыло"},
-    {"RadioButton12", {24, 288, 113, 17}, "Левая верхняя"},
-    {"RadioButton13", {24, 311, 113, 17}, "Левая средняя 1"},
-    {"RadioButton14", {24, 334, 113, 17}, "Левая средняя 2"},
-    {"RadioButton15", {24, 357, 113, 17}, "Левая нижняя"},
-    {"RadioButton16", {24, 380, 113, 17}, "Правая верхняя"},
-    {"RadioButton17", {24, 403, 113, 17}, "Правая средняя 1"},
-    {"RadioButton18", {24, 426, 113, 17}, "Правая средняя 2"},
-    {"RadioButton19", {24, 449, 113, 17}, "Правая нижняя"},
-    {"RadioButton20", {24, 479, 113, 17}, "Стигматы"},
+    {"RadioButton1", {16, 16, 113, 17}},   {"RadioButton2", {16, 39, 113, 17}},
+    {"RadioButton3", {16, 62, 161, 17}},   {"RadioButton4", {16, 85, 153, 17}},
+    {"RadioButton5", {16, 108, 113, 17}},  {"RadioButton6", {16, 131, 113, 17}},
+    {"RadioButton7", {16, 154, 129, 17}},  {"RadioButton8", {16, 177, 113, 17}},
+    {"RadioButton9", {16, 200, 113, 17}},  {"RadioButton10", {16, 223, 113, 17}},
+    {"RadioButton11", {16, 246, 113, 17}}, {"RadioButton12", {24, 288, 113, 17}},
+    {"RadioButton13", {24, 311, 113, 17}}, {"RadioButton14", {24, 334, 113, 17}},
+    {"RadioButton15", {24, 357, 113, 17}}, {"RadioButton16", {24, 380, 113, 17}},
+    {"RadioButton17", {24, 403, 113, 17}}, {"RadioButton18", {24, 426, 113, 17}},
+    {"RadioButton19", {24, 449, 113, 17}}, {"RadioButton20", {24, 479, 113, 17}},
 };
 
 // The pattern's button sits on the dark colour of the pattern's cross; its caption is drawn
@@ -75,7 +65,8 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
     if (kind == syntrec::kLeftUpperLeg)
       legs = rt::MakeGroupBox(groupBox1, "RadioGroup1", {16, 269, 129, 204}, "Конечности");
     const RadioLayout& r = kRadioButtons[kind - 1];
-    radioButtons_[kind] = rt::MakeRadioButton(groupBox1, r.name, r.bounds, r.caption);
+    radioButtons_[kind] =
+        rt::MakeRadioButton(groupBox1, r.name, r.bounds, syntrec::kKindCaptions[kind]);
     if (kind >= syntrec::kLeftUpperLeg && kind <= syntrec::kRightLowerLeg)
       rt::JoinFrame(legs, {radioButtons_[kind]});
   }
@@ -103,19 +94,22 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
   rt::OfferPicture(PaintBox1, rt::PictureMenu::KeyboardOnly);
 }
 
+int TForm1::CheckedKind() const {
+  for (int kind = 1; kind <= syntrec::kKindCount; ++kind)
+    if (radioButtons_[kind]->isChecked()) return kind;
+  return 0;
+}
+
 void TForm1::MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-  rt::Canvas& canvas = PaintBox1->canvas();
-  canvas.SetPenColor(rt::clBlack);
-  for (int kind = 1; kind <= syntrec::kKindCount; ++kind) {
-    QRadioButton* button = radioButtons_[kind];
-    if (!button->isChecked()) continue;
-    state_.Table.Place(kind, x, y);
-    syntrec::DrawPrimitive(canvas, kind, x, y);
-    rt::Uncheck(button);
-    button->setEnabled(false);
-    DescribePicture();
-    return;
-  }
+  const std::optional<syntrec::Placement> placed =
+      syntrec::PlaceChecked(state_.Table, CheckedKind(), x, y);
+  syntrec::DrawPlacement(placed, PaintBox1->canvas());
+  if (!placed) return;
+  // A placed kind cannot be chosen again until the picture is cleared.
+  QRadioButton* button = radioButtons_[placed->kind];
+  rt::Uncheck(button);
+  button->setEnabled(false);
+  DescribePicture();
 }
 
 void TForm1::Button1Click() {
@@ -127,48 +121,21 @@ void TForm1::Button1Click() {
   DescribePicture();
 }
 
-bool TForm1::MakeTerminalTrunk() { return ShowFailure(syntrec::TrunkFailure(state_.Table)); }
-
-bool TForm1::MakeTerminalCephalothorax() {
-  return ShowFailure(syntrec::CephalothoraxFailure(state_.Table));
-}
-
-void TForm1::Button2Click() { ShowVerdict(syntrec::AnalyseSpider(state_.Table)); }
-
-bool TForm1::ShowFailure(const std::optional<std::string>& failure) {
-  if (failure) ShowVerdict(*failure);
-  return !failure;
-}
-
-void TForm1::ShowVerdict(const std::string& text) {
+void TForm1::Button2Click() {
+  const syntrec::Analysis analysis = syntrec::Analyse(state_.Table);
   // Told before the box shows, so that a screen reader finds it while the box is open too.
-  state_.Verdict = text;
+  state_.Verdict = analysis.message;
   DescribePicture();
-  rt::ShowMessage(text);
-}
-
-void TForm1::DescribePicture() {
-  std::string parts;
-  for (int kind = 1; kind <= syntrec::kKindCount; ++kind) {
-    const syntrec::PrimitiveRow& row = state_.Table[kind];
-    if (row.present == 0) continue;
-    parts += (parts.empty() ? "" : ", ") +
-             QString::fromUtf8(kRadioButtons[kind - 1].caption).simplified().toStdString() +
-             " (" + rt::IntToStr(row.x) + "; " + rt::IntToStr(row.y) + ")";
-  }
-  std::string text = parts.empty() ? std::string() : "Части: " + parts;
-  if (!state_.Verdict.empty())
-    text += (text.empty() ? "Последний анализ: " : "; последний анализ: ") + state_.Verdict;
-  rt::DescribePicture(PaintBox1, text);
+  rt::ShowMessage(analysis.message);
 }
 
 void TForm1::Button3Click() {
+  const syntrec::SynthesisResult spider = syntrec::SynthesizeSpider(state_.Table, *random_);
   PaintBox1->Repaint();
-  const syntrec::SynthesisResult result = syntrec::SynthesizeSpider(state_.Table, *random_);
-  rt::Canvas& canvas = PaintBox1->canvas();
-  for (int i = 0; i < result.count; ++i) {
-    const syntrec::Placement& p = result.placed[i];
-    syntrec::DrawPrimitive(canvas, p.kind, p.x, p.y);
-  }
+  syntrec::DrawSynthesis(spider, PaintBox1->canvas());
   DescribePicture();
+}
+
+void TForm1::DescribePicture() {
+  rt::DescribePicture(PaintBox1, syntrec::DescribeScene(state_.Table, state_.Verdict));
 }

@@ -1,6 +1,7 @@
 // The syntrec window: the picture of a cross spider assembled from primitives placed with the
 // mouse, its analysis by the spider grammar, and random synthesis. Builds the controls, holds
-// the handlers and the primitive table; the rules, the synthesis and the shapes live apart.
+// the handlers and the primitive table; placement, the rules, the synthesis and the shapes
+// live apart.
 #pragma once
 
 #include <QRadioButton>
@@ -8,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "paintbox.h"
@@ -38,19 +38,11 @@ class TForm1 : public QWidget {
   // "Синтезировать": a new random spider in table and picture.
   void Button3Click();
 
-  // The trunk and cephalothorax groups of the grammar, each on its own: true when all their
-  // rules hold, otherwise the failing rule's message is shown. The order of the groups is the
-  // grammar's, which Button2Click asks for its whole verdict.
-  bool MakeTerminalTrunk();
-  bool MakeTerminalCephalothorax();
-
   const SyntrecState& State() const { return state_; }
 
  private:
-  // Shows the analysis' message and keeps it as the last verdict.
-  void ShowVerdict(const std::string& text);
-  // Shows the message of a group's first failing rule; true when the whole group holds.
-  bool ShowFailure(const std::optional<std::string>& failure);
+  // The kind whose button is checked, 0 when none is.
+  int CheckedKind() const;
   // Tells screen readers the parts in the picture and the last verdict.
   void DescribePicture();
 

@@ -1,8 +1,6 @@
 #include "grammar.h"
 
-#include <cstdlib>
-
-#include "point.h"
+#include <cstdint>
 
 namespace syntrec {
 
@@ -42,88 +40,125 @@ Point LegPoint(const PrimitiveTable& t, int upper) {
   return {t[upper].x, (t[upper].y + t[upper + 3].y) / 2};
 }
 
-// The middle of the abdomen's ellipse.
-Point AbdomenCentre(const PrimitiveTable& t) { return {t[kAbdomen].x, t[kAbdomen].y - 100}; }
+// Ends a group's rules with the failed rule and its message.
+bool Fail(Analysis& a, Rule rule, const char* message) {
+  a.failed = rule;
+  a.message = message;
+  return false;
+}
 
-}  // namespace
-
-std::optional<std::string> TrunkFailure(const PrimitiveTable& t) {
-  if (t[kAbdomen].present != 1) return "Это не паук: нет брюшка!";
-  if (!AllPresent(t, kLeftUpperLeg, kLeftLowerLeg))
-    return "Это не паук: левых конечностей должно быть 4!";
-  if (!LegsInOrder(t, kLeftUpperLeg))
-    return "Это не паук: левые конечности расположены не в том порядке!";
-  const Point l = LegPoint(t, kLeftUpperLeg);
-  if (!AllPresent(t, kRightUpperLeg, kRightLowerLeg))
-    return "Это не паук: правых конечностей должно быть 4!";
-  if (!LegsInOrder(t, kRightUpperLeg))
-    return "Это не паук: правые конечности расположены не в том порядке!";
-  const Point r = LegPoint(t, kRightUpperLeg);
-  const Point c = AbdomenCentre(t);
+// Each group's rules in order, noting the derived points as they come; false at the first
+// failure.
+bool TrunkHolds(const PrimitiveTable& t, Analysis& a) {
+  if (t[kAbdomen].present != 1) return Fail(a, Rule::T1, "Это не паук: нет брюшка!");
   const int32_t x1 = t[kAbdomen].x;
+  // The middle of the abdomen's ellipse.
+  const Point c{x1, t[kAbdomen].y - 100};
+  a.abdomenCentre = c;
+  if (!AllPresent(t, kLeftUpperLeg, kLeftLowerLeg))
+    return Fail(a, Rule::T2, "Это не паук: левых конечностей должно быть 4!");
+  if (!LegsInOrder(t, kLeftUpperLeg))
+    return Fail(a, Rule::T3, "Это не паук: левые конечности расположены не в том порядке!");
+  const Point l = LegPoint(t, kLeftUpperLeg);
+  a.leftLegs = l;
+  if (!AllPresent(t, kRightUpperLeg, kRightLowerLeg))
+    return Fail(a, Rule::T4, "Это не паук: правых конечностей должно быть 4!");
+  if (!LegsInOrder(t, kRightUpperLeg))
+    return Fail(a, Rule::T5, "Это не паук: правые конечности расположены не в том порядке!");
+  const Point r = LegPoint(t, kRightUpperLeg);
+  a.rightLegs = r;
 
   const int32_t leftGap = x1 - l.x;
   if (!(50 < leftGap && leftGap < 120) || !(Abs(c.y - l.y) < 40))
-    return "Это не паук: левые конечности должны быть слева от брюшка!";
+    return Fail(a, Rule::T6, "Это не паук: левые конечности должны быть слева от брюшка!");
   const int32_t rightGap = r.x - x1;
   if (!(50 < rightGap && rightGap < 120) || !(Abs(c.y - r.y) < 40))
-    return "Это не паук: правые конечности должны быть справа от брюшка!";
+    return Fail(a, Rule::T7, "Это не паук: правые конечности должны быть справа от брюшка!");
 
   const PrimitiveRow& pattern = t[kAbdomenPattern];
   if (!(pattern.present == 0 ||
         (pattern.present == 1 && SquaredDistance(c, {pattern.x, pattern.y}) < 100 * 100)))
-    return "Это не паук: рисунок на брюшке не на месте!";
+    return Fail(a, Rule::T8, "Это не паук: рисунок на брюшке не на месте!");
   const PrimitiveRow& stigmata = t[kStigmata];
   if (!(stigmata.present == 0 ||
         (stigmata.present == 1 && SquaredDistance(c, {stigmata.x, stigmata.y}) < 30 * 30)))
-    return "Это не паук: стигматы не на месте!";
+    return Fail(a, Rule::T9, "Это не паук: стигматы не на месте!");
   if (t[kLeftWing].present == 1 || t[kRightWing].present == 1)
-    return "Это не паук: не должно быть крыльев!";
-  return std::nullopt;
+    return Fail(a, Rule::T10, "Это не паук: не должно быть крыльев!");
+  return true;
 }
 
-std::optional<std::string> CephalothoraxFailure(const PrimitiveTable& t) {
-  if (t[kCephalothorax].present != 1) return "Это не паук: нет головогруди!";
-  if (t[kLeftEye].present != 1) return "Это не паук: нет левого глаза!";
-  if (t[kRightEye].present != 1) return "Это не паук: нет правого глаза!";
+bool CephalothoraxHolds(const PrimitiveTable& t, Analysis& a) {
+  if (t[kCephalothorax].present != 1) return Fail(a, Rule::C1, "Это не паук: нет головогруди!");
+  if (t[kLeftEye].present != 1) return Fail(a, Rule::C2, "Это не паук: нет левого глаза!");
+  if (t[kRightEye].present != 1) return Fail(a, Rule::C3, "Это не паук: нет правого глаза!");
   const PrimitiveRow& leftEye = t[kLeftEye];
   const PrimitiveRow& rightEye = t[kRightEye];
   if (!(Abs(leftEye.y - rightEye.y) < 50) || !(leftEye.x < rightEye.x))
-    return "Это не паук: глаза не на месте!";
+    return Fail(a, Rule::C4, "Это не паук: глаза не на месте!");
   const Point e{(leftEye.x + rightEye.x) / 2, leftEye.y};
+  a.eyes = e;
 
-  if (t[kLeftChelicera].present != 1) return "Это не паук: нет левого хелицера!";
-  if (t[kRightChelicera].present != 1) return "Это не паук: нет правого хелицера!";
+  if (t[kLeftChelicera].present != 1)
+    return Fail(a, Rule::C5, "Это не паук: нет левого хелицера!");
+  if (t[kRightChelicera].present != 1)
+    return Fail(a, Rule::C6, "Это не паук: нет правого хелицера!");
   const PrimitiveRow& leftChelicera = t[kLeftChelicera];
   const PrimitiveRow& rightChelicera = t[kRightChelicera];
   if (!(Abs(leftChelicera.y - rightChelicera.y) < 25) || !(leftChelicera.x < rightChelicera.x))
-    return "Это не паук: хелицеры не на месте!";
+    return Fail(a, Rule::C7, "Это не паук: хелицеры не на месте!");
   const Point h{(leftChelicera.x + rightChelicera.x) / 2, leftChelicera.y};
+  a.chelicerae = h;
 
   if (!(Abs(e.x - h.x) < 15) || !(Abs(e.y - h.y) < 15))
-    return "Это не паук: хелицеры должны быть между глаз!";
+    return Fail(a, Rule::C8, "Это не паук: хелицеры должны быть между глаз!");
   const PrimitiveRow& head = t[kCephalothorax];
   if (!(Abs(head.x - e.x) < 30) || !(e.y + 20 < head.y) || !(head.y - 70 < e.y))
-    return "Это не паук: хелицеры и глаза должны быть выше головогруди!";
+    return Fail(a, Rule::C9, "Это не паук: хелицеры и глаза должны быть выше головогруди!");
   if (t[kLeftAntenna].present == 1 || t[kRightAntenna].present == 1)
-    return "Это не паук: не должно быть усов!";
-  return std::nullopt;
+    return Fail(a, Rule::C10, "Это не паук: не должно быть усов!");
+  return true;
 }
 
-std::optional<std::string> RelationFailure(const PrimitiveTable& t) {
+// Compares anchor points directly, not derived points.
+bool RelationHolds(const PrimitiveTable& t, Analysis& a) {
   const PrimitiveRow& abdomen = t[kAbdomen];
   const PrimitiveRow& head = t[kCephalothorax];
   if (!(head.y < abdomen.y - 180) || !(abdomen.y - 230 < head.y) ||
       !(Abs(head.x - abdomen.x) < 50))
-    return "Это не паук: головогрудь должна быть выше брюшка!";
-  return std::nullopt;
+    return Fail(a, Rule::F1, "Это не паук: головогрудь должна быть выше брюшка!");
+  return true;
 }
 
-std::string AnalyseSpider(const PrimitiveTable& table) {
-  if (auto failure = TrunkFailure(table)) return *failure;
-  if (auto failure = CephalothoraxFailure(table)) return *failure;
-  if (auto failure = RelationFailure(table)) return *failure;
-  return kRecognisedText;
+// The message of one group checked on its own.
+std::optional<std::string> GroupFailure(bool (*holds)(const PrimitiveTable&, Analysis&),
+                                        const PrimitiveTable& t) {
+  Analysis a;
+  if (holds(t, a)) return std::nullopt;
+  return a.message;
 }
+
+}  // namespace
+
+Analysis Analyse(const PrimitiveTable& table) {
+  Analysis a;
+  if (TrunkHolds(table, a) && CephalothoraxHolds(table, a) && RelationHolds(table, a))
+    a.message = kRecognisedText;
+  return a;
+}
+
+std::optional<std::string> TrunkFailure(const PrimitiveTable& table) {
+  return GroupFailure(TrunkHolds, table);
+}
+
+std::optional<std::string> CephalothoraxFailure(const PrimitiveTable& table) {
+  return GroupFailure(CephalothoraxHolds, table);
+}
+
+std::optional<std::string> RelationFailure(const PrimitiveTable& table) {
+  return GroupFailure(RelationHolds, table);
+}
+
+std::string AnalyseSpider(const PrimitiveTable& table) { return Analyse(table).message; }
 
 }  // namespace syntrec

@@ -1,17 +1,44 @@
 // The spider grammar: the chain of rules that decides whether the primitive table holds a
-// cross spider. Each check returns the message of the first rule that fails, or nothing when
-// all of its rules hold; showing the message is left to the window.
+// cross spider. An analysis returns the first rule that fails with its message (or the
+// recognition) and the points it derived on the way; showing the message is left to the window.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "point.h"
 #include "primitives.h"
 
 namespace syntrec {
 
 inline constexpr const char* kRecognisedText = "Объект распознан и является пауком-крестовиком.";
 
+// The rules in the order they are tested: the trunk group T1 to T10, the cephalothorax group
+// C1 to C10, the relation of the groups F1.
+enum class Rule {
+  T1, T2, T3, T4, T5, T6, T7, T8, T9, T10,
+  C1, C2, C3, C4, C5, C6, C7, C8, C9, C10,
+  F1,
+};
+
+// One analysis of the table. Each derived point is set once the rules it needs have held.
+struct Analysis {
+  std::optional<Rule> failed;  // none: every rule held
+  // The one message of the analysis: the failed rule's, or the recognition text.
+  std::string message;
+  std::optional<rt::Point> abdomenCentre;  // C, once there is an abdomen (T1)
+  std::optional<rt::Point> leftLegs;       // L, after T3
+  std::optional<rt::Point> rightLegs;      // R, after T5
+  std::optional<rt::Point> eyes;           // E, after C4
+  std::optional<rt::Point> chelicerae;     // H, after C7
+  bool Recognised() const { return !failed.has_value(); }
+};
+
+// The whole chain: trunk, cephalothorax, then their relation; the first failure ends it.
+Analysis Analyse(const PrimitiveTable& table);
+
+// The groups each on their own: the message of the group's first failing rule, or nothing
+// when all of its rules hold.
 // The trunk group: abdomen, legs, abdomen pattern, stigmata, no wings (rules T1 to T10).
 std::optional<std::string> TrunkFailure(const PrimitiveTable& table);
 // The cephalothorax group: cephalothorax, eyes, chelicerae, no antennae (rules C1 to C10).
@@ -19,8 +46,7 @@ std::optional<std::string> CephalothoraxFailure(const PrimitiveTable& table);
 // The two groups together: the cephalothorax sits on top of the abdomen (rule F1).
 std::optional<std::string> RelationFailure(const PrimitiveTable& table);
 
-// The one message of a whole analysis: the first failure in the order above, or the
-// recognition text.
+// The message of a whole analysis alone.
 std::string AnalyseSpider(const PrimitiveTable& table);
 
 }  // namespace syntrec

@@ -34,11 +34,28 @@ enum Kind : int {
 
 inline constexpr int kKindCount = 20;
 
+// The kinds' names as their radio buttons show them, indexed by kind (slot 0 unused).
+inline constexpr const char* kKindCaptions[kKindCount + 1] = {
+    "",
+    "Брюшко",           "Головогрудь",      "Левый  фасеточный глаз", "Правый фасеточный глаз",
+    "Левый хелицер",    "Правый хелицер",   "Рисунок на брюшке",      "Левый ус",
+    "Правый ус",        "Левое крыло",      "Правое крыло",           "Левая верхняя",
+    "Левая средняя 1",  "Левая средняя 2",  "Левая нижняя",           "Правая верхняя",
+    "Правая средняя 1", "Правая средняя 2", "Правая нижняя",          "Стигматы",
+};
+
 struct PrimitiveRow {
   int32_t x = 0;
   int32_t y = 0;
   int32_t present = 0;  // 1 = in the picture, 0 = absent (its x, y are then never read)
   friend bool operator==(const PrimitiveRow&, const PrimitiveRow&) = default;
+};
+
+// One kind put into the picture at its anchor point.
+struct Placement {
+  int kind;
+  int32_t x, y;
+  friend bool operator==(const Placement&, const Placement&) = default;
 };
 
 class PrimitiveTable {

@@ -3,7 +3,6 @@
 #include <initializer_list>
 
 #include "point.h"
-#include "primitives.h"
 
 namespace syntrec {
 
@@ -126,6 +125,18 @@ void DrawPrimitive(rt::Canvas& canvas, int kind, int32_t x, int32_t y) {
       break;
     default:
       break;
+  }
+}
+
+void DrawPlacement(const std::optional<Placement>& placed, rt::Canvas& canvas) {
+  canvas.SetPenColor(rt::clBlack);
+  if (placed) DrawPrimitive(canvas, placed->kind, placed->x, placed->y);
+}
+
+void DrawSynthesis(const SynthesisResult& spider, rt::Canvas& canvas) {
+  for (int i = 0; i < spider.count; ++i) {
+    const Placement& p = spider.placed[i];
+    DrawPrimitive(canvas, p.kind, p.x, p.y);
   }
 }
 

@@ -1,15 +1,27 @@
-// The figure of each of the 20 primitive kinds, drawn around its anchor point. Placement by
-// mouse and synthesis both draw through DrawPrimitive, so a kind looks the same either way.
+// The figure of each of the 20 primitive kinds, drawn around its anchor point, and the pictures
+// of the presses that draw them. Placement by mouse and synthesis both draw through
+// DrawPrimitive, so a kind looks the same either way.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "canvas.h"
+#include "primitives.h"
+#include "synthesis.h"
 
 namespace syntrec {
 
 // Draws kind `kind` (1 to 20) with anchor point (x, y) in the canvas's current pen and brush.
 // Leaves the brush colour as it found it; any other kind number draws nothing.
 void DrawPrimitive(rt::Canvas& canvas, int kind, int32_t x, int32_t y);
+
+// A press on the picture: the pen is set black at every press, then the placed kind drawn, if
+// one was placed.
+void DrawPlacement(const std::optional<Placement>& placed, rt::Canvas& canvas);
+
+// A synthesised spider: its parts in the order they were placed, each filled ellipse over what
+// came before it.
+void DrawSynthesis(const SynthesisResult& spider, rt::Canvas& canvas);
 
 }  // namespace syntrec

@@ -200,21 +200,18 @@ TEST_F(Window, SynthesisIsRecognisedAndLeavesTheButtonsAlone) {
   EXPECT_EQ(Analyse(), std::vector<std::string>{syntrec::kWings});
 }
 
-// The two groups asked on their own: each shows its own first failing rule and nothing else.
-TEST_F(Window, EachGroupOnItsOwnShowsOnlyItsOwnFailure) {
-  rt::testing::BoxRecorder boxes;
-  EXPECT_FALSE(form_.MakeTerminalTrunk());
-  EXPECT_FALSE(form_.MakeTerminalCephalothorax());
-  EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{syntrec::kNoAbdomen, syntrec::kNoHead}));
+// The two groups asked on their own: each answers with its own first failing rule and nothing
+// else.
+TEST_F(Window, EachGroupOnItsOwnGivesOnlyItsOwnFailure) {
+  const PrimitiveTable& table = form_.State().Table;
+  EXPECT_EQ(syntrec::TrunkFailure(table), syntrec::kNoAbdomen);
+  EXPECT_EQ(syntrec::CephalothoraxFailure(table), syntrec::kNoHead);
   ClickButton("Button3");
-  EXPECT_TRUE(form_.MakeTerminalTrunk());
-  EXPECT_TRUE(form_.MakeTerminalCephalothorax());
-  EXPECT_EQ(boxes.Texts().size(), 2u);
+  EXPECT_EQ(syntrec::TrunkFailure(table), std::nullopt);
+  EXPECT_EQ(syntrec::CephalothoraxFailure(table), std::nullopt);
   PlaceByMouse(9, 100, 100);
-  EXPECT_TRUE(form_.MakeTerminalTrunk());
-  EXPECT_FALSE(form_.MakeTerminalCephalothorax());
-  EXPECT_EQ(boxes.Texts().back(), syntrec::kAntennae);
-  EXPECT_EQ(boxes.Texts().size(), 3u);
+  EXPECT_EQ(syntrec::TrunkFailure(table), std::nullopt);
+  EXPECT_EQ(syntrec::CephalothoraxFailure(table), syntrec::kAntennae);
 }
 
 TEST_F(Window, VerdictGoesThroughARealModalBox) {
