@@ -1,16 +1,21 @@
-// One whole build ("Построить иерархию") of ten objects through the window: clearing, reading
-// the grid, the criterion, the check, the axis, the grouping, the leaf layout and the
-// dendrogram.
+// A build ("Построить иерархию") of ten objects: the whole press through the window, and apart
+// the two calls the press makes: BuildHierarchy (reading the texts, the criterion, the check,
+// the axis, the grouping and the layout) and DrawHierarchy onto the cleared paint area.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "controls.h"
+#include "dendrogram.h"
 #include "form.h"
+#include "hierarchy.h"
 #include "numtext.h"
+#include "paintbox.h"
 #include "testing.h"
 
 namespace {
+
+constexpr int kObjects = 10;
 
 // Typed values: the kind of table "Заполнить матрицу" gives, or one reaching 10^9 or 10^300.
 enum Table { kRandomFill = 0, kBillion = 1, kHuge = 2 };
@@ -25,32 +30,68 @@ std::string Value(Table table, int i, int j) {
   return "0";
 }
 
-void BM_Build(benchmark::State& state) {
-  const bool maximum = state.range(0) == 1;
-  const auto table = static_cast<Table>(state.range(1));
+hiergroup::GridTexts Cells(Table table) {
+  hiergroup::GridTexts cells(kObjects, std::vector<std::string>(kObjects, "0"));
+  for (int i = 0; i < kObjects; ++i)
+    for (int j = i + 1; j < kObjects; ++j) cells[i][j] = cells[j][i] = Value(table, i, j);
+  return cells;
+}
+
+bool Maximum(const benchmark::State& state) { return state.range(0) == 1; }
+Table TableOf(const benchmark::State& state) { return static_cast<Table>(state.range(1)); }
+
+void BM_Press(benchmark::State& state) {
   rt::testing::App();
   TForm1 form;
   form.show();
-  rt::testing::Find<QListWidget>(&form, "ListBox1")->setCurrentRow(8);  // "10"
+  rt::testing::Find<QListWidget>(&form, "ListBox1")->setCurrentRow(kObjects - 2);  // "10"
   auto* grid = rt::testing::Find<rt::StringGrid>(&form, "StringGrid1");
-  for (int i = 0; i < 10; ++i) {
-    grid->SetCell(i, i, "0");
-    for (int j = i + 1; j < 10; ++j) {
-      grid->SetCell(i, j, Value(table, i, j));
-      grid->SetCell(j, i, Value(table, i, j));
-    }
-  }
-  rt::testing::Find<QRadioButton>(&form, maximum ? "RadioButton1" : "RadioButton2")
+  const hiergroup::GridTexts cells = Cells(TableOf(state));
+  for (int row = 0; row < kObjects; ++row)
+    for (int column = 0; column < kObjects; ++column)
+      grid->SetCell(column, row, cells[row][column]);
+  rt::testing::Find<QRadioButton>(&form, Maximum(state) ? "RadioButton1" : "RadioButton2")
       ->setChecked(true);
   rt::testing::BoxRecorder boxes;
   for (auto _ : state) rt::RunHandler([&] { form.Button1Click(); });
   if (!boxes.Boxes().empty()) state.SkipWithError(boxes.Texts().front().c_str());
 }
 
-BENCHMARK(BM_Build)
+void BM_Build(benchmark::State& state) {
+  rt::testing::App();
+  const hiergroup::GridTexts cells = Cells(TableOf(state));
+  for (auto _ : state) {
+    const hiergroup::Hierarchy built = hiergroup::BuildHierarchy(cells, kObjects, Maximum(state));
+    benchmark::DoNotOptimize(built.dendrogram);
+  }
+}
+
+void BM_Draw(benchmark::State& state) {
+  rt::testing::App();
+  TForm1 form;
+  form.show();
+  auto* area = rt::testing::Find<rt::PaintBox>(&form, "PaintBox1");
+  const hiergroup::Hierarchy built =
+      hiergroup::BuildHierarchy(Cells(TableOf(state)), kObjects, Maximum(state));
+  if (built.failure) state.SkipWithError(built.failure->text.c_str());
+  for (auto _ : state) {
+    area->Repaint();
+    hiergroup::DrawHierarchy(built, area->canvas());
+  }
+}
+
+BENCHMARK(BM_Press)
     ->ArgNames({"maximum", "table"})
     ->ArgsProduct({{1, 0}, {kRandomFill, kBillion, kHuge}})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Build)
+    ->ArgNames({"maximum", "table"})
+    ->ArgsProduct({{1, 0}, {kRandomFill, kBillion, kHuge}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Draw)
+    ->ArgNames({"maximum", "table"})
+    ->ArgsProduct({{1, 0}, {kRandomFill, kBillion, kHuge}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

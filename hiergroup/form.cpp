@@ -2,8 +2,9 @@
 
 #include "application.h"
 #include "controls.h"
+#include "dendrogram.h"
+#include "hierarchy.h"
 #include "merges_text.h"
-#include "numtext.h"
 #include "paintbox.h"
 #include "picture.h"
 #include "window.h"
@@ -46,43 +47,30 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
 void TForm1::ListBox1Click() {
   const QListWidgetItem* item = ListBox1->currentItem();
   if (item == nullptr) return;
-  state_.ObjectCount = static_cast<uint8_t>(rt::StrToInt(item->text().toStdString()));
+  state_.ObjectCount = hiergroup::ChosenCount(item->text().toStdString());
   StringGrid1->setRowCount(state_.ObjectCount);
   StringGrid1->setColumnCount(state_.ObjectCount);
 }
 
 void TForm1::Button2Click() {
-  hiergroup::RandomFill(state_.ObjectCount, *random_,
-                        [this](int column, int row, const std::string& text) {
-                          StringGrid1->SetCell(column, row, text);
-                        });
-}
-
-rt::Real TForm1::scale(bool dir) {
-  return hiergroup::DrawScale(PaintBox1->canvas(), state_.DistMatrix, state_.NextMatrix,
-                              state_.ObjectCount, dir);
+  for (const auto& [column, row, text] : hiergroup::RandomFill(state_.ObjectCount, *random_))
+    StringGrid1->SetCell(column, row, text);
 }
 
 void TForm1::Button1Click() {
+  const int n = state_.ObjectCount;
+  hiergroup::GridTexts cells(static_cast<std::size_t>(n));
+  for (int row = 0; row < n; ++row)
+    for (int column = 0; column < n; ++column)
+      cells[static_cast<std::size_t>(row)].push_back(StringGrid1->Cell(column, row));
+  const hiergroup::Hierarchy built =
+      hiergroup::BuildHierarchy(cells, n, RadioButton1->isChecked());
+
   PaintBox1->Repaint();
   rt::DescribePicture(PaintBox1, {});
-  const int n = state_.ObjectCount;
-  hiergroup::ReadMatrix(state_.DistMatrix, n, [this](int column, int row) {
-    return StringGrid1->Cell(column, row);
-  });
-  const bool maximum = RadioButton1->isChecked();
-  hiergroup::ApplyCriterion(state_.DistMatrix, n, maximum);
-  if (!hiergroup::CheckMatrix(state_.DistMatrix, n)) {
-    rt::ShowMessage(hiergroup::kInvalidMatrixText);
-    return;
-  }
-  state_.PixelsPerUnit = scale(maximum);
-  // Group to the end, then place the leaves, then draw.
-  const std::vector<hiergroup::Merge> merges =
-      hiergroup::GroupObjects(state_.DistMatrix, state_.NextMatrix, n);
-  state_.LeafStep = hiergroup::LeafStepOf(n);
-  const hiergroup::LeafXs leaves = hiergroup::LayoutLeaves(merges, n, state_.LeafStep);
-  hiergroup::DrawDendrogram(PaintBox1->canvas(), merges, leaves, state_.LeafStep,
-                            state_.PixelsPerUnit, state_.TopPoints, state_.NextTopPoints);
-  rt::DescribePicture(PaintBox1, hiergroup::MergesText(merges, n, maximum));
+  hiergroup::DrawHierarchy(built, PaintBox1->canvas());
+  // What the build completed is drawn; its error ends the press as it always has.
+  if (built.failure) hiergroup::Raise(*built.failure);
+  if (!built.valid) return rt::ShowMessage(hiergroup::kInvalidMatrixText);
+  rt::DescribePicture(PaintBox1, hiergroup::MergesText(built.merges, built.n, built.maximum));
 }

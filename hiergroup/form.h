@@ -1,5 +1,5 @@
 // The window of hiergroup: the table grid, the criterion, the number of objects and the
-// drawing area, with the three handlers. The grouping and the drawing live in grouping.h and
+// drawing area, with the three handlers. The build lives in hierarchy.h and its drawing in
 // dendrogram.h; this class only moves data between them and the controls.
 #pragma once
 
@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "dendrogram.h"
 #include "random.h"
 
 namespace rt {
@@ -18,24 +17,16 @@ class PaintBox;
 class StringGrid;
 }  // namespace rt
 
-// Everything the program keeps between events besides the controls.
+// Everything the program keeps between events besides the controls: each build reads the
+// grid afresh and keeps nothing.
 struct HierState {
   uint8_t ObjectCount = 0;
-  hiergroup::Matrix DistMatrix{};
-  hiergroup::Matrix NextMatrix{};
-  rt::Real LeafStep = 0;
-  rt::Real PixelsPerUnit = 0;
-  hiergroup::Points TopPoints{};
-  hiergroup::Points NextTopPoints{};
 };
 
 class TForm1 : public QWidget {
  public:
   // The random source of the filling; the clock-seeded one unless the caller gives its own.
   explicit TForm1(std::unique_ptr<rt::RandomSource> random = std::make_unique<rt::ClockRandom>());
-
-  // Draws the value axis for the criterion (`dir` true: maximum) and returns pixels per unit.
-  rt::Real scale(bool dir);
 
   void ListBox1Click();
   void Button1Click();

@@ -5,16 +5,20 @@
 
 namespace hiergroup {
 
-void RandomFill(int n, rt::RandomSource& random, const CellWriter& setCell) {
+uint8_t ChosenCount(const std::string& item) { return static_cast<uint8_t>(rt::StrToInt(item)); }
+
+std::vector<CellText> RandomFill(int n, rt::RandomSource& random) {
   random.Randomize();
-  for (int i = 1; i <= n; ++i) setCell(i - 1, i - 1, "0");
+  std::vector<CellText> cells;
+  for (int i = 1; i <= n; ++i) cells.push_back({i - 1, i - 1, "0"});
   for (int i = 1; i <= n; ++i) {
     for (int j = i + 1; j <= n; ++j) {
       const std::string text = rt::IntToStr(random.Random(MaxFillValue(n)) + 1);
-      setCell(i - 1, j - 1, text);
-      setCell(j - 1, i - 1, text);
+      cells.push_back({i - 1, j - 1, text});
+      cells.push_back({j - 1, i - 1, text});
     }
   }
+  return cells;
 }
 
 void ReadMatrix(Matrix& matrix, int n, const CellReader& cell) {
@@ -67,21 +71,28 @@ std::pair<int, int> FindPair(const Matrix& matrix, int m) {
   return {a, b};
 }
 
-void JoinPair(Matrix& matrix, Matrix& next, int m, int a, int b) {
-  const int joined = m - 1;
+JoinOrder OrderAfterJoin(int m, int a, int b) {
+  JoinOrder order;
+  order.joined = m - 1;
   int t = 0;
-  for (int i = 1; i <= m; ++i) {
-    if (i == a || i == b) continue;
-    ++t;
+  for (int i = 1; i <= m; ++i)
+    if (i != a && i != b) order.from[++t] = i;
+  return order;
+}
+
+void JoinPair(Matrix& matrix, Matrix& next, int m, int a, int b) {
+  const JoinOrder order = OrderAfterJoin(m, a, b);
+  const int joined = order.joined;
+  for (int t = 1; t < joined; ++t) {
+    const int i = order.from[t];
     const rt::Real toJoined = matrix[i][a] < matrix[i][b] ? matrix[i][a] : matrix[i][b];
     next[t][joined] = toJoined;
     next[joined][t] = toJoined;
-    int s = t;
-    for (int j = i; j <= m; ++j) {
-      if (j == a || j == b) continue;
+    // The upper triangle of the clusters not joined, their zero diagonal included.
+    for (int s = t; s < joined; ++s) {
+      const int j = order.from[s];
       next[t][s] = matrix[i][j];
       next[s][t] = matrix[i][j];
-      ++s;
     }
   }
   matrix = next;

@@ -1,7 +1,8 @@
-// The table of values between the objects and their hierarchical grouping: filling the table
-// at random, reading it, the criterion transformation and check, the merges FindPair and
-// JoinPair produce, and the base value of the axis they are measured on. Plain data only; the
-// window reads and writes the grid, the dendrogram draws the merges.
+// The table of values between the objects and their hierarchical grouping: choosing the number
+// of objects, filling the table at random, reading it, the criterion transformation and check,
+// the merges FindPair and JoinPair produce, the new order of the clusters after each merge, and
+// the base value of the axis they are measured on. Plain data only; hierarchy.h puts a whole
+// build together, the window reads and writes the grid.
 #pragma once
 
 #include <array>
@@ -31,16 +32,25 @@ struct Merge {
 };
 
 // Grid cells are addressed by column and row from 0, as the grid numbers them.
-using CellWriter = std::function<void(int column, int row, const std::string& text)>;
 using CellReader = std::function<std::string(int column, int row)>;
+struct CellText {
+  int column = 0;
+  int row = 0;
+  std::string text;
+  friend bool operator==(const CellText&, const CellText&) = default;
+};
+
+// The number of objects an item of the count list names.
+uint8_t ChosenCount(const std::string& item);
 
 // The largest value the random fill writes for n objects; the maximum axis has a tick for the
 // reciprocal of each value up to it.
 inline constexpr int MaxFillValue(int n) { return n + 5; }
 
-// A symmetric table with "0" on the diagonal and integers 1 .. MaxFillValue(n) elsewhere; each
-// value is written below the diagonal first, then its mirror above. Seeds `random` first.
-void RandomFill(int n, rt::RandomSource& random, const CellWriter& setCell);
+// A symmetric table with "0" on the diagonal and integers 1 .. MaxFillValue(n) elsewhere, as
+// the cells to write in order: each value below the diagonal first, then its mirror above.
+// Seeds `random` first.
+std::vector<CellText> RandomFill(int n, rt::RandomSource& random);
 
 // Reads the n x n cells row by row into entries (1, 1) .. (n, n). The first cell that is not a
 // number throws the conversion error, leaving the entries read before it.
@@ -59,6 +69,26 @@ inline constexpr const char* kInvalidMatrixText =
 // The pair of current clusters to join among the first m: the smallest non-zero entry above
 // the diagonal, the start pair (2, 1) winning ties and taken whatever its value.
 std::pair<int, int> FindPair(const Matrix& matrix, int m);
+
+// Where the clusters stand after a merge joins positions a and b of m: the others keep their
+// order at positions 1 .. m - 2, from[t] being the old position of the cluster now at t; the
+// joined cluster takes position m - 1. Everything that follows the clusters by position
+// (the matrix, the leaves, the labels, the texts) is renumbered by this one order.
+struct JoinOrder {
+  int joined = 0;
+  std::array<int, kMaxObjects + 1> from{};
+};
+JoinOrder OrderAfterJoin(int m, int a, int b);
+
+// Renumbers what stands at positions 1 .. m of the clusters as the merge reorders them, the
+// joined cluster getting `joined`. Positions beyond m - 1 keep what they held.
+template <class Item, std::size_t N>
+void Renumber(std::array<Item, N>& positions, const Merge& merge, const Item& joined) {
+  const JoinOrder order = OrderAfterJoin(merge.m, merge.a, merge.b);
+  // from[t] >= t, so each position is read before it is overwritten.
+  for (int t = 1; t < order.joined; ++t) positions[t] = positions[order.from[t]];
+  positions[order.joined] = joined;
+}
 
 // Joins positions a and b: the clusters not joined keep their order at positions 1 .. m - 2,
 // the joined one goes to m - 1 with the smaller of its members' values. Builds `next` and

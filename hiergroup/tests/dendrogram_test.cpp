@@ -31,22 +31,23 @@ struct Built {
   Points TopPoints{};
 };
 
-// What a build does after the check: the axis, then the grouping, the leaves and the
-// dendrogram, recorded on `axis` and `tree` (the same canvas unless a test wants them apart).
+// A build of a valid table: the axis drawn on `axis`, the dendrogram on `tree` (the same
+// canvas unless a test wants them apart).
 Built Build(rt::RecordingCanvas& axis, rt::RecordingCanvas& tree, int n,
             const std::vector<rt::Real>& upper, bool maximum) {
   rt::fpu::Init();
-  Matrix dist = Symmetric(n, upper);
-  Matrix next{};
-  ApplyCriterion(dist, n, maximum);
+  const Hierarchy hierarchy = HierarchyOf(Symmetric(n, upper), n, maximum);
+  EXPECT_TRUE(hierarchy.valid);
+  if (hierarchy.failure) ADD_FAILURE() << hierarchy.failure->text;
+  DrawScale(hierarchy.axis, axis);
   Built built;
-  built.PixelsPerUnit = DrawScale(axis, dist, next, n, maximum);
-  built.merges = GroupObjects(dist, next, n);
-  built.LeafStep = LeafStepOf(n);
-  built.leaves = LayoutLeaves(built.merges, n, built.LeafStep);
-  Points nextTopPoints{};
-  DrawDendrogram(tree, built.merges, built.leaves, built.LeafStep, built.PixelsPerUnit,
-                 built.TopPoints, nextTopPoints);
+  built.PixelsPerUnit = hierarchy.axis.PixelsPerUnit;
+  built.merges = hierarchy.merges;
+  if (!hierarchy.dendrogram) return built;
+  DrawDendrogram(*hierarchy.dendrogram, tree);
+  built.LeafStep = hierarchy.dendrogram->LeafStep;
+  built.leaves = hierarchy.dendrogram->leaves;
+  built.TopPoints = hierarchy.dendrogram->TopPoints;
   return built;
 }
 
@@ -335,8 +336,9 @@ TEST(ScaleTest, MinimumWithTwoObjectsPutsTheMergeAtTheTopOfTheAxis) {
 TEST(ScaleTest, MinimumWithTooFewValuesHasOneTickAtZero) {
   rt::fpu::Init();
   rt::RecordingCanvas canvas;
-  Matrix next{};
-  const rt::Real f = DrawScale(canvas, Symmetric(3, {0, 0, 2}), next, 3, false);
+  const Axis axis = scale(Symmetric(3, {0, 0, 2}), 3, false);
+  DrawScale(axis, canvas);
+  const rt::Real f = axis.PixelsPerUnit;
   EXPECT_EQ(f, 1685);
   EXPECT_EQ(canvas.Ops(), (Ops{"Pen(0,0,0)", "MoveTo(0,337)", "LineTo(15,337)", "TextOut(15,332,0)"}));
 }
@@ -344,10 +346,11 @@ TEST(ScaleTest, MinimumWithTooFewValuesHasOneTickAtZero) {
 TEST(ScaleTest, MaximumWithMoreObjectsSpreadsTheLevelsAndHasNPlusFiveTicks) {
   rt::fpu::Init();
   rt::RecordingCanvas canvas;
-  Matrix next{};
   Matrix m = Symmetric(4, {2, 4, 4, 4, 4, 4});
   ApplyCriterion(m, 4, true);
-  const rt::Real f = DrawScale(canvas, m, next, 4, true);
+  const Axis axis = scale(m, 4, true);
+  DrawScale(axis, canvas);
+  const rt::Real f = axis.PixelsPerUnit;
   EXPECT_EQ(f, 337 / (0.5 / 2));
   const auto texts = TextsOf(canvas.Ops());
   ASSERT_EQ(texts.size(), 9u);
@@ -358,8 +361,7 @@ TEST(ScaleTest, MaximumWithMoreObjectsSpreadsTheLevelsAndHasNPlusFiveTicks) {
 std::vector<std::pair<int, std::string>> MinimumTicks(rt::Real value) {
   rt::fpu::Init();
   rt::RecordingCanvas canvas;
-  Matrix next{};
-  DrawScale(canvas, Symmetric(2, {value}), next, 2, false);
+  DrawScale(scale(Symmetric(2, {value}), 2, false), canvas);
   std::vector<std::pair<int, std::string>> ticks;
   for (const std::string& op : canvas.Ops()) {
     int x = 0, y = 0;
@@ -416,26 +418,26 @@ TEST(ScaleTest, HugeValuesStillGiveAFewTicksAndAWholeDendrogram) {
 TEST(FailureTest, MaximumWithoutObjectsFailsBeforeAnyTick) {
   rt::fpu::Init();
   rt::RecordingCanvas canvas;
-  Matrix next{};
-  EXPECT_TRUE(ThrowsText<rt::FloatError>([&] { DrawScale(canvas, Matrix{}, next, 0, true); },
-                                         rt::kDivByZeroText));
+  const Hierarchy built = HierarchyOf(Matrix{}, 0, true);
+  DrawHierarchy(built, canvas);
+  ASSERT_TRUE(built.failure.has_value());
+  EXPECT_TRUE(ThrowsText<rt::FloatError>([&] { Raise(*built.failure); }, rt::kDivByZeroText));
   EXPECT_EQ(canvas.Ops(), (Ops{"Pen(0,0,0)"}));
 }
 
 TEST(FailureTest, MaximumWithAllZeroValuesFails) {
   rt::fpu::Init();
-  rt::RecordingCanvas canvas;
-  Matrix next{};
-  EXPECT_THROW(DrawScale(canvas, Matrix{}, next, 4, true), rt::FloatError);
+  EXPECT_THROW(scale(Matrix{}, 4, true), rt::FloatError);
 }
 
 TEST(FailureTest, MinimumWithoutObjectsDrawsTheAxisThenFailsBeforeAnyMerge) {
   rt::fpu::Init();
   rt::RecordingCanvas canvas;
-  Matrix dist{};
-  Matrix next{};
-  DrawScale(canvas, dist, next, 0, false);
-  EXPECT_TRUE(GroupObjects(dist, next, 0).empty());
+  const Hierarchy built = HierarchyOf(Matrix{}, 0, false);
+  DrawHierarchy(built, canvas);
+  EXPECT_TRUE(built.merges.empty());
+  EXPECT_FALSE(built.dendrogram.has_value());
+  EXPECT_EQ(built.failure, (Failure{Failure::Kind::FloatingPoint, rt::kDivByZeroText}));
   EXPECT_TRUE(ThrowsText<rt::FloatError>([] { LeafStepOf(0); }, rt::kDivByZeroText));
   EXPECT_EQ(canvas.Ops(), (Ops{"Pen(0,0,0)", "MoveTo(0,337)", "LineTo(15,337)", "TextOut(15,332,0)"}));
 }
@@ -445,10 +447,7 @@ TEST(FailureTest, MaximumFactorBeyondTheRealRangeIsAnOverflow) {
   rt::fpu::Init();
   Matrix m = Symmetric(2, {1e308});
   ApplyCriterion(m, 2, true);
-  rt::RecordingCanvas canvas;
-  Matrix next{};
-  EXPECT_TRUE(ThrowsText<rt::FloatError>([&] { DrawScale(canvas, m, next, 2, true); },
-                                         rt::kOverflowText));
+  EXPECT_TRUE(ThrowsText<rt::FloatError>([&] { scale(m, 2, true); }, rt::kOverflowText));
 }
 
 }  // namespace

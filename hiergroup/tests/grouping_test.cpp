@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -93,6 +94,28 @@ TEST(JoinPairTest, KeepsTheOthersInOrderAndGivesTheJoinedClusterTheSmallerValue)
   EXPECT_EQ(dist[3][1], 1);
   EXPECT_EQ(dist[2][3], 4);  // object 3 to {2, 4}: min(4, 6)
   EXPECT_EQ(dist[3][2], 4);
+}
+
+// The one order every renumbering follows: the others in their order at the front, the joined
+// cluster at m - 1, positions beyond it untouched.
+TEST(RenumberTest, OthersKeepTheirOrderAndTheJoinedClusterGoesLast) {
+  const struct {
+    Merge merge;
+    std::array<int, kMaxObjects + 1> after;
+  } cases[] = {
+      {{5, 2, 1, 0}, {0, 3, 4, 5, 99, 5, 6, 7, 8, 9, 10}},
+      {{5, 2, 4, 0}, {0, 1, 3, 5, 99, 5, 6, 7, 8, 9, 10}},
+      {{5, 1, 5, 0}, {0, 2, 3, 4, 99, 5, 6, 7, 8, 9, 10}},
+      {{2, 2, 1, 0}, {0, 99, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {{10, 9, 10, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 99, 10}},
+  };
+  for (const auto& c : cases) {
+    std::array<int, kMaxObjects + 1> positions{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    Renumber(positions, c.merge, 99);
+    EXPECT_EQ(positions, c.after) << c.merge.m << " " << c.merge.a << " " << c.merge.b;
+    const JoinOrder order = OrderAfterJoin(c.merge.m, c.merge.a, c.merge.b);
+    EXPECT_EQ(order.joined, c.merge.m - 1);
+  }
 }
 
 TEST(FindPairTest, StartPairWinsUnlessSomethingNonZeroIsStrictlySmaller) {
@@ -211,10 +234,10 @@ struct Filled {
 
 Filled Fill(int n, rt::RandomSource& random) {
   Filled f;
-  RandomFill(n, random, [&](int column, int row, const std::string& text) {
+  for (const auto& [column, row, text] : RandomFill(n, random)) {
     f.cells[{column, row}] = text;
     f.order.emplace_back(column, row);
-  });
+  }
   return f;
 }
 

@@ -1,0 +1,236 @@
+#include "hierarchy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+
+#include "errors.h"
+#include "fpu.h"
+#include "numtext.h"
+#include "rounding.h"
+
+namespace hiergroup {
+
+namespace {
+
+using rt::Extended;
+using rt::Round;
+
+Tick TickAt(Extended y, std::string text) { return {Round(y), Round(y - 5), std::move(text)}; }
+
+// Appended rather than "x" + text, which GCC 12 misreads as an overlapping copy in Release.
+std::string Prefixed(const char* prefix, int64_t number) {
+  std::string text = prefix;
+  text += rt::IntToStr(number);
+  return text;
+}
+
+// The smallest of 1, 2, 5 times a power of ten that covers `top` in kMaxStepIntervals steps.
+Extended RoundStep(Extended top) {
+  const Extended least = top / kMaxStepIntervals;
+  const Extended power = std::pow(10.0L, std::floor(std::log10(least)));
+  for (const Extended factor : {1.0L, 2.0L, 5.0L}) {
+    if (factor * power >= least) return factor * power;
+  }
+  return 10 * power;
+}
+
+std::vector<Tick> MinimumTicks(rt::Real f, rt::Real base) {
+  std::vector<Tick> ticks;
+  const Extended top = std::nearbyint(static_cast<Extended>(base));
+  if (top <= kMaxUnitTicks) {
+    const int32_t last = Round(top);
+    for (int32_t k = 0; k <= last; ++k)
+      ticks.push_back(TickAt(kBaseline - k * static_cast<Extended>(f), rt::IntToStr(k)));
+    return ticks;
+  }
+  // One tick per unit would be one per pixel row or denser (and endless for huge values).
+  const Extended step = RoundStep(top);
+  for (int k = 0; k <= kMaxStepIntervals + 1; ++k) {
+    const Extended value = k * step;
+    if (value > top) break;
+    ticks.push_back(TickAt(kBaseline - value * static_cast<Extended>(f), rt::FloatToStr(value)));
+  }
+  return ticks;
+}
+
+// The tree of the merges: nodes 1 .. n are the objects, n + k the cluster formed by merge k,
+// with its two branches listed left first.
+using Branches = std::array<std::array<int, 2>, 2 * kMaxObjects>;
+
+void WalkLeaves(const Branches& branches, int n, int node, std::vector<int>& order) {
+  if (node <= n) {
+    order.push_back(node);
+    return;
+  }
+  for (const int branch : branches[node]) WalkLeaves(branches, n, branch, order);
+}
+
+Label LeafLabel(int32_t leafX, int object) {
+  return {{leafX + 5, kBaseline - 15}, Prefixed("x", object)};
+}
+
+// Runs a step of a build; the error it raises becomes the build's failure.
+std::optional<Failure> FailureOf(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const rt::ConvertError& e) {
+    return Failure{Failure::Kind::Conversion, e.what()};
+  } catch (const rt::FloatError& e) {
+    return Failure{Failure::Kind::FloatingPoint, e.what()};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Axis scale(const Matrix& dist, int n, bool dir) {
+  Axis axis;
+  Matrix next{};
+  axis.base = BaseValue(dist, next, n, dir);
+  if (dir) {
+    const Extended raw = n <= 2 ? kBaseline / static_cast<Extended>(axis.base)
+                                : kBaseline / (static_cast<Extended>(axis.base) / (n - 2));
+    rt::fpu::Check();
+    axis.PixelsPerUnit = rt::ToReal(raw);
+    // One tick for each value the random fill can write, down to its reciprocal.
+    for (int k = 1; k <= MaxFillValue(n); ++k) {
+      axis.ticks.push_back(
+          TickAt(kBaseline - static_cast<Extended>(axis.PixelsPerUnit) / k, Prefixed("1/", k)));
+    }
+    return axis;
+  }
+  axis.PixelsPerUnit = rt::ToReal(kBaseline / (static_cast<Extended>(axis.base) + 0.2L));
+  rt::fpu::Check();
+  axis.ticks = MinimumTicks(axis.PixelsPerUnit, axis.base);
+  return axis;
+}
+
+rt::Real LeafStepOf(int n) {
+  const Extended leafStep = static_cast<Extended>(kLeafSpan) / n;
+  rt::fpu::Check();
+  return rt::ToReal(leafStep);
+}
+
+LeafXs LayoutLeaves(const std::vector<Merge>& merges, int n, rt::Real leafStep) {
+  // The slots are the order in which the leaves are first joined (two single objects joined to
+  // each other take two in a row, a before b). Following it alone would put a single object
+  // joined late beyond clusters formed meanwhile; it only decides which branch goes left.
+  std::array<int, 2 * kMaxObjects> firstSlot{};
+  std::array<int, kMaxObjects + 1> partner{};  // the left leaf of a pair's right leaf
+  std::array<int, kMaxObjects + 1> nodeAt{};   // the node at each current position
+  for (int i = 1; i <= n; ++i) nodeAt[i] = i;
+  Branches branches{};
+  int slots = 0;
+  int node = n;
+  for (const Merge& merge : merges) {
+    const int na = nodeAt[merge.a];
+    const int nb = nodeAt[merge.b];
+    // A single object at a current position has never been joined yet.
+    if (na <= n) firstSlot[na] = slots++;
+    if (nb <= n) firstSlot[nb] = slots++;
+    if (na <= n && nb <= n) partner[nb] = na;
+    ++node;
+    branches[node] = firstSlot[na] < firstSlot[nb] ? std::array{na, nb} : std::array{nb, na};
+    firstSlot[node] = std::min(firstSlot[na], firstSlot[nb]);
+    Renumber(nodeAt, merge, node);
+  }
+
+  // The node formed last holds every leaf.
+  std::vector<int> order;
+  if (!merges.empty()) WalkLeaves(branches, n, node, order);
+  LeafXs xs{};
+  for (std::size_t j = 0; j < order.size(); ++j) {
+    const int object = order[j];
+    xs[object] = partner[object] != 0
+                     ? xs[partner[object]] + Round(static_cast<Extended>(leafStep))
+                     : kLeftLeaf + Round(static_cast<Extended>(j) * leafStep);
+  }
+  return xs;
+}
+
+Dendrogram LayoutDendrogram(const std::vector<Merge>& merges, int n, rt::Real f) {
+  Dendrogram d;
+  d.LeafStep = LeafStepOf(n);
+  d.leaves = LayoutLeaves(merges, n, d.LeafStep);
+  Points& topPoints = d.TopPoints;
+  // The object number of each current position while it is a single object, 0 once joined.
+  std::array<int, kMaxObjects + 1> LeafLabels{};
+  for (int i = 1; i <= n; ++i) {
+    LeafLabels[i] = i;
+    topPoints[i] = {d.leaves[i], kBaseline};
+  }
+  for (const Merge& merge : merges) {
+    const int a = merge.a;
+    const int b = merge.b;
+    Bracket bracket;
+    bracket.level = Round(kBaseline - static_cast<Extended>(f) * merge.h);
+    const rt::Point ta = topPoints[a];
+    const rt::Point tb = topPoints[b];
+    const int left = ta.x < tb.x ? a : b;
+    const int right = left == a ? b : a;
+    bracket.from = topPoints[left];
+    bracket.to = topPoints[right];
+    bracket.top = {static_cast<int32_t>((static_cast<int64_t>(ta.x) + tb.x) / 2), bracket.level};
+    if (LeafLabels[a] != 0 && LeafLabels[b] != 0) {
+      bracket.from.y = kBaseline;
+      bracket.to.y = kBaseline;
+      bracket.before = LeafLabel(bracket.from.x, LeafLabels[left]);
+      bracket.after = LeafLabel(bracket.to.x, LeafLabels[right]);
+      bracket.top.x = bracket.from.x + Round(static_cast<Extended>(d.LeafStep) / 2);
+    } else {
+      // A single object joined to a cluster is labelled at its own leaf.
+      const int single = LeafLabels[a] != 0 ? a : LeafLabels[b] != 0 ? b : 0;
+      if (single != 0) bracket.after = LeafLabel(topPoints[single].x, LeafLabels[single]);
+    }
+    Renumber(LeafLabels, merge, 0);
+    Renumber(topPoints, merge, bracket.top);
+    d.brackets.push_back(std::move(bracket));
+  }
+  return d;
+}
+
+void Raise(const Failure& failure) {
+  if (failure.kind == Failure::Kind::Conversion) throw rt::ConvertError(failure.text);
+  throw rt::FloatError(failure.text);
+}
+
+Hierarchy HierarchyOf(const Matrix& values, int n, bool maximum) {
+  Hierarchy built;
+  built.n = n;
+  built.maximum = maximum;
+  built.DistMatrix = values;
+  built.failure = FailureOf([&] {
+    ApplyCriterion(built.DistMatrix, n, maximum);
+    built.valid = CheckMatrix(built.DistMatrix, n);
+    if (!built.valid) return;
+    built.axis = scale(built.DistMatrix, n, maximum);
+    // The grouping consumes its matrix; the result keeps the one it started from.
+    Matrix dist = built.DistMatrix;
+    Matrix next{};
+    built.merges = GroupObjects(dist, next, n);
+    built.dendrogram = LayoutDendrogram(built.merges, n, built.axis.PixelsPerUnit);
+  });
+  return built;
+}
+
+Hierarchy BuildHierarchy(const GridTexts& cells, int n, bool maximum) {
+  // Only this build's own arithmetic may raise a floating-point error.
+  rt::fpu::Clear();
+  Matrix values{};
+  const std::optional<Failure> failure = FailureOf([&] {
+    ReadMatrix(values, n, [&](int column, int row) {
+      return cells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
+    });
+  });
+  if (!failure) return HierarchyOf(values, n, maximum);
+  Hierarchy stopped;
+  stopped.n = n;
+  stopped.maximum = maximum;
+  stopped.DistMatrix = values;
+  stopped.failure = failure;
+  return stopped;
+}
+
+}  // namespace hiergroup

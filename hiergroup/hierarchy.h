@@ -1,0 +1,133 @@
+// One build of the hierarchy ("Построить иерархию") as plain data: the table read and
+// transformed by the criterion, the check's verdict, the value axis (`scale`), the merges of
+// the grouping and the layout of the dendrogram in pixels of the picture, or the error that
+// stopped the build and what it had completed by then. The drawing of it lives in
+// dendrogram.h; the grouping itself in grouping.h.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "grouping.h"
+#include "point.h"
+
+namespace hiergroup {
+
+// The drawing area; the row y = kBaseline just below it is the level of value 0, so the axis
+// runs kBaseline pixels from value 0 up to the top edge.
+inline constexpr int32_t kAreaWidth = 449;
+inline constexpr int32_t kAreaHeight = 337;
+inline constexpr int32_t kBaseline = kAreaHeight;
+inline constexpr int32_t kLeftLeaf = 20;
+// The leaves of n objects stand kLeafSpan / n pixels apart.
+inline constexpr int32_t kLeafSpan = 440;
+// Up to this many whole units the minimum axis has a tick per unit (at most one per pixel row).
+inline constexpr int32_t kMaxUnitTicks = kBaseline;
+// Above that the ticks go at a round step giving at most this many intervals.
+inline constexpr int32_t kMaxStepIntervals = 20;
+
+// Positions 1 to 10 of the current clusters (index 0 unused).
+using Points = std::array<rt::Point, kMaxObjects + 1>;
+// The x of the leaf of objects 1 to 10 (index 0 unused); every leaf rises from the baseline.
+using LeafXs = std::array<int32_t, kMaxObjects + 1>;
+
+// A text on the picture, its top left corner at `at`.
+struct Label {
+  rt::Point at;
+  std::string text;
+  friend bool operator==(const Label&, const Label&) = default;
+};
+
+// One tick of the value axis: a short line at height y from the left edge, its text at textY.
+struct Tick {
+  int32_t y = 0;
+  int32_t textY = 0;
+  std::string text;
+  friend bool operator==(const Tick&, const Tick&) = default;
+};
+
+struct Axis {
+  rt::Real base = 0;           // B: the value the axis is scaled on
+  rt::Real PixelsPerUnit = 0;  // f: pixels per unit of matrix value
+  std::vector<Tick> ticks;
+};
+
+// The value axis for the (transformed) matrix of n objects under `dir` (true: maximum): the
+// base value, the pixels per unit and the ticks. A factor beyond the Real range (B = 0 under
+// the maximum, or B too small) throws the floating-point error.
+Axis scale(const Matrix& dist, int n, bool dir);
+
+// One merge drawn as a bracket: lines from the left member's top `from` up to the level, across
+// to the right member's top `to` and down to it. Two single objects get their labels before
+// and after the lines, a single object joined to a cluster after them.
+struct Bracket {
+  std::optional<Label> before;
+  rt::Point from;
+  int32_t level = 0;
+  rt::Point to;
+  std::optional<Label> after;
+  rt::Point top;  // the joined cluster's top: where its own line will end
+  friend bool operator==(const Bracket&, const Bracket&) = default;
+};
+
+struct Dendrogram {
+  rt::Real LeafStep = 0;
+  LeafXs leaves{};
+  std::vector<Bracket> brackets;  // one per merge, in order
+  Points TopPoints{};             // the top point of each cluster left after the last merge
+};
+
+// The horizontal spacing of the leaves, kLeafSpan / n; no objects is the division-by-zero
+// error.
+rt::Real LeafStepOf(int n);
+
+// Where the n leaves stand, so that the leaves of every cluster stand side by side. The order
+// comes from the finished tree, walked from the last merge down: at each merge the branch
+// holding the leaf that is joined first (the left one of a first pair) goes left. Leaf j from
+// the left stands at 20 + Round(j * leafStep), except the right leaf of two single objects
+// joined to each other, which stands Round(leafStep) right of its partner.
+LeafXs LayoutLeaves(const std::vector<Merge>& merges, int n, rt::Real leafStep);
+
+// The leaves and one bracket per merge of n objects at the pixels per unit f, following the
+// top point of each cluster as the merges renumber them.
+Dendrogram LayoutDendrogram(const std::vector<Merge>& merges, int n, rt::Real f);
+
+// An error that stopped a build, to be raised again where the press shows it.
+struct Failure {
+  enum class Kind { Conversion, FloatingPoint } kind;
+  std::string text;
+  friend bool operator==(const Failure&, const Failure&) = default;
+};
+// Throws the error as it was raised: rt::ConvertError or rt::FloatError with its text.
+[[noreturn]] void Raise(const Failure& failure);
+
+// Everything one build shows. A build stops at the first error; what it completed before stays:
+// the axis is drawn once the check has passed (only its pen when the factor failed), the
+// dendrogram once its layout is made.
+struct Hierarchy {
+  int n = 0;
+  bool maximum = true;
+  // The values read, transformed by the criterion as far as the build got.
+  Matrix DistMatrix{};
+  // The check's verdict; false also when the build stopped before the check.
+  bool valid = false;
+  Axis axis;
+  std::vector<Merge> merges;
+  std::optional<Dendrogram> dendrogram;
+  std::optional<Failure> failure;
+};
+
+// The texts of the grid's n x n cells, [row][column] from 0 as the grid numbers them.
+using GridTexts = std::vector<std::vector<std::string>>;
+
+// A whole build from the cells' texts: read row by row (the first text that is not a number
+// stops it), the criterion, the check, the axis, the grouping, the layout.
+Hierarchy BuildHierarchy(const GridTexts& cells, int n, bool maximum);
+
+// The same from the values as read.
+Hierarchy HierarchyOf(const Matrix& values, int n, bool maximum);
+
+}  // namespace hiergroup

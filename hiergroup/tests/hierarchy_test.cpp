@@ -1,0 +1,145 @@
+#include "hierarchy.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "errors.h"
+#include "fpu.h"
+#include "numtext.h"
+
+namespace hiergroup {
+namespace {
+
+// The grid of a symmetric table typed from its upper triangle, "0" on the diagonal, then the
+// cells of `typed` (column, row) over it.
+GridTexts Cells(int n, const std::vector<std::string>& upper,
+                const std::map<std::pair<int, int>, std::string>& typed = {}) {
+  GridTexts cells(static_cast<std::size_t>(n), std::vector<std::string>(static_cast<std::size_t>(n), "0"));
+  std::size_t k = 0;
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j) cells[i][j] = cells[j][i] = upper.at(k++);
+  for (const auto& [at, text] : typed) cells.at(at.second).at(at.first) = text;
+  return cells;
+}
+
+// (1, 2) = 1, (1, 3) = 5, (2, 3) = 3 under "Минимум": everything the window writes and draws.
+TEST(HierarchyTest, ThreeObjectsUnderMinimum) {
+  const Hierarchy built = BuildHierarchy(Cells(3, {"1", "5", "3"}), 3, false);
+  EXPECT_EQ(built.n, 3);
+  EXPECT_FALSE(built.maximum);
+  EXPECT_FALSE(built.failure.has_value());
+  EXPECT_TRUE(built.valid);
+  EXPECT_EQ(built.DistMatrix[1][3], 5);  // as typed: the grouping works on a copy
+  EXPECT_EQ(built.DistMatrix[3][2], 3);
+
+  // R = 2 passes: B = 3, the second largest; f = 337 / 3.2.
+  EXPECT_EQ(built.axis.base, 3);
+  EXPECT_EQ(built.axis.PixelsPerUnit, 105.3125);
+  EXPECT_EQ(built.axis.ticks,
+            (std::vector<Tick>{{337, 332, "0"}, {232, 227, "1"}, {126, 121, "2"}, {21, 16, "3"}}));
+
+  EXPECT_EQ(built.merges, (std::vector<Merge>{{3, 2, 1, 1}, {2, 2, 1, 3}}));
+  ASSERT_TRUE(built.dendrogram.has_value());
+  const Dendrogram& d = *built.dendrogram;
+  EXPECT_EQ(d.LeafStep, 440.0 / 3);
+  EXPECT_EQ(d.leaves, (LeafXs{0, 167, 20, 313}));
+  ASSERT_EQ(d.brackets.size(), 2u);
+  // The start pair: position 2 (object 2) stands left, both leaves labelled.
+  EXPECT_EQ(d.brackets[0], (Bracket{Label{{25, 322}, "x2"}, {20, 337}, 232, {167, 337},
+                                    Label{{172, 322}, "x1"}, {93, 232}}));
+  // Object 3, now at position 1, joins the pair's cluster at position 2 from the right.
+  EXPECT_EQ(d.brackets[1],
+            (Bracket{std::nullopt, {93, 232}, 21, {313, 337}, Label{{318, 322}, "x3"}, {203, 21}}));
+  EXPECT_EQ(d.TopPoints[1], (rt::Point{203, 21}));
+}
+
+// Typed 3 between two objects under "Максимум": B = 1/3, f = 1011, ticks 1/1 .. 1/7.
+TEST(HierarchyTest, TwoObjectsUnderMaximum) {
+  const Hierarchy built = BuildHierarchy(Cells(2, {"3"}), 2, true);
+  EXPECT_TRUE(built.valid);
+  EXPECT_EQ(built.DistMatrix[1][2], 1.0 / 3);
+  EXPECT_EQ(built.axis.base, 1.0 / 3);
+  EXPECT_EQ(built.axis.PixelsPerUnit, 1011);
+  std::vector<int32_t> ys;
+  std::vector<std::string> texts;
+  for (const Tick& tick : built.axis.ticks) {
+    ys.push_back(tick.y);
+    texts.push_back(tick.text);
+  }
+  EXPECT_EQ(ys, (std::vector<int32_t>{-674, -168, 0, 84, 135, 168, 193}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"1/1", "1/2", "1/3", "1/4", "1/5", "1/6", "1/7"}));
+  EXPECT_EQ(built.merges, (std::vector<Merge>{{2, 2, 1, 1.0 / 3}}));
+  ASSERT_TRUE(built.dendrogram.has_value());
+  EXPECT_EQ(built.dendrogram->brackets,
+            (std::vector<Bracket>{{Label{{25, 322}, "x2"}, {20, 337}, 0, {240, 337},
+                                   Label{{245, 322}, "x1"}, {130, 0}}}));
+}
+
+// Where a build stops, what it had completed by then, and the error it carries.
+TEST(HierarchyTest, StopsKeepWhatWasCompleted) {
+  struct Case {
+    const char* what;
+    int n;
+    GridTexts cells;
+    bool maximum;
+    std::optional<Failure> failure;
+    bool valid;
+    std::size_t ticks;
+    bool laidOut;
+  };
+  using K = Failure::Kind;
+  const std::vector<Case> cases = {
+      {"not a number", 3, Cells(3, {"1", "5", "3"}, {{{2, 1}, "abc"}}), true,
+       Failure{K::Conversion, "'abc' is not a valid floating point value"}, false, 0, false},
+      {"empty cell", 3, Cells(3, {"1", "5", "3"}, {{{0, 0}, ""}}), false,
+       Failure{K::Conversion, "'' is not a valid floating point value"}, false, 0, false},
+      {"beyond the Real range", 2, Cells(2, {"1e400"}), false,
+       Failure{K::FloatingPoint, rt::kOverflowText}, false, 0, false},
+      {"reciprocal beyond the Real range", 2, Cells(2, {"4.9e-324"}), true,
+       Failure{K::FloatingPoint, rt::kOverflowText}, false, 0, false},
+      {"asymmetric", 3, Cells(3, {"1", "5", "3"}, {{{1, 0}, "2"}}), true, std::nullopt, false, 0,
+       false},
+      {"negative", 2, Cells(2, {"-1"}), false, std::nullopt, false, 0, false},
+      {"maximum of zeros", 2, Cells(2, {"0"}), true,
+       Failure{K::FloatingPoint, rt::kDivByZeroText}, true, 0, false},
+      {"maximum factor overflow", 2, Cells(2, {"1e308"}), true,
+       Failure{K::FloatingPoint, rt::kOverflowText}, true, 0, false},
+      {"minimum without objects", 0, {}, false, Failure{K::FloatingPoint, rt::kDivByZeroText},
+       true, 1, false},
+      {"minimum of zeros", 2, Cells(2, {"0"}), false, std::nullopt, true, 1, true},
+  };
+  for (const Case& c : cases) {
+    const Hierarchy built = BuildHierarchy(c.cells, c.n, c.maximum);
+    EXPECT_EQ(built.failure, c.failure) << c.what;
+    EXPECT_EQ(built.valid, c.valid) << c.what;
+    EXPECT_EQ(built.axis.ticks.size(), c.ticks) << c.what;
+    EXPECT_EQ(built.dendrogram.has_value(), c.laidOut) << c.what;
+  }
+}
+
+// Reading goes row by row: the values before the bad cell are kept, the ones after are not.
+TEST(HierarchyTest, AConversionErrorKeepsTheValuesReadBeforeIt) {
+  const Hierarchy built =
+      BuildHierarchy(Cells(3, {"1", "5", "3"}, {{{1, 1}, "x"}}), 3, false);
+  EXPECT_EQ(built.DistMatrix[1][3], 5);
+  EXPECT_EQ(built.DistMatrix[2][1], 1);
+  EXPECT_EQ(built.DistMatrix[2][3], 0);
+  ASSERT_TRUE(built.failure.has_value());
+  EXPECT_THROW(Raise(*built.failure), rt::ConvertError);
+  EXPECT_THROW(Raise(Failure{Failure::Kind::FloatingPoint, rt::kOverflowText}), rt::FloatError);
+}
+
+// A flag raised before the build is not the build's error.
+TEST(HierarchyTest, StartsWithClearFlags) {
+  rt::fpu::Init();
+  std::feraiseexcept(FE_DIVBYZERO);
+  EXPECT_FALSE(BuildHierarchy(Cells(2, {"2"}), 2, false).failure.has_value());
+}
+
+}  // namespace
+}  // namespace hiergroup
