@@ -1,25 +1,38 @@
-// One whole press of "Построить разделяющие функции" (training, plot, formula) for frames of
-// growing width: up to 1000 units the curve is sampled every 0.001 units, wider frames coarser.
+// "Построить разделяющие функции" for frames of growing width (up to 1000 units the curve is
+// sampled every 0.001 units, wider frames coarser): the whole press through the window, and
+// its two parts alone, the computation (reading, training, frame) and the drawing of its
+// result on an image of the paint area's size.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
 #include <QLineEdit>
 #include <string>
 
+#include "controls.h"
 #include "form.h"
 #include "fpu.h"
 #include "numtext.h"
+#include "paintbox.h"
+#include "plot.h"
+#include "separating.h"
 #include "testing.h"
 
 namespace {
 
-// Training points whose frame, widened by 3 on each side, is `width` units wide.
-void TypePoints(TForm1& form, double width) {
+using namespace potentials;
+
+// Texts of training points whose frame, widened by 3 on each side, is `width` units wide.
+TrainingTexts PointTexts(double width) {
   const double a = width / 2 - 3;
   const double values[8] = {a, a, a / 2, a / 2, -a, -a, -a / 2, -a / 2};
-  for (int i = 0; i < 8; ++i) {
-    const std::string name = "Edit" + std::to_string(i + 1);
-    rt::testing::Type(rt::testing::Find<QLineEdit>(&form, name.c_str()), rt::FloatToStr(values[i]));
-  }
+  TrainingTexts texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = rt::FloatToStr(values[i]);
+  return texts;
+}
+
+void ReportWidth(benchmark::State& state, const PlotFrame& frame, double width) {
+  if (frame.XMax - frame.XMin != width) state.SkipWithError("frame width");
+  state.SetLabel("frame " + rt::FloatToStr(width));
 }
 
 void BM_Button1Click(benchmark::State& state) {
@@ -27,23 +40,57 @@ void BM_Button1Click(benchmark::State& state) {
   rt::testing::BoxRecorder boxes;
   TForm1 form;
   const double width = static_cast<double>(state.range(0));
-  TypePoints(form, width);
+  const TrainingTexts texts = PointTexts(width);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::string name = "Edit" + std::to_string(i + 1);
+    rt::testing::Type(rt::testing::Find<QLineEdit>(&form, name.c_str()), texts[i]);
+  }
   for (auto _ : state) {
     rt::fpu::Clear();
     form.Button1Click();
   }
-  if (form.State().Plot.XMax - form.State().Plot.XMin != width) state.SkipWithError("frame width");
-  state.SetLabel("frame " + rt::FloatToStr(width));
+  ReportWidth(state, form.State().Frame, width);
 }
 
-BENCHMARK(BM_Button1Click)
-    ->Arg(10)
-    ->Arg(1000)
-    ->Arg(1000000)
-    ->Arg(1000000000000000)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+void BM_BuildSeparating(benchmark::State& state) {
+  const double width = static_cast<double>(state.range(0));
+  const TrainingTexts texts = PointTexts(width);
+  SeparatingResult r;
+  for (auto _ : state) {
+    rt::fpu::Clear();
+    r = BuildSeparating({}, {}, texts);
+    benchmark::DoNotOptimize(r);
+  }
+  ReportWidth(state, r.frame, width);
+}
+
+void BM_DrawPlot(benchmark::State& state) {
+  rt::testing::App();
+  const double width = static_cast<double>(state.range(0));
+  rt::fpu::Clear();
+  const SeparatingResult r = BuildSeparating({}, {}, PointTexts(width));
+  QImage image(kAreaWidth, kAreaHeight, QImage::Format_ARGB32_Premultiplied);
+  rt::ImageCanvas canvas(image, rt::WindowFont());
+  for (auto _ : state) {
+    image.fill(Qt::transparent);
+    DrawPlot(r, canvas);
+  }
+  ReportWidth(state, r.frame, width);
+}
+
+void Widths(benchmark::internal::Benchmark* b) {
+  b->Arg(10)
+      ->Arg(1000)
+      ->Arg(1000000)
+      ->Arg(1000000000000000)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_Button1Click)->Apply(Widths);
+BENCHMARK(BM_BuildSeparating)->Apply(Widths)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawPlot)->Apply(Widths);
 
 }  // namespace
 

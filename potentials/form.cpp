@@ -1,27 +1,10 @@
 #include "form.h"
 
 #include "application.h"
-#include "numtext.h"
 #include "picture.h"
 #include "window.h"
 
 using namespace potentials;
-
-namespace {
-
-rt::Real ReadReal(const QLineEdit* edit) { return rt::ToReal(rt::StrToFloat(rt::Text(edit))); }
-
-// Appended piece by piece: GCC 12 at -O3 warns falsely about "(" + a temporary string.
-std::string PointText(const PlanePoint& p) {
-  std::string text = "(";
-  text += rt::FloatToStr(p.x);
-  text += "; ";
-  text += rt::FloatToStr(p.y);
-  text += ")";
-  return text;
-}
-
-}  // namespace
 
 TForm1::TForm1() {
   rt::SetupForm(this, kWindowCaption, kClientWidth, kClientHeight);
@@ -103,41 +86,35 @@ TForm1::TForm1() {
 
 void TForm1::Button1Click() {
   PaintBox1->Repaint();
-  picture_ = {};
+  state_.Picture = {};
   DescribePicture();
-  Training& t = state_.Training;
-  t.Coef = {0, 0, 0, 0};
-  // Each coordinate is stored as soon as it is read: a bad field leaves the later ones as they were.
-  QLineEdit* const fields[8] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
-  for (std::size_t i = 0; i < 8; ++i) {
-    PlanePoint& point = t.Points[i / 2 + 1];
-    (i % 2 == 0 ? point.x : point.y) = ReadReal(fields[i]);
-  }
-  if (!TrainSeparating(t)) rt::ShowMessage(kTrainingFailedText);
-  DrawPlot(t, state_.Plot, PaintBox1->canvas());
+  const QLineEdit* const fields[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
+  TrainingTexts texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = rt::Text(fields[i]);
+  const SeparatingResult r = BuildSeparating(state_.Training, state_.Frame, texts);
+  state_.Training = r.training;
+  state_.Frame = r.frame;
+  // A bad text or an overflow before the verdict ends the press with no message.
+  if (!r.trained) Raise(r.failure);
+  if (!r.success) rt::ShowMessage(kTrainingFailedText);
+  DrawPlot(r, PaintBox1->canvas());
   Memo1->Clear();
-  Memo1->AddLine(FormatSeparating(t.Coef[0], t.Coef[1], t.Coef[2], t.Coef[3]));
-  picture_.plot = "Кривая " + Memo1->Lines().front() + "; обучающие объекты класса 1: " +
-                  PointText(t.Points[1]) + ", " + PointText(t.Points[2]) + ", класса 2: " +
-                  PointText(t.Points[3]) + ", " + PointText(t.Points[4]);
+  Memo1->AddLine(r.formula);
+  state_.Picture.plot = r.description;
   DescribePicture();
 }
 
 void TForm1::Button2Click() {
-  PlanePoint& test = state_.Training.Points[5];
-  test.x = ReadReal(Edit9);
-  test.y = ReadReal(Edit10);
-  const int32_t cls = ClassifyPoint(state_.Training.Coef, test);
-  rt::SetText(Edit11, ClassText(cls));
-  DrawDot(state_.Plot, test, cls == 1 ? rt::clGreen : rt::clRed, PaintBox1->canvas());
-  picture_.tests.push_back(PointText(test) + " — " + (cls == 0 ? "" : "класс ") + rt::Text(Edit11));
+  const TestPointResult r =
+      ClassifyTestPoint(state_.Training, state_.Frame, rt::Text(Edit9), rt::Text(Edit10));
+  state_.Training.Points[5] = r.point;
+  if (r.failure) Raise(r.failure);
+  rt::SetText(Edit11, r.classText);
+  DrawTestPoint(r, PaintBox1->canvas());
+  state_.Picture.tests.push_back(r.description);
   DescribePicture();
 }
 
 void TForm1::DescribePicture() {
-  std::string text = picture_.plot;
-  for (std::size_t i = 0; i < picture_.tests.size(); ++i)
-    text += (i > 0 ? ", " : text.empty() ? "Тестовые объекты: " : "; тестовые объекты: ") +
-            picture_.tests[i];
-  rt::DescribePicture(PaintBox1, text);
+  rt::DescribePicture(PaintBox1, potentials::DescribePicture(state_.Picture));
 }

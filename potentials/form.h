@@ -1,10 +1,9 @@
-// The potentials window: reads the four training points and the test point, runs the
-// training, shows its failure message, draws the plot and writes the formula and the class.
+// The potentials window: reads the texts of the four training points and of the test point,
+// hands them to one computation per button, shows the training's failure message and the
+// errors where the press stopped, draws the result and writes the formula and the class.
 #pragma once
 
 #include <QWidget>
-#include <string>
-#include <vector>
 
 #include "controls.h"
 #include "paintbox.h"
@@ -13,8 +12,12 @@
 
 // Everything the program keeps between events besides the controls.
 struct PotentialsState {
+  // The points read, the coefficients and passes of the last training, and the test point.
   potentials::Training Training;
-  potentials::PlotState Plot;
+  // The last plot's frame, where test points are placed.
+  potentials::PlotFrame Frame;
+  // What the paint area shows since its last clearing, in words.
+  potentials::PictureText Picture;
 };
 
 class TForm1 : public QWidget {
@@ -27,11 +30,6 @@ class TForm1 : public QWidget {
   const PotentialsState& State() const { return state_; }
 
  private:
-  // What the paint area shows since its last clearing, in words for screen readers.
-  struct PictureText {
-    std::string plot;
-    std::vector<std::string> tests;
-  };
   void DescribePicture();
 
   QLabel* Label9;
@@ -72,5 +70,4 @@ class TForm1 : public QWidget {
   QLineEdit* Edit11;
 
   PotentialsState state_;
-  PictureText picture_;
 };

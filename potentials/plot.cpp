@@ -3,8 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "errors.h"
-#include "fpu.h"
 #include "numtext.h"
 #include "rounding.h"
 
@@ -58,12 +56,12 @@ Extended UnroundedOrdinate(const Coefficients& k, Real x) {
   return -numerator / denominator;
 }
 
-bool InFrame(const PlotState& p, Extended y) { return p.YMin <= y && y <= p.YMax; }
+bool InFrame(const PlotFrame& p, Extended y) { return p.YMin <= y && y <= p.YMax; }
 
 // Between a sample inside the frame and the next one outside it, the last abscissa still
 // inside, to the last bit. Coarse samples would otherwise stop a branch well short of the edge
 // it leaves by, where the fine samples run right up to it.
-Real LastInside(const Coefficients& k, const PlotState& p, Real inside, Real outside,
+Real LastInside(const Coefficients& k, const PlotFrame& p, Real inside, Real outside,
                 Extended pole, bool hasPole) {
   for (;;) {
     const Real middle = static_cast<Real>((static_cast<Extended>(inside) + outside) / 2);
@@ -73,29 +71,7 @@ Real LastInside(const Coefficients& k, const PlotState& p, Real inside, Real out
   }
 }
 
-void SetFrameAndScales(const Training& t, PlotState& p) {
-  p.XMin = p.XMax = t.Points[1].x;
-  p.YMin = p.YMax = t.Points[1].y;
-  for (std::size_t n = 2; n <= 4; ++n) {
-    const PlanePoint q = t.Points[n];
-    if (q.x < p.XMin) p.XMin = q.x;
-    if (q.y < p.YMin) p.YMin = q.y;
-    if (q.x > p.XMax) p.XMax = q.x;
-    if (q.y > p.YMax) p.YMax = q.y;
-  }
-  p.XMax = ToReal(p.XMax + 3.0L);
-  p.XMin = ToReal(p.XMin - 3.0L);
-  p.YMax = ToReal(p.YMax + 3.0L);
-  p.YMin = ToReal(p.YMin - 3.0L);
-  // Beyond about 1e16 the widening by 3 is lost in rounding and equal points leave no width.
-  const Extended scaleX = kAreaWidth / (static_cast<Extended>(p.XMax) - p.XMin);
-  const Extended scaleY = (kAreaHeight - 1) / (static_cast<Extended>(p.YMax) - p.YMin);
-  rt::fpu::Check();
-  p.ScaleX = ToReal(scaleX);
-  p.ScaleY = ToReal(scaleY);
-}
-
-void DrawAxes(const PlotState& p, rt::Canvas& canvas) {
+void DrawAxes(const PlotFrame& p, rt::Canvas& canvas) {
   canvas.SetPenColor(rt::clBlue);
   canvas.MoveTo(0, Y(p, 0));
   canvas.LineTo(kAreaWidth, Y(p, 0));
@@ -105,7 +81,7 @@ void DrawAxes(const PlotState& p, rt::Canvas& canvas) {
 
 // When K0/K2 = K1/K3 the function factors as (K2 + K3*x)*(y + K0/K2): the samples draw the
 // horizontal factor, and the vertical one at x = -K2/K3 gets its own line.
-void DrawDegenerateLine(const Coefficients& k, const PlotState& p, rt::Canvas& canvas) {
+void DrawDegenerateLine(const Coefficients& k, const PlotFrame& p, rt::Canvas& canvas) {
   if (k[2] == 0 || k[3] == 0) return;
   if (static_cast<Extended>(k[0]) / k[2] != static_cast<Extended>(k[1]) / k[3]) return;
   const int32_t column = X(p, -static_cast<Extended>(k[2]) / k[3]);
@@ -121,16 +97,16 @@ Real Ordinate(const Coefficients& k, Real x) {
   return std::isinf(y) ? static_cast<Real>(y) : ToReal(y);
 }
 
-int32_t X(const PlotState& p, Extended x, int32_t fineness) {
+int32_t X(const PlotFrame& p, Extended x, int32_t fineness) {
   return rt::Round((x - p.XMin) * p.ScaleX * fineness);
 }
 
-int32_t Y(const PlotState& p, Extended y, int32_t fineness) {
+int32_t Y(const PlotFrame& p, Extended y, int32_t fineness) {
   return rt::Saturate(static_cast<int64_t>(kAreaHeight) * fineness -
                       static_cast<int64_t>(rt::Round((y - p.YMin) * p.ScaleY * fineness)));
 }
 
-CurveSampler::CurveSampler(const PlotState& p) : xMin_(p.XMin), xMax_(p.XMax), next_(p.XMin) {
+CurveSampler::CurveSampler(const PlotFrame& p) : xMin_(p.XMin), xMax_(p.XMax), next_(p.XMin) {
   const Extended width = static_cast<Extended>(xMax_) - xMin_;
   const auto moves = [](Real x) { return ToReal(x + kFineStep) != x; };
   fine_ = width <= kMaxFineWidth && moves(xMin_) && moves(xMax_);
@@ -186,8 +162,10 @@ void DrawCurve(const Coefficients& k, PlotState& p, rt::Canvas& canvas) {
   pen.FlushMove();
 }
 
-void DrawPlot(const Training& t, PlotState& p, rt::Canvas& canvas) {
-  SetFrameAndScales(t, p);
+void DrawPlot(const SeparatingResult& result, rt::Canvas& canvas) {
+  if (result.failure) Raise(result.failure);
+  const Training& t = result.training;
+  PlotState p{result.frame};
   DrawAxes(p, canvas);
   DrawCurve(t.Coef, p, canvas);
   DrawDegenerateLine(t.Coef, p, canvas);
@@ -195,12 +173,25 @@ void DrawPlot(const Training& t, PlotState& p, rt::Canvas& canvas) {
     DrawDot(p, t.Points[n], n <= 2 ? rt::clGreen : rt::clRed, canvas);
 }
 
-void DrawDot(const PlotState& p, PlanePoint q, rt::Color color, rt::Canvas& canvas) {
+void DrawDot(const PlotFrame& p, PlanePoint q, rt::Color color, rt::Canvas& canvas) {
   canvas.SetPenColor(color);
   canvas.SetBrushColor(color);
   const int64_t x = X(p, q.x), y = Y(p, q.y);
   canvas.Ellipse(rt::Saturate(x - 3), rt::Saturate(y - 3), rt::Saturate(x + 3),
                  rt::Saturate(y + 3));
+}
+
+void DrawTestPoint(const TestPointResult& result, rt::Canvas& canvas) {
+  if (result.failure) Raise(result.failure);
+  DrawDot(result.frame, result.point, result.cls == 1 ? rt::clGreen : rt::clRed, canvas);
+}
+
+std::string DescribePicture(const PictureText& picture) {
+  std::string text = picture.plot;
+  for (std::size_t i = 0; i < picture.tests.size(); ++i)
+    text += (i > 0 ? ", " : text.empty() ? "Тестовые объекты: " : "; тестовые объекты: ") +
+            picture.tests[i];
+  return text;
 }
 
 }  // namespace potentials

@@ -1,10 +1,12 @@
-// The boundary plot on the 545 x 370 paint area: frame and scales from the training points,
-// the axes, the zero line of the separating function, the degenerate boundary's vertical line
-// and the coloured training dots; later the dots of test points with the same frame.
-// Draws only through the canvas interface.
+// The boundary plot on the 545 x 370 paint area: the axes, the zero line of the separating
+// function, the degenerate boundary's vertical line and the coloured training dots, in the
+// frame a press fitted; later the dots of test points in the same frame. Also the picture in
+// words. Draws only through the canvas interface and computes no step of the training.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "canvas.h"
 #include "extended.h"
@@ -12,14 +14,8 @@
 
 namespace potentials {
 
-inline constexpr int32_t kAreaWidth = 545;
-inline constexpr int32_t kAreaHeight = 370;
-
-// The frame in plane units, pixels per unit, and the ordinate of the last curve sample.
-// All zero until the first plot; kept afterwards for the test-point dots.
-struct PlotState {
-  rt::Real XMin = 0, XMax = 0, YMin = 0, YMax = 0;
-  rt::Real ScaleX = 0, ScaleY = 0;
+// The frame of a plot and the ordinate of its last curve sample, while the curve is drawn.
+struct PlotState : PlotFrame {
   rt::Real CurveY = 0;
 };
 
@@ -31,8 +27,8 @@ rt::Real Ordinate(const Coefficients& k, rt::Real x);
 
 // Pixel column and row of plane coordinates; beyond 32 bits they stay at the end of the range.
 // With a fineness above 1, the column and row on a grid of that many steps per pixel.
-int32_t X(const PlotState& p, rt::Extended x, int32_t fineness = 1);
-int32_t Y(const PlotState& p, rt::Extended y, int32_t fineness = 1);
+int32_t X(const PlotFrame& p, rt::Extended x, int32_t fineness = 1);
+int32_t Y(const PlotFrame& p, rt::Extended y, int32_t fineness = 1);
 
 // The abscissas of the curve samples, left to right. Frames up to kMaxFineWidth units wide are
 // sampled every kFineStep units, each step added to the last abscissa and rounded to a Real.
@@ -44,7 +40,7 @@ class CurveSampler {
   static constexpr int32_t kSamplesPerColumn = 16;
   static constexpr rt::Real kMaxFineWidth = 1000;
 
-  explicit CurveSampler(const PlotState& p);
+  explicit CurveSampler(const PlotFrame& p);
   // The next abscissa; false once past XMax.
   bool Next(rt::Real& x);
   bool Fine() const { return fine_; }
@@ -65,11 +61,25 @@ class CurveSampler {
 // canvas's fine grid (its pixels, at fineness 1).
 void DrawCurve(const Coefficients& k, PlotState& p, rt::Canvas& canvas);
 
-// Frame, scales, axes, curve, the extra vertical line of a degenerate boundary and the four
-// training dots, in this order. A floating-point error stops it; what is drawn stays.
-void DrawPlot(const Training& t, PlotState& p, rt::Canvas& canvas);
+// Axes, curve, the extra vertical line of a degenerate boundary and the four training dots, in
+// this order, in the frame of the result. A result that stopped before its frame raises its
+// error before drawing anything; an ordinate beyond the Real range stops the curve with a
+// floating-point error, and what is drawn stays.
+void DrawPlot(const SeparatingResult& result, rt::Canvas& canvas);
 
 // A dot of radius 3 around the pixel of q, outlined and filled in `color`.
-void DrawDot(const PlotState& p, PlanePoint q, rt::Color color, rt::Canvas& canvas);
+void DrawDot(const PlotFrame& p, PlanePoint q, rt::Color color, rt::Canvas& canvas);
+
+// The test point's dot in the last plot's frame: green for class 1, red for class 2 and for
+// the boundary. A result that failed raises its error and draws nothing.
+void DrawTestPoint(const TestPointResult& result, rt::Canvas& canvas);
+
+// What the paint area shows since it was last cleared, in words for screen readers: the plot
+// of the last training, if drawn, and the test points since.
+struct PictureText {
+  std::string plot;
+  std::vector<std::string> tests;
+};
+std::string DescribePicture(const PictureText& picture);
 
 }  // namespace potentials

@@ -1,5 +1,7 @@
 #include "separating.h"
 
+#include "errors.h"
+#include "fpu.h"
 #include "numtext.h"
 
 namespace potentials {
@@ -90,6 +92,116 @@ std::string FormatSeparating(rt::Real k0, rt::Real k1, rt::Real k2, rt::Real k3)
     text += "x)";
   }
   return text;
+}
+
+void FitFrame(const Training& t, PlotFrame& f) {
+  f.XMin = f.XMax = t.Points[1].x;
+  f.YMin = f.YMax = t.Points[1].y;
+  for (std::size_t n = 2; n <= 4; ++n) {
+    const PlanePoint q = t.Points[n];
+    if (q.x < f.XMin) f.XMin = q.x;
+    if (q.y < f.YMin) f.YMin = q.y;
+    if (q.x > f.XMax) f.XMax = q.x;
+    if (q.y > f.YMax) f.YMax = q.y;
+  }
+  f.XMax = ToReal(f.XMax + 3.0L);
+  f.XMin = ToReal(f.XMin - 3.0L);
+  f.YMax = ToReal(f.YMax + 3.0L);
+  f.YMin = ToReal(f.YMin - 3.0L);
+  const Extended scaleX = kAreaWidth / (static_cast<Extended>(f.XMax) - f.XMin);
+  const Extended scaleY = (kAreaHeight - 1) / (static_cast<Extended>(f.YMax) - f.YMin);
+  rt::fpu::Check();
+  f.ScaleX = ToReal(scaleX);
+  f.ScaleY = ToReal(scaleY);
+}
+
+void Raise(const Failure& failure) {
+  if (failure.kind == Failure::Kind::Conversion) throw rt::ConvertError(failure.text);
+  throw rt::FloatError(failure.text);
+}
+
+namespace {
+
+// Runs the steps of a press; an error of the runtime stops them and is kept in `failure`.
+template <class Steps>
+bool Completes(Steps&& steps, Failure& failure) {
+  try {
+    steps();
+    return true;
+  } catch (const rt::ConvertError& e) {
+    failure = {Failure::Kind::Conversion, e.what()};
+  } catch (const rt::FloatError& e) {
+    failure = {Failure::Kind::FloatingPoint, e.what()};
+  }
+  return false;
+}
+
+rt::Real ReadReal(const std::string& text) { return ToReal(rt::StrToFloat(text)); }
+
+// Appended piece by piece: GCC 12 at -O3 warns falsely about "(" + a temporary string.
+std::string PointText(const PlanePoint& p) {
+  std::string text = "(";
+  text += rt::FloatToStr(p.x);
+  text += "; ";
+  text += rt::FloatToStr(p.y);
+  text += ")";
+  return text;
+}
+
+std::string DescribePlot(const Training& t, const std::string& formula) {
+  return "Кривая " + formula + "; обучающие объекты класса 1: " + PointText(t.Points[1]) + ", " +
+         PointText(t.Points[2]) + ", класса 2: " + PointText(t.Points[3]) + ", " +
+         PointText(t.Points[4]);
+}
+
+}  // namespace
+
+SeparatingResult BuildSeparating(const Training& last, const PlotFrame& lastFrame,
+                                 const TrainingTexts& texts) {
+  // The frame's check reads the flags: only this press's own arithmetic may have raised them.
+  rt::fpu::Clear();
+  SeparatingResult r;
+  r.training = last;
+  r.frame = lastFrame;
+  Training& t = r.training;
+  t.Coef = {0, 0, 0, 0};
+  const bool completed = Completes(
+      [&] {
+        // Each coordinate is stored as soon as it is read: a bad text leaves the later ones as
+        // they were.
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+          PlanePoint& point = t.Points[i / 2 + 1];
+          (i % 2 == 0 ? point.x : point.y) = ReadReal(texts[i]);
+        }
+        r.success = TrainSeparating(t);
+        r.trained = true;
+        FitFrame(t, r.frame);
+      },
+      r.failure);
+  if (completed) {
+    r.formula = FormatSeparating(t.Coef[0], t.Coef[1], t.Coef[2], t.Coef[3]);
+    r.description = DescribePlot(t, r.formula);
+  }
+  return r;
+}
+
+TestPointResult ClassifyTestPoint(const Training& last, const PlotFrame& lastFrame,
+                                  const std::string& xText, const std::string& yText) {
+  TestPointResult r;
+  r.point = last.Points[5];
+  r.frame = lastFrame;
+  const bool completed = Completes(
+      [&] {
+        r.point.x = ReadReal(xText);
+        r.point.y = ReadReal(yText);
+        r.cls = ClassifyPoint(last.Coef, r.point);
+      },
+      r.failure);
+  if (completed) {
+    r.classText = ClassText(r.cls);
+    r.description = PointText(r.point) + " — " + (r.cls == 0 ? "" : "класс ") + r.classText;
+  }
+  return r;
 }
 
 }  // namespace potentials

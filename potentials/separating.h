@@ -1,6 +1,8 @@
 // The separating function of the potential-function method: its training from two points of
-// class 1 and two of class 2, its value at a point, the class of a point, and its formula text.
-// Plain data only; the window reads the points in and shows what comes out.
+// class 1 and two of class 2, its value at a point, the class of a point, its formula text, and
+// the frame the plot places the plane in. Each button of the window has one call here that
+// takes the texts typed and what the last presses left, and returns all the press shows.
+// Plain data only; the window reads the texts in, the drawing draws the results.
 #pragma once
 
 #include <array>
@@ -38,7 +40,7 @@ rt::Real EvalSeparating(const Coefficients& coef, PlanePoint q);
 
 // Rewrites Coef and PassCount from Points 1 to 4. False for the failure verdict: point 1 not
 // strictly on the class 1 side at the end, or the pass limit reached. The coefficients
-// reached stay in force either way.
+// reached stay in force either way, also when an overflow stops it midway.
 bool TrainSeparating(Training& t);
 inline constexpr const char* kTrainingFailedText =
     "При данной обучающей выборке построить разделяющую функцию нельзя.";
@@ -51,5 +53,72 @@ std::string ClassText(int32_t cls);
 // The boundary as the memo shows it: y=-(K0+K1x)/(K2+K3x), the denominator shortened or left
 // out where its coefficients are zero.
 std::string FormatSeparating(rt::Real k0, rt::Real k1, rt::Real k2, rt::Real k3);
+
+// The picture the plane is mapped onto, in pixels.
+inline constexpr int32_t kAreaWidth = 545;
+inline constexpr int32_t kAreaHeight = 370;
+
+// The plotted part of the plane and its pixels per unit. All zero until the first plot; kept
+// afterwards for the test points' dots.
+struct PlotFrame {
+  rt::Real XMin = 0, XMax = 0, YMin = 0, YMax = 0;
+  rt::Real ScaleX = 0, ScaleY = 0;
+};
+
+// The bounding box of Points 1 to 4 widened by 3 on every side, then the scales. Beyond about
+// 1e16 the widening is lost in rounding, and equal coordinates divide by zero: the box is then
+// stored already and the scales keep their old values.
+void FitFrame(const Training& t, PlotFrame& frame);
+
+// The error of the runtime that stopped a press (a text that is not a number, a floating-point
+// error), kept so that the window raises it again where it shows the press.
+struct Failure {
+  enum class Kind { None, Conversion, FloatingPoint };
+  Kind kind = Kind::None;
+  std::string text;  // as raised, without the error box's full stop
+
+  explicit operator bool() const { return kind != Kind::None; }
+};
+// Throws the error again: rt::ConvertError or rt::FloatError with the same text.
+[[noreturn]] void Raise(const Failure& failure);
+
+// The eight coordinates as typed: x1, y1, x2, y2 of class 1, then x3, y3, x4, y4 of class 2.
+using TrainingTexts = std::array<std::string, 8>;
+
+// Everything "Построить разделяющие функции" shows. A press reads the texts in order, storing
+// each coordinate as it goes, trains, and fits the frame; it stops at the first error and keeps
+// what it did up to there.
+struct SeparatingResult {
+  // The coefficients zeroed, the points read so far over the last ones, then the coefficients
+  // and passes as far as the training got.
+  Training training;
+  // The frame as far as it was fitted; the last one when the press stopped earlier.
+  PlotFrame frame;
+  // The training ran to its verdict, and the verdict.
+  bool trained = false;
+  bool success = false;
+  Failure failure;
+  // Only once nothing failed: the memo's line and the picture's description.
+  std::string formula;
+  std::string description;
+};
+
+SeparatingResult BuildSeparating(const Training& last, const PlotFrame& lastFrame,
+                                 const TrainingTexts& texts);
+
+// Everything "Распределить объект тестовой выборки" shows: the class of the test point under
+// the last coefficients, and the dot in the last frame.
+struct TestPointResult {
+  // Point 5 as far as it was read: x may be new with y still the last one.
+  PlanePoint point;
+  Failure failure;
+  int32_t cls = 0;
+  std::string classText;  // for Edit11
+  PlotFrame frame;        // where the dot goes
+  std::string description;
+};
+
+TestPointResult ClassifyTestPoint(const Training& last, const PlotFrame& lastFrame,
+                                  const std::string& xText, const std::string& yText);
 
 }  // namespace potentials

@@ -22,11 +22,16 @@ namespace {
 
 constexpr int32_t kFar = std::numeric_limits<int32_t>::max();
 
-Training Trained(PlanePoint p1, PlanePoint p2, PlanePoint p3, PlanePoint p4, Coefficients k) {
-  Training t;
+// A press's result with these points and coefficients, its frame fitted to the points.
+SeparatingResult Trained(PlanePoint p1, PlanePoint p2, PlanePoint p3, PlanePoint p4,
+                         Coefficients k) {
+  SeparatingResult r;
+  Training& t = r.training;
   t.Points[1] = p1, t.Points[2] = p2, t.Points[3] = p3, t.Points[4] = p4;
   t.Coef = k;
-  return t;
+  r.trained = r.success = true;
+  FitFrame(t, r.frame);
+  return r;
 }
 
 std::vector<std::string> Slice(const std::vector<std::string>& ops, std::size_t from,
@@ -38,13 +43,18 @@ std::vector<std::string> Slice(const std::vector<std::string>& ops, std::size_t 
 class PlotTest : public testing::Test {
  protected:
   void SetUp() override { rt::fpu::Clear(); }
+  // Draws the plot of `r` and keeps its frame in `plot`.
+  void DrawPlot(const SeparatingResult& r, rt::Canvas& c) {
+    potentials::DrawPlot(r, c);
+    plot = PlotState{r.frame};
+  }
+  void DrawPlot(const SeparatingResult& r) { DrawPlot(r, canvas); }
   rt::RecordingCanvas canvas;
   PlotState plot;
 };
 
 TEST_F(PlotTest, DiagonalPairsFrameAxesAndDots) {
-  const Training t = Trained({1, 1}, {2, 2}, {-1, -1}, {-2, -2}, {0, 8, 8, 0});
-  DrawPlot(t, plot, canvas);
+  DrawPlot(Trained({1, 1}, {2, 2}, {-1, -1}, {-2, -2}, {0, 8, 8, 0}));
   EXPECT_EQ(plot.XMin, -5);
   EXPECT_EQ(plot.XMax, 5);
   EXPECT_EQ(plot.YMin, -5);
@@ -68,12 +78,13 @@ TEST_F(PlotTest, DiagonalPairsFrameAxesAndDots) {
   EXPECT_EQ(ops[ops.size() - 13], "LineTo(545,370)");
   EXPECT_EQ(std::count(ops.begin(), ops.end(), "LineTo(272,370)"), 1);
   // The last sample lies a little short of 5, after 10 000 rounded steps.
+  rt::RecordingCanvas curve;
+  DrawCurve({0, 8, 8, 0}, plot, curve);
   EXPECT_NEAR(plot.CurveY, -5, 0.002);
 }
 
 TEST_F(PlotTest, DegenerateBoundaryGetsItsVerticalLineAtThePole) {
-  const Training t = Trained({1, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 4, 4, 16});
-  DrawPlot(t, plot, canvas);
+  DrawPlot(Trained({1, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 4, 4, 16}));
   EXPECT_EQ(plot.XMin, -4);
   EXPECT_EQ(plot.XMax, 4);
   EXPECT_EQ(plot.ScaleX, 68.125);
@@ -95,7 +106,7 @@ TEST_F(PlotTest, NoDegenerateTestWhenADenominatorCoefficientIsZero) {
   for (const Coefficients& k : {Coefficients{1, 4, 0, 0}, Coefficients{-1, 0, 0, 64},
                                 Coefficients{0, 0, 0, 0}, Coefficients{0, 0, 8, 0}}) {
     rt::RecordingCanvas c;
-    DrawPlot(Trained({1, 0}, {2, 0}, {-1, 0}, {-2, 0}, k), plot, c);
+    DrawPlot(Trained({1, 0}, {2, 0}, {-1, 0}, {-2, 0}, k), c);
     const auto& ops = c.Ops();
     const auto curveEnd = std::find(ops.begin() + 7, ops.end(), "Pen(0,128,0)");
     EXPECT_EQ(std::count(ops.begin() + 7, curveEnd, "Pen(0,0,0)"), 0);
@@ -104,19 +115,18 @@ TEST_F(PlotTest, NoDegenerateTestWhenADenominatorCoefficientIsZero) {
 
 TEST_F(PlotTest, DegenerateTestComparesExtendedQuotients) {
   // 0.1/0.3 and 1.1/3.3 round to the same Real but differ as Extended values: no extra line.
-  DrawPlot(Trained({1, 1}, {2, 2}, {-1, -1}, {-2, -2}, {0.1, 1.1, 0.3, 3.3}), plot, canvas);
+  DrawPlot(Trained({1, 1}, {2, 2}, {-1, -1}, {-2, -2}, {0.1, 1.1, 0.3, 3.3}));
   const auto& ops = canvas.Ops();
   const auto curveEnd = std::find(ops.begin() + 7, ops.end(), "Pen(0,128,0)");
   EXPECT_EQ(std::count(ops.begin() + 7, curveEnd, "Pen(0,0,0)"), 0);
   // Equal quotients as Extended values do get it.
   rt::RecordingCanvas c;
-  DrawPlot(Trained({1, 1}, {2, 2}, {-1, -1}, {-2, -2}, {0.5, 1.5, 1, 3}), plot, c);
+  DrawPlot(Trained({1, 1}, {2, 2}, {-1, -1}, {-2, -2}, {0.5, 1.5, 1, 3}), c);
   EXPECT_NE(std::find(c.Ops().begin() + 7, c.Ops().end(), "Pen(0,0,0)"), c.Ops().end());
 }
 
 TEST_F(PlotTest, EqualPointsGiveAFrameSixUnitsWide) {
-  const Training t = Trained({2, 3}, {2, 3}, {2, 3}, {2, 3}, {0, 0, 0, 0});
-  DrawPlot(t, plot, canvas);
+  DrawPlot(Trained({2, 3}, {2, 3}, {2, 3}, {2, 3}, {0, 0, 0, 0}));
   EXPECT_EQ(plot.XMin, -1);
   EXPECT_EQ(plot.XMax, 5);
   EXPECT_EQ(plot.YMin, 0);
@@ -125,9 +135,10 @@ TEST_F(PlotTest, EqualPointsGiveAFrameSixUnitsWide) {
 }
 
 TEST_F(PlotTest, EqualPointsTooLargeForTheWideningDivideByZero) {
-  // 1e17 + 3 rounds back to 1e17, so the frame has no width.
-  const Training t = Trained({1e17, 1}, {1e17, 2}, {1e17, 3}, {1e17, 4}, {0, 0, 0, 0});
-  EXPECT_TRUE(rt::testing::ThrowsText<rt::FloatError>([&] { DrawPlot(t, plot, canvas); },
+  // 1e17 + 3 rounds back to 1e17, so the frame has no width: the press stops there.
+  const SeparatingResult r =
+      BuildSeparating({}, {}, {"1e17", "1", "1e17", "2", "1e17", "3", "1e17", "4"});
+  EXPECT_TRUE(rt::testing::ThrowsText<rt::FloatError>([&] { DrawPlot(r, canvas); },
                                                       rt::kDivByZeroText));
   EXPECT_TRUE(canvas.Ops().empty());
 }
@@ -137,7 +148,7 @@ TEST_F(PlotTest, DotsUseTheLastFrameAndClampFarPoints) {
   DrawDot(plot, {123, -456}, rt::clRed, canvas);
   EXPECT_EQ(canvas.Ops().back(), "Ellipse(-3,367,3,373)");
 
-  DrawPlot(Trained({1, 1}, {2, 2}, {-1, -1}, {-2, -2}, {0, 8, 8, 0}), plot, canvas);
+  DrawPlot(Trained({1, 1}, {2, 2}, {-1, -1}, {-2, -2}, {0, 8, 8, 0}));
   const PlotState before = plot;
   canvas.ClearOps();
   DrawDot(plot, {3, 0}, rt::clGreen, canvas);
@@ -152,6 +163,23 @@ TEST_F(PlotTest, DotsUseTheLastFrameAndClampFarPoints) {
                 "Brush(255,0,0)", "Ellipse(-2147483648,-2147483280,-2147483645,-2147483274)"}));
   EXPECT_EQ(plot.XMin, before.XMin);
   EXPECT_EQ(plot.ScaleX, before.ScaleX);
+}
+
+TEST_F(PlotTest, TestPointDotIsGreenForClass1AndRedOtherwise) {
+  const SeparatingResult trained =
+      BuildSeparating({}, {}, {"1", "1", "2", "2", "-1", "-1", "-2", "-2"});
+  for (const auto& [x, y] : {std::pair{"3", "0"}, std::pair{"-3", "0"}, std::pair{"1", "-1"}})
+    DrawTestPoint(ClassifyTestPoint(trained.training, trained.frame, x, y), canvas);
+  EXPECT_EQ(canvas.Ops(),
+            (std::vector<std::string>{"Pen(0,128,0)", "Brush(0,128,0)", "Ellipse(433,183,439,189)",
+                                      "Pen(255,0,0)", "Brush(255,0,0)", "Ellipse(106,183,112,189)",
+                                      "Pen(255,0,0)", "Brush(255,0,0)",
+                                      "Ellipse(324,219,330,225)"}));
+  canvas.ClearOps();
+  const TestPointResult bad = ClassifyTestPoint(trained.training, trained.frame, "3", "abc");
+  EXPECT_TRUE(rt::testing::ThrowsText<rt::ConvertError>(
+      [&] { DrawTestPoint(bad, canvas); }, "'abc' is not a valid floating point value"));
+  EXPECT_TRUE(canvas.Ops().empty());
 }
 
 TEST(PixelMapping, HalvesGoToTheEvenNeighbourAndFarValuesSaturate) {
@@ -293,8 +321,7 @@ TEST(DrawCurve, SamePictureAsOneLinePerSample) {
 
 TEST_F(PlotTest, OnAFinerGridTheCurveIsSampledThereAndTheRestStaysOnPixels) {
   canvas.SetFineness(2);
-  const Training t = Trained({1, 1}, {2, 2}, {-1, -1}, {-2, -2}, {0, 8, 8, 0});
-  DrawPlot(t, plot, canvas);
+  DrawPlot(Trained({1, 1}, {2, 2}, {-1, -1}, {-2, -2}, {0, 8, 8, 0}));
   const auto& ops = canvas.Ops();
   EXPECT_EQ(Slice(ops, 0, 8),
             (std::vector<std::string>{"Pen(0,0,255)", "MoveTo(0,186)", "LineTo(545,186)",
