@@ -5,10 +5,16 @@
 
 #include <string>
 
-#include "controls.h"
+#include "qt/form_builder.h"
+#include "qt/fields.h"
+#include "qt/memo.h"
+#include "qt/grid.h"
+#include "qt/keyboard.h"
+#include "qt/accessibility.h"
+#include "qt/convert.h"
 #include "form.h"
-#include "numtext.h"
-#include "testing.h"
+#include "core/numtext.h"
+#include "testing/window_testing.h"
 
 namespace {
 

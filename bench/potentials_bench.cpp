@@ -6,9 +6,9 @@
 #include <string>
 
 #include "form.h"
-#include "fpu.h"
-#include "numtext.h"
-#include "testing.h"
+#include "core/fpu.h"
+#include "core/numtext.h"
+#include "testing/window_testing.h"
 
 namespace {
 

@@ -10,14 +10,22 @@
 #include <thread>
 #include <vector>
 
-#include "controls.h"
+#include "qt/form_builder.h"
+#include "qt/fields.h"
+#include "qt/memo.h"
+#include "qt/grid.h"
+#include "qt/keyboard.h"
+#include "qt/accessibility.h"
+#include "qt/convert.h"
 #include "densities.h"
 #include "form.h"
-#include "numtext.h"
-#include "paintbox.h"
-#include "picture.h"
+#include "core/numtext.h"
+#include "qt/paint_area.h"
+#include "qt/image_canvas.h"
+#include "qt/picture_export.h"
+#include "qt/picture_menu.h"
 #include "plot.h"
-#include "testing.h"
+#include "testing/window_testing.h"
 
 namespace {
 

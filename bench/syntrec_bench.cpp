@@ -4,12 +4,19 @@
 
 #include <QImage>
 
-#include "controls.h"
+#include "qt/form_builder.h"
+#include "qt/fields.h"
+#include "qt/memo.h"
+#include "qt/grid.h"
+#include "qt/keyboard.h"
+#include "qt/accessibility.h"
+#include "qt/convert.h"
 #include "grammar.h"
-#include "paintbox.h"
+#include "qt/paint_area.h"
+#include "qt/image_canvas.h"
 #include "shapes.h"
 #include "synthesis.h"
-#include "testing.h"
+#include "testing/window_testing.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "fpu.h"
-#include "numtext.h"
-#include "rounding.h"
+#include "core/fpu.h"
+#include "core/numtext.h"
+#include "core/rounding.h"
 
 namespace hiergroup {
 

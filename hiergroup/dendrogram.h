@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "canvas.h"
+#include "core/canvas.h"
 #include "grouping.h"
-#include "point.h"
+#include "core/point.h"
 
 namespace hiergroup {
 

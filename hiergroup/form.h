@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "dendrogram.h"
-#include "random.h"
+#include "core/random.h"
 
 namespace rt {
 class PaintBox;

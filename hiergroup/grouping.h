@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "extended.h"
-#include "random.h"
+#include "core/extended.h"
+#include "core/random.h"
 
 namespace hiergroup {
 

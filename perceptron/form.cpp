@@ -2,8 +2,11 @@
 
 #include <optional>
 
-#include "application.h"
-#include "numtext.h"
+#include "qt/startup.h"
+#include "qt/command_line.h"
+#include "qt/message_box.h"
+#include "qt/handler.h"
+#include "core/numtext.h"
 #include "window.h"
 
 using namespace perceptron;

@@ -5,8 +5,14 @@
 #include <QWidget>
 #include <memory>
 
-#include "controls.h"
-#include "random.h"
+#include "qt/form_builder.h"
+#include "qt/fields.h"
+#include "qt/memo.h"
+#include "qt/grid.h"
+#include "qt/keyboard.h"
+#include "qt/accessibility.h"
+#include "qt/convert.h"
+#include "core/random.h"
 #include "training.h"
 
 // Everything the program keeps between events besides the controls.

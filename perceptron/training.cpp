@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "numtext.h"
+#include "core/numtext.h"
 
 namespace perceptron {
 

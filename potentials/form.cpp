@@ -1,8 +1,12 @@
 #include "form.h"
 
-#include "application.h"
-#include "numtext.h"
-#include "picture.h"
+#include "qt/startup.h"
+#include "qt/command_line.h"
+#include "qt/message_box.h"
+#include "qt/handler.h"
+#include "core/numtext.h"
+#include "qt/picture_export.h"
+#include "qt/picture_menu.h"
 #include "window.h"
 
 using namespace potentials;

@@ -6,8 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "controls.h"
-#include "paintbox.h"
+#include "qt/form_builder.h"
+#include "qt/fields.h"
+#include "qt/memo.h"
+#include "qt/grid.h"
+#include "qt/keyboard.h"
+#include "qt/accessibility.h"
+#include "qt/convert.h"
+#include "qt/paint_area.h"
+#include "qt/image_canvas.h"
 #include "plot.h"
 #include "separating.h"
 

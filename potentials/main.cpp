@@ -1,6 +1,9 @@
 #include <memory>
 
-#include "application.h"
+#include "qt/startup.h"
+#include "qt/command_line.h"
+#include "qt/message_box.h"
+#include "qt/handler.h"
 #include "form.h"
 
 int main(int argc, char** argv) {

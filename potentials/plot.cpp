@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "errors.h"
-#include "fpu.h"
-#include "numtext.h"
-#include "rounding.h"
+#include "core/errors.h"
+#include "core/fpu.h"
+#include "core/numtext.h"
+#include "core/rounding.h"
 
 namespace potentials {
 

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "canvas.h"
-#include "extended.h"
+#include "core/canvas.h"
+#include "core/extended.h"
 #include "separating.h"
 
 namespace potentials {

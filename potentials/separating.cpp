@@ -1,6 +1,6 @@
 #include "separating.h"
 
-#include "numtext.h"
+#include "core/numtext.h"
 
 namespace potentials {
 

@@ -5,8 +5,8 @@
 #include <numbers>
 #include <vector>
 
-#include "extmath.h"
-#include "fpu.h"
+#include "core/extmath.h"
+#include "core/fpu.h"
 
 namespace probclass {
 

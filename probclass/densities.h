@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "extended.h"
-#include "random.h"
+#include "core/extended.h"
+#include "core/random.h"
 #include "stepwise.h"
 
 namespace probclass {

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "random.h"
+#include "core/random.h"
 
 class QLabel;
 class QLineEdit;

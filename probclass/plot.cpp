@@ -1,7 +1,7 @@
 #include "plot.h"
 
-#include "fpu.h"
-#include "rounding.h"
+#include "core/fpu.h"
+#include "core/rounding.h"
 
 namespace probclass {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "canvas.h"
+#include "core/canvas.h"
 #include "densities.h"
 
 namespace probclass {

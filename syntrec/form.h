@@ -11,9 +11,10 @@
 #include <optional>
 #include <string>
 
-#include "paintbox.h"
+#include "qt/paint_area.h"
+#include "qt/image_canvas.h"
 #include "primitives.h"
-#include "random.h"
+#include "core/random.h"
 
 // Everything the program keeps between events besides the controls.
 struct SyntrecState {

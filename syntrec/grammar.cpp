@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "point.h"
+#include "core/point.h"
 
 namespace syntrec {
 

@@ -1,8 +1,11 @@
 #include <memory>
 
-#include "application.h"
+#include "qt/startup.h"
+#include "qt/command_line.h"
+#include "qt/message_box.h"
+#include "qt/handler.h"
 #include "form.h"
-#include "random.h"
+#include "core/random.h"
 
 int main(int argc, char** argv) {
   const rt::CommandLine offer{

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "canvas.h"
+#include "core/canvas.h"
 
 namespace syntrec {
 

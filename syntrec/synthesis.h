@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "primitives.h"
-#include "random.h"
+#include "core/random.h"
 
 namespace syntrec {
 

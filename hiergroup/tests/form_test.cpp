@@ -6,13 +6,21 @@
 #include <QLabel>
 #include <QTest>
 
-#include "controls.h"
-#include "numtext.h"
-#include "paintbox.h"
+#include "qt/form_builder.h"
+#include "qt/fields.h"
+#include "qt/memo.h"
+#include "qt/grid.h"
+#include "qt/keyboard.h"
+#include "qt/accessibility.h"
+#include "qt/convert.h"
+#include "core/numtext.h"
+#include "qt/paint_area.h"
+#include "qt/image_canvas.h"
 #include "tables.h"
-#include "picture.h"
-#include "picture_testing.h"
-#include "testing.h"
+#include "qt/picture_export.h"
+#include "qt/picture_menu.h"
+#include "testing/picture_testing.h"
+#include "testing/window_testing.h"
 
 namespace {
 

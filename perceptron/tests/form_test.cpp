@@ -2,11 +2,18 @@
 
 #include <QTest>
 
-#include "controls.h"
+#include "qt/form_builder.h"
+#include "qt/fields.h"
+#include "qt/memo.h"
+#include "qt/grid.h"
+#include "qt/keyboard.h"
+#include "qt/accessibility.h"
+#include "qt/convert.h"
 #include "examples.h"
 #include "form.h"
-#include "numtext.h"
-#include "testing.h"
+#include "core/numtext.h"
+#include "testing/sequence_random.h"
+#include "testing/window_testing.h"
 
 namespace {
 

@@ -7,13 +7,21 @@
 #include <cmath>
 #include <limits>
 
-#include "controls.h"
-#include "errors.h"
-#include "fpu.h"
-#include "numtext.h"
-#include "paintbox.h"
-#include "testing.h"
-#include "throwstext.h"
+#include "qt/form_builder.h"
+#include "qt/fields.h"
+#include "qt/memo.h"
+#include "qt/grid.h"
+#include "qt/keyboard.h"
+#include "qt/accessibility.h"
+#include "qt/convert.h"
+#include "core/errors.h"
+#include "core/fpu.h"
+#include "core/numtext.h"
+#include "qt/paint_area.h"
+#include "qt/image_canvas.h"
+#include "testing/recording_canvas.h"
+#include "testing/window_testing.h"
+#include "testing/throws_text.h"
 
 using namespace potentials;
 using rt::Real;

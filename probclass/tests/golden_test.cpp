@@ -6,10 +6,11 @@
 #include <QPushButton>
 
 #include "form.h"
-#include "golden.h"
-#include "numtext.h"
-#include "random.h"
-#include "testing.h"
+#include "testing/golden.h"
+#include "core/numtext.h"
+#include "core/random.h"
+#include "testing/sequence_random.h"
+#include "testing/window_testing.h"
 
 namespace {
 

@@ -4,10 +4,18 @@
 
 #include <cmath>
 
-#include "canvas.h"
-#include "controls.h"
-#include "paintbox.h"
-#include "testing.h"
+#include "core/canvas.h"
+#include "testing/recording_canvas.h"
+#include "qt/form_builder.h"
+#include "qt/fields.h"
+#include "qt/memo.h"
+#include "qt/grid.h"
+#include "qt/keyboard.h"
+#include "qt/accessibility.h"
+#include "qt/convert.h"
+#include "qt/paint_area.h"
+#include "qt/image_canvas.h"
+#include "testing/window_testing.h"
 
 namespace {
 

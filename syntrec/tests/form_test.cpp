@@ -6,12 +6,19 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "controls.h"
+#include "qt/form_builder.h"
+#include "qt/fields.h"
+#include "qt/memo.h"
+#include "qt/grid.h"
+#include "qt/keyboard.h"
+#include "qt/accessibility.h"
+#include "qt/convert.h"
 #include "grammar.h"
 #include "spider.h"
-#include "picture.h"
-#include "picture_testing.h"
-#include "testing.h"
+#include "qt/picture_export.h"
+#include "qt/picture_menu.h"
+#include "testing/picture_testing.h"
+#include "testing/window_testing.h"
 
 namespace {
 
