@@ -1,18 +1,8 @@
-#include <memory>
-
-#include "qt/startup.h"
-#include "qt/command_line.h"
-#include "qt/message_box.h"
-#include "qt/handler.h"
 #include "form.h"
-#include "core/random.h"
+#include "qt/startup.h"
 
 int main(int argc, char** argv) {
-  const rt::CommandLine offer{
-      .summary =
-          "Bayes threshold between two classes of one feature, with estimated normal densities.",
-      .seed = true};
-  return rt::RunApplication(argc, argv, offer, [](const rt::StartOptions& options) {
-    return std::make_unique<TForm1>(rt::MakeRandomSource(options.seed));
-  });
+  return rt::RunProgram<TForm1>(
+      argc, argv,
+      "Bayes threshold between two classes of one feature, with estimated normal densities.");
 }

@@ -6,7 +6,10 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
+#include <type_traits>
 
+#include "core/random.h"
 #include "qt/command_line.h"
 
 namespace rt {
@@ -24,5 +27,20 @@ void SetProgramTitleFrom(const QString& executablePath);
 // the application object, the main window from `makeForm`, the message loop.
 int RunApplication(int argc, char** argv, const CommandLine& offer,
                    const std::function<std::unique_ptr<QWidget>(const StartOptions&)>& makeForm);
+
+// A program's whole main: RunApplication with the window `Form` and the summary for --help.
+// A window made with a random source gets the one the command line asks for, and only such a
+// program offers --seed.
+template <class Form>
+int RunProgram(int argc, char** argv, const std::string& summary) {
+  constexpr bool random = std::is_constructible_v<Form, std::unique_ptr<RandomSource>>;
+  return RunApplication(argc, argv, CommandLine{.summary = summary, .seed = random},
+                        [](const StartOptions& options) -> std::unique_ptr<QWidget> {
+                          if constexpr (random)
+                            return std::make_unique<Form>(MakeRandomSource(options.seed));
+                          else
+                            return std::make_unique<Form>();
+                        });
+}
 
 }  // namespace rt
