@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # Sets up what running needs on a fresh Debian 12 machine, builds one program and starts it:
-#   ./run.sh probclass | perceptron | potentials | hiergroup | syntrec [program options]
+#   ./run.sh <program> [program options]   (the programs are listed in tools/programs)
 set -euo pipefail
 cd "$(dirname "$0")"
+mapfile -t programs < tools/programs
 program=${1:-}
-case "$program" in
-  probclass|perceptron|potentials|hiergroup|syntrec) ;;
-  *) echo "usage: ./run.sh probclass|perceptron|potentials|hiergroup|syntrec" >&2; exit 2 ;;
-esac
+usage="usage: ./run.sh $(IFS='|'; echo "${programs[*]}") [program options]"
+[[ " ${programs[*]} " == *" $program "* ]] || { echo "$usage" >&2; exit 2; }
 [ -f "$program/CMakeLists.txt" ] || { echo "$program is not built yet" >&2; exit 2; }
 source tools/setup.sh
 require_packages "${run_packages[@]}"
