@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
 # Sets up what running needs on a fresh Debian 12 machine, builds one program and starts it:
-#   ./run.sh probclass | perceptron | potentials | hiergroup | syntrec [program options]
+#   ./run.sh <program> [program options]   (the programs are listed in tools/programs)
+# It builds in build-run/, apart from the tests' build/, so that neither rebuilds the other.
 set -euo pipefail
 cd "$(dirname "$0")"
+mapfile -t programs < tools/programs
 program=${1:-}
-case "$program" in
-  probclass|perceptron|potentials|hiergroup|syntrec) ;;
-  *) echo "usage: ./run.sh probclass|perceptron|potentials|hiergroup|syntrec" >&2; exit 2 ;;
-esac
+usage="usage: ./run.sh $(IFS='|'; echo "${programs[*]}") [program options]"
+[[ " ${programs[*]} " == *" $program "* ]] || { echo "$usage" >&2; exit 2; }
 [ -f "$program/CMakeLists.txt" ] || { echo "$program is not built yet" >&2; exit 2; }
 source tools/setup.sh
 require_packages "${run_packages[@]}"
-options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPATREC_ONLY=)
-# A new build directory leaves out the tests, whose packages running does not need; one that
-# ./test.sh has set up keeps them.
-[ -f build/CMakeCache.txt ] || options+=(-DPATREC_TESTS=OFF)
-configure_and_build build "${options[@]}" -- "$program"
-exec "build/$program/$program" "${@:2}"
+# Without the tests, whose packages running does not need, and with warnings left as warnings.
+configure_and_build build-run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPATREC_ONLY= \
+  -DPATREC_TESTS=OFF -DPATREC_WERROR=OFF -- "$program"
+exec "build-run/$program/$program" "${@:2}"

@@ -5,13 +5,14 @@
 
 #include <string>
 
-#include "controls.h"
+#include "core/numtext.h"
 #include "dendrogram.h"
 #include "form.h"
 #include "hierarchy.h"
-#include "numtext.h"
-#include "paintbox.h"
-#include "testing.h"
+#include "qt/grid.h"
+#include "qt/handler.h"
+#include "qt/paint_area.h"
+#include "testing/window_testing.h"
 
 namespace {
 

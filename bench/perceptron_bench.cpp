@@ -6,7 +6,8 @@
 #include <QLineEdit>
 
 #include "form.h"
-#include "testing.h"
+#include "testing/sequence_random.h"
+#include "testing/window_testing.h"
 #include "training.h"
 
 namespace {

@@ -8,14 +8,14 @@
 #include <QLineEdit>
 #include <string>
 
-#include "controls.h"
+#include "core/fpu.h"
+#include "core/numtext.h"
 #include "form.h"
-#include "fpu.h"
-#include "numtext.h"
-#include "paintbox.h"
 #include "plot.h"
+#include "qt/form_builder.h"
+#include "qt/image_canvas.h"
 #include "separating.h"
-#include "testing.h"
+#include "testing/window_testing.h"
 
 namespace {
 

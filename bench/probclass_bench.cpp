@@ -11,12 +11,12 @@
 #include <thread>
 #include <vector>
 
-#include "controls.h"
 #include "densities.h"
 #include "form.h"
-#include "paintbox.h"
-#include "picture.h"
-#include "testing.h"
+#include "qt/fields.h"
+#include "qt/paint_area.h"
+#include "qt/picture_export.h"
+#include "testing/window_testing.h"
 
 namespace {
 

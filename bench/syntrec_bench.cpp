@@ -4,12 +4,12 @@
 
 #include <QImage>
 
-#include "controls.h"
 #include "grammar.h"
-#include "paintbox.h"
+#include "qt/form_builder.h"
+#include "qt/image_canvas.h"
 #include "shapes.h"
 #include "synthesis.h"
-#include "testing.h"
+#include "testing/window_testing.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // computes nothing; keeps nothing for redrawing.
 #pragma once
 
-#include "canvas.h"
+#include "core/canvas.h"
 #include "hierarchy.h"
 
 namespace hiergroup {

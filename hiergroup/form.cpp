@@ -1,12 +1,14 @@
 #include "form.h"
 
-#include "application.h"
-#include "controls.h"
 #include "dendrogram.h"
 #include "hierarchy.h"
 #include "merges_text.h"
-#include "paintbox.h"
-#include "picture.h"
+#include "qt/accessibility.h"
+#include "qt/form_builder.h"
+#include "qt/handler.h"
+#include "qt/keyboard.h"
+#include "qt/message_box.h"
+#include "qt/picture_menu.h"
 #include "window.h"
 
 TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(random)) {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "random.h"
+#include "core/random.h"
 
 namespace rt {
 class PaintBox;

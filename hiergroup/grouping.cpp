@@ -1,7 +1,7 @@
 #include "grouping.h"
 
-#include "fpu.h"
-#include "numtext.h"
+#include "core/fpu.h"
+#include "core/numtext.h"
 
 namespace hiergroup {
 

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "extended.h"
-#include "random.h"
+#include "core/extended.h"
+#include "core/random.h"
 
 namespace hiergroup {
 

@@ -5,10 +5,10 @@
 #include <functional>
 #include <utility>
 
-#include "errors.h"
-#include "fpu.h"
-#include "numtext.h"
-#include "rounding.h"
+#include "core/errors.h"
+#include "core/fpu.h"
+#include "core/numtext.h"
+#include "core/rounding.h"
 
 namespace hiergroup {
 

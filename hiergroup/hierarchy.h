@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/point.h"
 #include "grouping.h"
-#include "point.h"
 
 namespace hiergroup {
 

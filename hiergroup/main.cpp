@@ -1,14 +1,7 @@
-#include <memory>
-
-#include "application.h"
 #include "form.h"
-#include "random.h"
+#include "qt/startup.h"
 
 int main(int argc, char** argv) {
-  const rt::CommandLine offer{
-      .summary = "Hierarchical grouping of objects by their distances, drawn as a dendrogram.",
-      .seed = true};
-  return rt::RunApplication(argc, argv, offer, [](const rt::StartOptions& options) {
-    return std::make_unique<TForm1>(rt::MakeRandomSource(options.seed));
-  });
+  return rt::RunProgram<TForm1>(
+      argc, argv, "Hierarchical grouping of objects by their distances, drawn as a dendrogram.");
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "numtext.h"
+#include "core/numtext.h"
 
 namespace hiergroup {
 

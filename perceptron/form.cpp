@@ -3,8 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "application.h"
-#include "errors.h"
+#include "core/errors.h"
+#include "qt/accessibility.h"
+#include "qt/fields.h"
+#include "qt/form_builder.h"
+#include "qt/handler.h"
+#include "qt/keyboard.h"
+#include "qt/message_box.h"
 #include "window.h"
 
 using namespace perceptron;

@@ -3,11 +3,15 @@
 // that call returns.
 #pragma once
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 #include <memory>
 
-#include "controls.h"
-#include "random.h"
+#include "core/random.h"
+#include "qt/grid.h"
+#include "qt/memo.h"
 #include "training.h"
 
 // Everything the program keeps between events besides the controls: the counts, sample and

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "errors.h"
-#include "numtext.h"
+#include "core/errors.h"
+#include "core/numtext.h"
 
 namespace perceptron {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "extended.h"
-#include "random.h"
+#include "core/extended.h"
+#include "core/random.h"
 
 namespace perceptron {
 

@@ -1,7 +1,12 @@
 #include "form.h"
 
-#include "application.h"
-#include "picture.h"
+#include "qt/accessibility.h"
+#include "qt/fields.h"
+#include "qt/form_builder.h"
+#include "qt/handler.h"
+#include "qt/keyboard.h"
+#include "qt/message_box.h"
+#include "qt/picture_menu.h"
 #include "window.h"
 
 using namespace potentials;

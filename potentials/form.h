@@ -3,11 +3,17 @@
 // errors where the press stopped, draws the result and writes the formula and the class.
 #pragma once
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QGroupBox>
+#include <QFrame>
 #include <QWidget>
 
-#include "controls.h"
-#include "paintbox.h"
 #include "plot.h"
+#include "qt/accessibility.h"
+#include "qt/memo.h"
+#include "qt/paint_area.h"
 #include "separating.h"
 
 // Everything the program keeps between events besides the controls.

@@ -1,12 +1,7 @@
-#include <memory>
-
-#include "application.h"
 #include "form.h"
+#include "qt/startup.h"
 
 int main(int argc, char** argv) {
-  const rt::CommandLine offer{
-      .summary = "Potential-function method for two classes of points in the plane.",
-      .seed = false};
-  return rt::RunApplication(argc, argv, offer,
-                            [](const rt::StartOptions&) { return std::make_unique<TForm1>(); });
+  return rt::RunProgram<TForm1>(
+      argc, argv, "Potential-function method for two classes of points in the plane.");
 }

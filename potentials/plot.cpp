@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "numtext.h"
-#include "rounding.h"
+#include "core/numtext.h"
+#include "core/rounding.h"
 
 namespace potentials {
 

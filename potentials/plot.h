@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "canvas.h"
-#include "extended.h"
+#include "core/canvas.h"
+#include "core/extended.h"
 #include "separating.h"
 
 namespace potentials {

@@ -1,8 +1,8 @@
 #include "separating.h"
 
-#include "errors.h"
-#include "fpu.h"
-#include "numtext.h"
+#include "core/errors.h"
+#include "core/fpu.h"
+#include "core/numtext.h"
 
 namespace potentials {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "extended.h"
+#include "core/extended.h"
 
 namespace potentials {
 

@@ -5,9 +5,9 @@
 #include <numbers>
 #include <vector>
 
-#include "errors.h"
-#include "extmath.h"
-#include "fpu.h"
+#include "core/errors.h"
+#include "core/extmath.h"
+#include "core/fpu.h"
 
 namespace probclass {
 

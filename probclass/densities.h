@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "extended.h"
-#include "random.h"
+#include "core/extended.h"
+#include "core/random.h"
 #include "stepwise.h"
 
 namespace probclass {

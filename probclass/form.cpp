@@ -1,13 +1,16 @@
 #include "form.h"
 
-#include "application.h"
-#include "controls.h"
+#include "core/errors.h"
+#include "core/numtext.h"
 #include "densities.h"
-#include "errors.h"
-#include "numtext.h"
-#include "paintbox.h"
-#include "picture.h"
 #include "plot.h"
+#include "qt/accessibility.h"
+#include "qt/fields.h"
+#include "qt/form_builder.h"
+#include "qt/handler.h"
+#include "qt/keyboard.h"
+#include "qt/message_box.h"
+#include "qt/picture_menu.h"
 #include "window.h"
 
 using namespace probclass;

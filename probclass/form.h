@@ -1,10 +1,13 @@
 // The window of probclass: two priors in, the picture and three error figures out.
 #pragma once
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 #include <memory>
 
-#include "random.h"
+#include "core/random.h"
 #include "stepwise.h"
 
 class QLabel;

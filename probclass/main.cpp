@@ -1,15 +1,8 @@
-#include <memory>
-
-#include "application.h"
 #include "form.h"
-#include "random.h"
+#include "qt/startup.h"
 
 int main(int argc, char** argv) {
-  const rt::CommandLine offer{
-      .summary =
-          "Bayes threshold between two classes of one feature, with estimated normal densities.",
-      .seed = true};
-  return rt::RunApplication(argc, argv, offer, [](const rt::StartOptions& options) {
-    return std::make_unique<TForm1>(rt::MakeRandomSource(options.seed));
-  });
+  return rt::RunProgram<TForm1>(
+      argc, argv,
+      "Bayes threshold between two classes of one feature, with estimated normal densities.");
 }

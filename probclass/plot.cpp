@@ -1,8 +1,8 @@
 #include "plot.h"
 
-#include "fpu.h"
-#include "numtext.h"
-#include "rounding.h"
+#include "core/fpu.h"
+#include "core/numtext.h"
+#include "core/rounding.h"
 
 namespace probclass {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "canvas.h"
+#include "core/canvas.h"
 #include "densities.h"
 
 namespace probclass {

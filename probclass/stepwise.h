@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "extended.h"
+#include "core/extended.h"
 
 namespace probclass {
 

@@ -3,10 +3,16 @@
 #include <QGroupBox>
 #include <QPalette>
 
-#include "application.h"
-#include "controls.h"
 #include "grammar.h"
-#include "picture.h"
+#include "qt/accessibility.h"
+#include "qt/convert.h"
+#include "qt/fields.h"
+#include "qt/form_builder.h"
+#include "qt/handler.h"
+#include "qt/keyboard.h"
+#include "qt/message_box.h"
+#include "qt/paint_area.h"
+#include "qt/picture_menu.h"
 #include "scene.h"
 #include "shapes.h"
 #include "synthesis.h"

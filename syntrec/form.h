@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "paintbox.h"
+#include "core/random.h"
 #include "primitives.h"
-#include "random.h"
+#include "qt/paint_area.h"
 
 // Everything the program keeps between events besides the controls.
 struct SyntrecState {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "point.h"
+#include "core/point.h"
 #include "primitives.h"
 
 namespace syntrec {

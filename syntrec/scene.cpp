@@ -1,6 +1,6 @@
 #include "scene.h"
 
-#include "numtext.h"
+#include "core/numtext.h"
 
 namespace syntrec {
 

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "point.h"
+#include "core/point.h"
 
 namespace syntrec {
 

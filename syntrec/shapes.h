@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "canvas.h"
+#include "core/canvas.h"
 #include "primitives.h"
 #include "synthesis.h"
 

@@ -1,6 +1,6 @@
 #include "synthesis.h"
 
-#include "point.h"
+#include "core/point.h"
 
 namespace syntrec {
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/random.h"
 #include "primitives.h"
-#include "random.h"
 
 namespace syntrec {
 

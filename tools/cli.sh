@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Checks a program's command line without any display: --help and --version answer on standard
-# output with exit status 0; an unknown option or a bad seed gets the usage on standard error
-# and exit status 2. With no display at all, a program that started its window would fail.
-# Usage: cli.sh <executable>
+# Checks a program's command line without any display: --help and --version (the program's name
+# and the project's version) answer on standard output with exit status 0; an unknown option or
+# a bad seed gets the usage on standard error and exit status 2. With no display at all, a
+# program that started its window would fail.
+# Usage: cli.sh <executable> <version>
 set -euo pipefail
 exe=$1
+version=$2
 name=$(basename "$exe")
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 out=$(mktemp) err=$(mktemp)
@@ -30,7 +32,7 @@ ARGS=--help; expect 0 --help
 has "$out" "Usage: $name [options]"; empty "$err"
 if [ -n "$seeded" ]; then has "$out" "--seed <N>"; elif grep -q -- --seed "$out"; then fail "--help offers --seed"; fi
 ARGS=--version; expect 0 --version
-has "$out" "$name "; empty "$err"
+[ "$(cat "$out")" = "$name $version" ] || fail "--version: not '$name $version'"; empty "$err"
 ARGS=--bogus; expect 2 --bogus
 has "$err" "Unknown option 'bogus'."; has "$err" "Usage: $name [options]"; empty "$out"
 for bad in -1 x; do

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 programs=("$@")
-[ ${#programs[@]} -gt 0 ] || programs=(probclass perceptron potentials hiergroup syntrec)
+[ ${#programs[@]} -gt 0 ] || mapfile -t programs < tools/programs
 
 exec {fd}<> <(:)
 # -noreset: a server resets when its last client leaves (xdpyinfo, or the program before

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "errors.h"
-#include "fpu.h"
-#include "numtext.h"
+#include "core/errors.h"
+#include "core/fpu.h"
+#include "core/numtext.h"
 #include "tables.h"
-#include "throwstext.h"
+#include "testing/recording_canvas.h"
+#include "testing/throws_text.h"
 
 namespace hiergroup {
 namespace {

@@ -6,13 +6,15 @@
 #include <QLabel>
 #include <QTest>
 
-#include "controls.h"
-#include "numtext.h"
-#include "paintbox.h"
+#include "core/numtext.h"
+#include "qt/accessibility.h"
+#include "qt/grid.h"
+#include "qt/message_box.h"
+#include "qt/paint_area.h"
+#include "qt/picture_export.h"
 #include "tables.h"
-#include "picture.h"
-#include "picture_testing.h"
-#include "testing.h"
+#include "testing/picture_testing.h"
+#include "testing/window_testing.h"
 
 namespace {
 

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "errors.h"
-#include "fpu.h"
+#include "core/errors.h"
+#include "core/fpu.h"
 #include "tables.h"
-#include "throwstext.h"
+#include "testing/sequence_random.h"
+#include "testing/throws_text.h"
 
 namespace hiergroup {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "errors.h"
-#include "fpu.h"
-#include "numtext.h"
+#include "core/errors.h"
+#include "core/fpu.h"
+#include "core/numtext.h"
 
 namespace hiergroup {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fpu.h"
-#include "numtext.h"
+#include "core/fpu.h"
+#include "core/numtext.h"
 #include "tables.h"
 
 namespace hiergroup {

@@ -2,11 +2,15 @@
 
 #include <QTest>
 
-#include "controls.h"
+#include "core/numtext.h"
 #include "examples.h"
 #include "form.h"
-#include "numtext.h"
-#include "testing.h"
+#include "qt/grid.h"
+#include "qt/memo.h"
+#include "qt/message_box.h"
+#include "qt/startup.h"
+#include "testing/sequence_random.h"
+#include "testing/window_testing.h"
 
 namespace {
 

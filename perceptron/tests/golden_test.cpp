@@ -5,12 +5,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "controls.h"
+#include "core/numtext.h"
+#include "core/random.h"
 #include "form.h"
-#include "golden.h"
-#include "numtext.h"
-#include "random.h"
-#include "testing.h"
+#include "qt/grid.h"
+#include "qt/startup.h"
+#include "testing/golden.h"
+#include "testing/sequence_random.h"
+#include "testing/window_testing.h"
 
 namespace {
 

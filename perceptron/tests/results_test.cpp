@@ -4,8 +4,9 @@
 
 #include <limits>
 
+#include "core/numtext.h"
 #include "examples.h"
-#include "numtext.h"
+#include "testing/sequence_random.h"
 #include "training.h"
 
 namespace perceptron {

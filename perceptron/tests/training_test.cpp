@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "errors.h"
+#include "core/errors.h"
+#include "core/fpu.h"
 #include "examples.h"
-#include "fpu.h"
+#include "testing/sequence_random.h"
 
 namespace perceptron {
 namespace {

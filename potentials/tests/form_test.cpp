@@ -5,13 +5,16 @@
 #include <QImage>
 #include <array>
 
-#include "controls.h"
+#include "core/numtext.h"
 #include "examples.h"
-#include "numtext.h"
-#include "paintbox.h"
-#include "picture.h"
-#include "picture_testing.h"
-#include "testing.h"
+#include "qt/accessibility.h"
+#include "qt/fields.h"
+#include "qt/memo.h"
+#include "qt/message_box.h"
+#include "qt/paint_area.h"
+#include "qt/picture_export.h"
+#include "testing/picture_testing.h"
+#include "testing/window_testing.h"
 
 namespace {
 

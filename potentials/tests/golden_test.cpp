@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "core/numtext.h"
+#include "core/random.h"
 #include "form.h"
-#include "golden.h"
-#include "numtext.h"
-#include "random.h"
-#include "testing.h"
+#include "qt/startup.h"
+#include "testing/golden.h"
+#include "testing/window_testing.h"
 
 namespace {
 

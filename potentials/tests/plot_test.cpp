@@ -7,13 +7,14 @@
 #include <cmath>
 #include <limits>
 
-#include "controls.h"
-#include "errors.h"
-#include "fpu.h"
-#include "numtext.h"
-#include "paintbox.h"
-#include "testing.h"
-#include "throwstext.h"
+#include "core/errors.h"
+#include "core/fpu.h"
+#include "core/numtext.h"
+#include "qt/form_builder.h"
+#include "qt/image_canvas.h"
+#include "testing/recording_canvas.h"
+#include "testing/throws_text.h"
+#include "testing/window_testing.h"
 
 using namespace potentials;
 using rt::Real;

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "errors.h"
+#include "core/errors.h"
 #include "plot.h"
 #include "separating.h"
-#include "throwstext.h"
+#include "testing/throws_text.h"
 
 using namespace potentials;
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "errors.h"
+#include "core/errors.h"
+#include "core/numtext.h"
 #include "examples.h"
-#include "numtext.h"
-#include "throwstext.h"
+#include "testing/throws_text.h"
 
 using namespace potentials;
 

@@ -3,12 +3,13 @@
 
 #include <cfenv>
 
+#include "core/errors.h"
+#include "core/fpu.h"
+#include "core/numtext.h"
+#include "core/random.h"
 #include "densities.h"
-#include "errors.h"
-#include "fpu.h"
-#include "numtext.h"
 #include "priors.h"
-#include "random.h"
+#include "testing/sequence_random.h"
 
 namespace {
 

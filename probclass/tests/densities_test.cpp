@@ -5,11 +5,12 @@
 #include <cmath>
 #include <random>
 
-#include "errors.h"
-#include "fpu.h"
-#include "numtext.h"
-#include "throwstext.h"
+#include "core/errors.h"
+#include "core/fpu.h"
+#include "core/numtext.h"
 #include "priors.h"
+#include "testing/sequence_random.h"
+#include "testing/throws_text.h"
 
 namespace {
 

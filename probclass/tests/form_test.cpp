@@ -8,13 +8,16 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "numtext.h"
-#include "controls.h"
-#include "paintbox.h"
+#include "core/numtext.h"
 #include "priors.h"
-#include "picture.h"
-#include "picture_testing.h"
-#include "testing.h"
+#include "qt/accessibility.h"
+#include "qt/fields.h"
+#include "qt/message_box.h"
+#include "qt/paint_area.h"
+#include "qt/picture_export.h"
+#include "qt/startup.h"
+#include "testing/picture_testing.h"
+#include "testing/window_testing.h"
 
 namespace {
 

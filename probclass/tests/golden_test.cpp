@@ -5,11 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/numtext.h"
+#include "core/random.h"
 #include "form.h"
-#include "golden.h"
-#include "numtext.h"
-#include "random.h"
-#include "testing.h"
+#include "qt/startup.h"
+#include "testing/golden.h"
+#include "testing/sequence_random.h"
+#include "testing/window_testing.h"
 
 namespace {
 

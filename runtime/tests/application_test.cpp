@@ -3,11 +3,13 @@
 #include <QPushButton>
 #include <cstdlib>
 
-#include "application.h"
-#include "errors.h"
-#include "fpu.h"
-#include "numtext.h"
-#include "testing.h"
+#include "core/errors.h"
+#include "core/fpu.h"
+#include "core/numtext.h"
+#include "qt/handler.h"
+#include "qt/message_box.h"
+#include "qt/startup.h"
+#include "testing/window_testing.h"
 
 namespace {
 

@@ -3,11 +3,13 @@
 #include <limits>
 #include <random>
 
-#include "canvas.h"
-#include "controls.h"
-#include "geometry.h"
-#include "paintbox.h"
-#include "testing.h"
+#include "core/canvas.h"
+#include "core/geometry.h"
+#include "qt/form_builder.h"
+#include "qt/image_canvas.h"
+#include "qt/paint_area.h"
+#include "testing/recording_canvas.h"
+#include "testing/window_testing.h"
 
 namespace {
 

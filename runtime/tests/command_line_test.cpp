@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "application.h"
+#include "qt/command_line.h"
 
 namespace {
 

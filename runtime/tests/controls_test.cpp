@@ -6,9 +6,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "controls.h"
-#include "paintbox.h"
-#include "testing.h"
+#include "qt/accessibility.h"
+#include "qt/fields.h"
+#include "qt/form_builder.h"
+#include "qt/grid.h"
+#include "qt/keyboard.h"
+#include "qt/memo.h"
+#include "qt/paint_area.h"
+#include "testing/window_testing.h"
 
 namespace {
 

@@ -14,9 +14,10 @@
 #include <limits>
 #include <vector>
 
-#include "controls.h"
-#include "paintbox.h"
-#include "testing.h"
+#include "qt/form_builder.h"
+#include "qt/image_canvas.h"
+#include "qt/paint_area.h"
+#include "testing/window_testing.h"
 
 namespace {
 

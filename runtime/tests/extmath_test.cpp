@@ -1,4 +1,4 @@
-#include "extmath.h"
+#include "core/extmath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "fpu.h"
+#include "core/fpu.h"
 
 #include <gtest/gtest.h>
 
 #include <cfenv>
 #include <cmath>
 
-#include "errors.h"
-#include "throwstext.h"
+#include "core/errors.h"
+#include "testing/throws_text.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "numtext.h"
+#include "core/numtext.h"
 
 #include <gtest/gtest.h>
 
-#include "errors.h"
-#include "throwstext.h"
+#include "core/errors.h"
+#include "testing/throws_text.h"
 
 namespace {
 

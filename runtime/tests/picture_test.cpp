@@ -1,4 +1,5 @@
-#include "picture.h"
+#include "qt/picture_export.h"
+#include "qt/picture_menu.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -19,11 +20,17 @@
 #include <QTimer>
 #include <limits>
 
-#include "controls.h"
-#include "drawing_record.h"
-#include "paintbox.h"
-#include "picture_testing.h"
-#include "testing.h"
+#include "core/drawing_record.h"
+#include "qt/fields.h"
+#include "qt/form_builder.h"
+#include "qt/grid.h"
+#include "qt/memo.h"
+#include "qt/message_box.h"
+#include "qt/paint_area.h"
+#include "qt/startup.h"
+#include "testing/picture_testing.h"
+#include "testing/recording_canvas.h"
+#include "testing/window_testing.h"
 
 namespace {
 

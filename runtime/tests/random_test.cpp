@@ -1,4 +1,4 @@
-#include "random.h"
+#include "core/random.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ TEST(ClockRandom, StaysInRangeAndCoversIt) {
 }
 
 // The expected numbers come from a separate implementation of the Mersenne Twister and of the
-// rule in random.h, so they hold on every machine and with every standard library.
+// rule in core/random.h, so they hold on every machine and with every standard library.
 TEST(SeededRandom, GivesTheSameNumbersEverywhere) {
   rt::SeededRandom seven(7);
   std::vector<int32_t> drawn;
@@ -52,15 +52,6 @@ TEST(SeededRandom, RandomizeStartsTheSameSequenceAgain) {
   seeded->Randomize();
   EXPECT_EQ(seeded->Random(20), 4);
   EXPECT_NE(dynamic_cast<rt::ClockRandom*>(rt::MakeRandomSource(std::nullopt).get()), nullptr);
-}
-
-TEST(SequenceRandom, RepeatsItsValuesModuloN) {
-  rt::SequenceRandom random({3, 12, -1});
-  EXPECT_EQ(random.Random(10), 3);
-  EXPECT_EQ(random.Random(10), 2);
-  EXPECT_EQ(random.Random(10), 9);
-  EXPECT_EQ(random.Random(10), 3);
-  EXPECT_EQ(random.Draws(), 4u);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "rounding.h"
+#include "core/rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +29,6 @@ TEST(Saturate, IntegerPixelArithmeticStopsAtTheEndsOfTheRange) {
   EXPECT_EQ(rt::Saturate(kMax), kMax);
   EXPECT_EQ(rt::Saturate(kMin), kMin);
   EXPECT_EQ(rt::Saturate(int64_t{-367}), -367);
-}
-
-TEST(Trunc, TowardZero) {
-  EXPECT_EQ(rt::Trunc(2.9L), 2);
-  EXPECT_EQ(rt::Trunc(-2.9L), -2);
-  EXPECT_EQ(rt::Trunc(-1e12L), std::numeric_limits<int32_t>::min());
 }
 
 }  // namespace

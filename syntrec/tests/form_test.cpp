@@ -6,12 +6,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "controls.h"
 #include "grammar.h"
+#include "qt/accessibility.h"
+#include "qt/paint_area.h"
+#include "qt/picture_export.h"
+#include "qt/picture_menu.h"
+#include "qt/startup.h"
 #include "spider.h"
-#include "picture.h"
-#include "picture_testing.h"
-#include "testing.h"
+#include "testing/picture_testing.h"
+#include "testing/window_testing.h"
 
 namespace {
 

@@ -8,11 +8,13 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "core/random.h"
 #include "form.h"
-#include "golden.h"
-#include "paintbox.h"
-#include "random.h"
-#include "testing.h"
+#include "qt/paint_area.h"
+#include "qt/startup.h"
+#include "testing/golden.h"
+#include "testing/sequence_random.h"
+#include "testing/window_testing.h"
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include "shapes.h"
 #include "spider.h"
 #include "synthesis.h"
+#include "testing/recording_canvas.h"
+#include "testing/sequence_random.h"
 
 namespace syntrec {
 namespace {

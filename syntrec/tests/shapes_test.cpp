@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "primitives.h"
+#include "testing/recording_canvas.h"
 
 namespace syntrec {
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "grammar.h"
+#include "testing/sequence_random.h"
 
 namespace syntrec {
 namespace {

@@ -1,0 +1,93 @@
+#include "qt/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <limits>
+
+namespace rt {
+
+namespace {
+
+// The toolkit's standard options, read by the application object: whether each takes a value.
+struct ToolkitOption {
+  const char* name;
+  bool value;
+};
+constexpr ToolkitOption kToolkitOptions[] = {
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"session", true},
+    {"display", true}, {"geometry", true}, {"style", true}, {"stylesheet", true},
+    {"qmljsdebugger", true}, {"reverse", false}, {"widgetcount", false},
+};
+
+constexpr const char* kSeedRange = "0 to 4294967295";
+
+// A seed is written in decimal digits only, without sign or blanks.
+std::optional<uint32_t> ParseSeed(const QString& text) {
+  if (text.isEmpty() || text.size() > 10) return std::nullopt;
+  for (const QChar c : text)
+    if (c < u'0' || c > u'9') return std::nullopt;
+  const qulonglong value = text.toULongLong();
+  if (value > std::numeric_limits<uint32_t>::max()) return std::nullopt;
+  return static_cast<uint32_t>(value);
+}
+
+}  // namespace
+
+CommandLineResult ReadCommandLine(const QStringList& arguments, const CommandLine& offer) {
+  const QString program =
+      arguments.isEmpty() ? QStringLiteral("program") : QFileInfo(arguments.front()).fileName();
+  QCommandLineParser parser;
+  // Long names with one dash too, as the toolkit's own options are written (-platform xcb).
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(QString::fromStdString(offer.summary));
+  const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
+  const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
+  const QCommandLineOption seed(
+      "seed",
+      QString("Seed the random samples with N (%1) instead of the clock: the same inputs then "
+              "give the same results at every press and every run.")
+          .arg(kSeedRange),
+      "N");
+  parser.addOption(help);
+  parser.addOption(version);
+  if (offer.seed) parser.addOption(seed);
+  for (const ToolkitOption& o : kToolkitOptions) {
+    QCommandLineOption option(o.name, QString(), o.value ? "value" : QString());
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+
+  // The parser takes the program's name from the application object, which does not exist yet.
+  QString usage = parser.helpText();
+  usage = QString("Usage: %1 [options]").arg(program) + usage.mid(usage.indexOf('\n'));
+  CommandLineResult result;
+  const auto refuse = [&](const QString& why) {
+    result.exitCode = 2;
+    result.err = (program + ": " + why + "\n\n" + usage).toStdString();
+    return result;
+  };
+  if (!parser.parse(arguments)) return refuse(parser.errorText());
+  if (parser.isSet(help)) {
+    result.out = usage.toStdString();
+    return result;
+  }
+  if (parser.isSet(version)) {
+    result.out = (program + " " + PATREC_VERSION + "\n").toStdString();
+    return result;
+  }
+  if (!parser.positionalArguments().isEmpty())
+    return refuse(QString("Unexpected argument '%1'.").arg(parser.positionalArguments().front()));
+  if (offer.seed && parser.isSet(seed)) {
+    const QString text = parser.value(seed);
+    result.options.seed = ParseSeed(text);
+    if (!result.options.seed)
+      return refuse(
+          QString("--seed takes a whole number from %1, not '%2'.").arg(kSeedRange, text));
+  }
+  result.start = true;
+  return result;
+}
+
+}  // namespace rt

@@ -1,0 +1,22 @@
+// The picture menu: what lets the user take a paint area's picture away, by keys and by a
+// context menu.
+#pragma once
+
+namespace rt {
+
+class PaintBox;
+
+// Where the context menu opens from. Keyboard: Shift+F10 and the Menu key.
+enum class PictureMenu { MouseAndKeyboard, KeyboardOnly };
+
+// Ctrl+C copies the picture, and a context menu offers "Копировать рисунок" and "Сохранить
+// рисунок…". A right click on the area opens the menu (unless KeyboardOnly, where every mouse
+// button is the program's own). The keys work anywhere in the window except in an edit field,
+// memo or grid, which keep their own Ctrl+C and menu.
+void OfferPicture(PaintBox* box, PictureMenu opens = PictureMenu::MouseAndKeyboard);
+
+// The menu item texts, for tests.
+inline constexpr const char* kCopyPictureText = "Копировать рисунок";
+inline constexpr const char* kSavePictureText = "Сохранить рисунок…";
+
+}  // namespace rt
