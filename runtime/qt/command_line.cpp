@@ -53,6 +53,8 @@ CommandLineResult ReadCommandLine(const QStringList& arguments, const CommandLin
   parser.addOption(help);
   parser.addOption(version);
   if (offer.seed) parser.addOption(seed);
+  if (offer.checkData)
+    parser.addPositionalArgument("file", "A data file (CSV) to open in the window.", "[file]");
   for (const ToolkitOption& o : kToolkitOptions) {
     QCommandLineOption option(o.name, QString(), o.value ? "value" : QString());
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -61,7 +63,8 @@ CommandLineResult ReadCommandLine(const QStringList& arguments, const CommandLin
 
   // The parser takes the program's name from the application object, which does not exist yet.
   QString usage = parser.helpText();
-  usage = QString("Usage: %1 [options]").arg(program) + usage.mid(usage.indexOf('\n'));
+  usage = QString("Usage: %1 [options]%2").arg(program, offer.checkData ? " [file]" : "") +
+          usage.mid(usage.indexOf('\n'));
   CommandLineResult result;
   const auto refuse = [&](const QString& why) {
     result.exitCode = 2;
@@ -77,14 +80,24 @@ CommandLineResult ReadCommandLine(const QStringList& arguments, const CommandLin
     result.out = (program + " " + PATREC_VERSION + "\n").toStdString();
     return result;
   }
-  if (!parser.positionalArguments().isEmpty())
-    return refuse(QString("Unexpected argument '%1'.").arg(parser.positionalArguments().front()));
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > (offer.checkData ? 1 : 0))
+    return refuse(QString("Unexpected argument '%1'.").arg(files.back()));
   if (offer.seed && parser.isSet(seed)) {
     const QString text = parser.value(seed);
     result.options.seed = ParseSeed(text);
     if (!result.options.seed)
       return refuse(
           QString("--seed takes a whole number from %1, not '%2'.").arg(kSeedRange, text));
+  }
+  if (!files.isEmpty()) {
+    const std::string path = files.front().toStdString();
+    if (const auto why = offer.checkData(path)) {
+      result.exitCode = 2;
+      result.err = *why + "\n";
+      return result;
+    }
+    result.options.dataFile = path;
   }
   result.start = true;
   return result;

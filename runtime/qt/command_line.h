@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,16 +16,22 @@ struct CommandLine {
   std::string summary;
   // --seed N: every sample drawn where the program would seed from the clock is seeded with N.
   bool seed = false;
+  // A data file to open, named after the options: set where the program has data files. It
+  // reads and checks the file and returns why it cannot be opened, or nothing.
+  std::function<std::optional<std::string>(const std::string& path)> checkData = {};
 };
 
 // What the user asked for on the command line.
 struct StartOptions {
   std::optional<uint32_t> seed;
+  // The data file to open once the window shows, checked already.
+  std::optional<std::string> dataFile;
 };
 
 // The outcome of reading a command line: either the window starts with `options`, or the
 // program ends at once with `exitCode` after writing `out` to standard output and `err` to
-// standard error (--help and --version: 0; an unknown option or a bad value: 2, with the usage).
+// standard error (--help and --version: 0; an unknown option or a bad value: 2, with the usage;
+// a data file that cannot be opened: 2, with why).
 struct CommandLineResult {
   bool start = false;
   StartOptions options;

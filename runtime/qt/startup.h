@@ -9,8 +9,11 @@
 #include <string>
 #include <type_traits>
 
+#include <QTimer>
+
 #include "core/random.h"
 #include "qt/command_line.h"
+#include "qt/data_files.h"
 
 namespace rt {
 
@@ -30,16 +33,29 @@ int RunApplication(int argc, char** argv, const CommandLine& offer,
 
 // A program's whole main: RunApplication with the window `Form` and the summary for --help.
 // A window made with a random source gets the one the command line asks for, and only such a
-// program offers --seed.
+// program offers --seed. A window with data files (a static `Form::CheckData(bytes)` that says
+// where and why bytes make no data) takes a file on the command line, checked before any
+// window and opened once the window shows.
 template <class Form>
 int RunProgram(int argc, char** argv, const std::string& summary) {
   constexpr bool random = std::is_constructible_v<Form, std::unique_ptr<RandomSource>>;
-  return RunApplication(argc, argv, CommandLine{.summary = summary, .seed = random},
+  constexpr bool data = requires(std::string_view bytes) { Form::CheckData(bytes); };
+  CommandLine offer{.summary = summary, .seed = random};
+  if constexpr (data)
+    offer.checkData = [](const std::string& path) { return CheckDataFile(path, &Form::CheckData); };
+  return RunApplication(argc, argv, offer,
                         [](const StartOptions& options) -> std::unique_ptr<QWidget> {
+                          std::unique_ptr<Form> form;
                           if constexpr (random)
-                            return std::make_unique<Form>(MakeRandomSource(options.seed));
+                            form = std::make_unique<Form>(MakeRandomSource(options.seed));
                           else
-                            return std::make_unique<Form>();
+                            form = std::make_unique<Form>();
+                          if (options.dataFile) {
+                            QTimer::singleShot(0, form.get(), [f = form.get(), path = *options.dataFile] {
+                              OpenDataFile(f, path);
+                            });
+                          }
+                          return form;
                         });
 }
 

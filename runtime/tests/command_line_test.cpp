@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "qt/command_line.h"
 
@@ -123,6 +124,42 @@ TEST(CommandLine, HelpListsOnlyWhatTheProgramOffers) {
   EXPECT_NE(help(false).find("--version"), std::string::npos);
   // The toolkit's options are accepted but not advertised.
   EXPECT_EQ(help(false).find("platform"), std::string::npos);
+}
+
+// A program with data files: one file after the options, checked before any window.
+TEST(CommandLine, DataFileIsCheckedBeforeTheWindow) {
+  std::vector<std::string> checked;
+  const rt::CommandLine offer{
+      .summary = "", .seed = true, .checkData = [&](const std::string& path) -> std::optional<std::string> {
+        checked.push_back(path);
+        if (path == "bad.csv") return "Не удалось открыть файл «bad.csv»: строка 2, столбец 3: «x» — не число.";
+        return std::nullopt;
+      }};
+  const auto read = [&](QStringList arguments) {
+    return rt::ReadCommandLine(QStringList{"hiergroup"} + arguments, offer);
+  };
+
+  const rt::CommandLineResult good = read({"--seed", "3", "cities.csv"});
+  EXPECT_TRUE(good.start);
+  EXPECT_EQ(good.options.dataFile, "cities.csv");
+  EXPECT_EQ(good.options.seed, 3u);
+
+  const rt::CommandLineResult bad = read({"bad.csv"});
+  EXPECT_FALSE(bad.start);
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_EQ(bad.err, "Не удалось открыть файл «bad.csv»: строка 2, столбец 3: «x» — не число.\n");
+  EXPECT_EQ(bad.out, "");
+
+  const rt::CommandLineResult two = read({"a.csv", "b.csv"});
+  EXPECT_EQ(two.exitCode, 2);
+  EXPECT_NE(two.err.find("Unexpected argument 'b.csv'."), std::string::npos);
+  EXPECT_EQ(checked, (std::vector<std::string>{"cities.csv", "bad.csv"}));
+
+  EXPECT_TRUE(read({}).start);
+  EXPECT_EQ(read({}).options.dataFile, std::nullopt);
+  const std::string help = read({"--help"}).out;
+  EXPECT_NE(help.find("Usage: hiergroup [options] [file]"), std::string::npos) << help;
+  EXPECT_NE(help.find("A data file (CSV)"), std::string::npos) << help;
 }
 
 }  // namespace

@@ -1,0 +1,284 @@
+#include "core/csv.h"
+
+#include <csv.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+
+#include "core/errors.h"
+#include "core/numtext.h"
+
+namespace rt::csv {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The length of the UTF-8 sequence at `s[i]`, or 0 when it is not a valid one.
+std::size_t SequenceLength(std::string_view s, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char b = byte(i);
+  if (b < 0x80) return 1;
+  std::size_t n = 0;
+  unsigned char min2 = 0x80, max2 = 0xBF;
+  if (b >= 0xC2 && b <= 0xDF) {
+    n = 2;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    n = 3;
+    if (b == 0xE0) min2 = 0xA0;  // overlong
+    if (b == 0xED) max2 = 0x9F;  // surrogates
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    n = 4;
+    if (b == 0xF0) min2 = 0x90;
+    if (b == 0xF4) max2 = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + n > s.size()) return 0;
+  if (byte(i + 1) < min2 || byte(i + 1) > max2) return 0;
+  for (std::size_t k = 2; k < n; ++k)
+    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+  return n;
+}
+
+// The field's number (from 1) of position `at` in its line, counting separators outside quotes.
+int ColumnAt(std::string_view text, std::size_t lineStart, std::size_t at, char separator) {
+  int column = 1;
+  bool quoted = false;
+  for (std::size_t i = lineStart; i < at; ++i) {
+    if (text[i] == '"') quoted = !quoted;
+    if (!quoted && text[i] == separator) ++column;
+  }
+  return column;
+}
+
+// The first line decides: a semicolon outside quotes makes it a semicolon file.
+char DetectSeparator(std::string_view text) {
+  bool quoted = false;
+  bool comma = false;
+  for (const char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '\n' || c == '\r') break;
+    if (c == ';') return ';';
+    if (c == ',') comma = true;
+  }
+  return comma ? ',' : ';';
+}
+
+struct Collector {
+  Document document;
+  Row row;
+  int line = 1;       // the line being fed
+  int rowLine = 0;    // where the row being collected starts (0: no field yet)
+};
+
+void EndField(void* data, std::size_t size, void* sink) {
+  auto& c = *static_cast<Collector*>(sink);
+  if (c.rowLine == 0) c.rowLine = c.line;
+  c.row.fields.emplace_back(data == nullptr ? "" : std::string(static_cast<char*>(data), size));
+}
+
+void EndRow(int, void* sink) {
+  auto& c = *static_cast<Collector*>(sink);
+  c.row.line = c.rowLine == 0 ? c.line : c.rowLine;
+  c.document.rows.push_back(std::move(c.row));
+  c.row = Row{};
+  c.rowLine = 0;
+}
+
+}  // namespace
+
+std::variant<Document, Fault> Parse(std::string_view bytes) {
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+
+  int line = 1;
+  std::size_t lineStart = 0;
+  const char separator = DetectSeparator(bytes);
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (bytes[i] == '\0')
+      return Fault{line, ColumnAt(bytes, lineStart, i, separator), "это не текст, а двоичные данные"};
+    const std::size_t n = SequenceLength(bytes, i);
+    if (n == 0)
+      return Fault{line, ColumnAt(bytes, lineStart, i, separator), "текст не в кодировке UTF-8"};
+    if (bytes[i] == '\n') {
+      ++line;
+      lineStart = i + 1;
+    }
+    i += n;
+  }
+  bool blank = true;
+  for (const char c : bytes)
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') blank = false;
+  if (blank) return Fault{0, 0, "файл пуст"};
+
+  csv_parser parser;
+  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL) != 0)
+    return Fault{0, 0, "не хватает памяти"};
+  csv_set_delim(&parser, static_cast<unsigned char>(separator));
+  Collector collector;
+  collector.document.separator = separator;
+  // Fed a line at a time, so that every field and every fault knows its line.
+  std::optional<Fault> fault;
+  for (std::size_t start = 0; start < bytes.size() && !fault;) {
+    std::size_t end = bytes.find('\n', start);
+    end = end == std::string_view::npos ? bytes.size() : end + 1;
+    const std::size_t length = end - start;
+    if (csv_parse(&parser, bytes.data() + start, length, EndField, EndRow, &collector) != length)
+      fault = Fault{collector.line, static_cast<int>(collector.row.fields.size()) + 1,
+                    "кавычки не на своём месте"};
+    start = end;
+    if (end > 0 && bytes[end - 1] == '\n') ++collector.line;
+  }
+  if (!fault && csv_fini(&parser, EndField, EndRow, &collector) != 0)
+    fault = Fault{collector.rowLine == 0 ? collector.line : collector.rowLine,
+                  static_cast<int>(collector.row.fields.size()) + 1, "кавычка не закрыта"};
+  csv_free(&parser);
+  if (fault) return *fault;
+  return std::move(collector.document);
+}
+
+std::variant<std::string, Fault> ReadFile(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0)
+    return Fault{0, 0, errno == EACCES ? "нет прав на чтение" : "такого файла нет"};
+  if (S_ISDIR(info.st_mode)) return Fault{0, 0, "это папка, а не файл"};
+  if (!S_ISREG(info.st_mode)) return Fault{0, 0, "это не обычный файл"};
+  if (static_cast<std::size_t>(info.st_size) > kMaxFileBytes)
+    return Fault{0, 0, "файл больше 16 МиБ"};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Fault{0, 0, "нет прав на чтение"};
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  // At most one byte beyond the limit, in case the file grew since it was measured.
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) return Fault{0, 0, "файл не удалось прочитать"};
+  if (bytes.size() > kMaxFileBytes) return Fault{0, 0, "файл больше 16 МиБ"};
+  return bytes;
+}
+
+std::string WriteRow(const std::vector<std::string>& fields, char separator) {
+  std::string out;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) out += separator;
+    const std::string& f = fields[i];
+    // A semicolon is quoted in a comma file too, so that the first line tells the separator.
+    if (f.find_first_of(std::string{separator, ';', '"', '\r', '\n'}) == std::string::npos &&
+        (f.empty() || (f.front() != ' ' && f.back() != ' '))) {
+      out += f;
+      continue;
+    }
+    out += '"';
+    for (const char c : f) {
+      if (c == '"') out += '"';
+      out += c;
+    }
+    out += '"';
+  }
+  out += "\r\n";
+  return out;
+}
+
+std::optional<std::string> WithDecimalSeparator(const std::string& text, char fileSeparator,
+                                                char separator) {
+  std::string out = text;
+  int marks = 0;
+  for (char& c : out) {
+    if (c == '.' || (c == ',' && fileSeparator == ';')) {
+      ++marks;
+      c = separator;
+    } else if (c == separator) {
+      // The locale's own mark that this file does not use as one (a comma in a comma file
+      // cannot reach here unquoted; quoted, it is no decimal mark).
+      return std::nullopt;
+    }
+  }
+  if (marks > 1) return std::nullopt;
+  return out;
+}
+
+namespace {
+
+[[noreturn]] void Refuse(const Row& row, std::size_t index, std::string why) {
+  throw Refusal{Fault{row.line, static_cast<int>(index) + 1, std::move(why)}};
+}
+
+std::string Quoted(const std::string& text) { return "«" + text + "»"; }
+
+}  // namespace
+
+void RequireFields(const Row& row, std::size_t count) {
+  if (row.fields.size() < count)
+    Refuse(row, row.fields.size(), "строка короче, чем нужно: полей " + IntToStr(static_cast<int64_t>(row.fields.size())) +
+                                       ", а нужно " + IntToStr(static_cast<int64_t>(count)));
+  if (row.fields.size() > count)
+    Refuse(row, count, "строка длиннее, чем нужно: полей " + IntToStr(static_cast<int64_t>(row.fields.size())) +
+                           ", а нужно " + IntToStr(static_cast<int64_t>(count)));
+}
+
+Extended RealField(const Row& row, std::size_t index, char fileSeparator) {
+  const std::string& text = row.fields.at(index);
+  const auto local = WithDecimalSeparator(text, fileSeparator, DecimalSeparator());
+  try {
+    if (local) return StrToFloat(*local);
+  } catch (const ConvertError&) {
+  }
+  Refuse(row, index, Quoted(text) + " — не число");
+}
+
+Real RealValue(const Row& row, std::size_t index, char fileSeparator) {
+  const Extended value = RealField(row, index, fileSeparator);
+  try {
+    return ToReal(value);
+  } catch (const FloatError&) {
+    Refuse(row, index, Quoted(row.fields.at(index)) + " — слишком большое число");
+  }
+}
+
+int32_t IntegerField(const Row& row, std::size_t index) {
+  const std::string& text = row.fields.at(index);
+  try {
+    return StrToInt(text);
+  } catch (const ConvertError&) {
+    Refuse(row, index, Quoted(text) + " — не целое число");
+  }
+}
+
+bool AllNumbers(const Row& row, char fileSeparator) {
+  for (std::size_t i = 0; i < row.fields.size(); ++i) {
+    try {
+      RealField(row, i, fileSeparator);
+    } catch (const Refusal&) {
+      return false;
+    }
+  }
+  return true;
+}
+
+char SaveSeparator() { return DecimalSeparator() == ',' ? ';' : ','; }
+
+std::string NumberText(Extended value, char fileSeparator) {
+  std::string text = FloatToStr(value);
+  const char mark = fileSeparator == ';' ? ',' : '.';
+  for (char& c : text)
+    if (c == DecimalSeparator()) c = mark;
+  return text;
+}
+
+std::string RefusalText(const std::string& path, const Fault& fault) {
+  std::string text = "Не удалось открыть файл " + Quoted(path) + ": ";
+  if (fault.line > 0) {
+    text += "строка " + IntToStr(fault.line);
+    if (fault.column > 0) text += ", столбец " + IntToStr(fault.column);
+    text += ": ";
+  }
+  return text + fault.why + ".";
+}
+
+std::string SaveFailureText(const std::string& path, const std::string& why) {
+  return "Не удалось сохранить файл " + Quoted(path) + ": " + why + ".";
+}
+
+}  // namespace rt::csv
