@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "core/fpu.h"
+#include "qt/language.h"
 #include "core/numtext.h"
 
 namespace rt {
@@ -47,6 +48,7 @@ int RunApplication(int argc, char** argv, const CommandLine& offer,
   app.setWindowIcon(QIcon(QStringLiteral(":/patrec/icon.svg")));
   SetProgramTitleFrom(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString());
   InitPlatform();
+  InstallQtTranslations();
   std::unique_ptr<QWidget> form = makeForm(command.options);
   form->show();
   return app.exec();

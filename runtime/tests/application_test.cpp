@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTranslator>
+#include <memory>
 #include <cstdlib>
 
 #include "core/errors.h"
 #include "core/fpu.h"
 #include "core/numtext.h"
 #include "qt/handler.h"
+#include "qt/language.h"
 #include "qt/message_box.h"
 #include "qt/startup.h"
 #include "testing/window_testing.h"
@@ -72,6 +79,36 @@ TEST(SystemLocale, DecimalSeparatorFollowsTheLocale) {
   rt::testing::App();
   EXPECT_EQ(rt::DecimalSeparator(), expected[0]);
   EXPECT_EQ(rt::FloatToStr(0.5L), std::string("0") + expected[0] + "5");
+}
+
+bool HasCyrillic(const QString& text) {
+  for (const QChar c : text)
+    if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF) return true;
+  return false;
+}
+
+// Qt's own texts around the Russian window read Russian: the file dialog's labels and an edit
+// field's context menu ("Копировать", not "Copy").
+TEST(Application, QtsOwnTextsReadRussian) {
+  rt::testing::App();
+  ASSERT_TRUE(rt::InstallQtTranslations()) << "qtbase_ru.qm is missing (qt6-translations-l10n)";
+
+  QLineEdit edit;
+  edit.setText("1");
+  std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+  QStringList items;
+  for (const QAction* a : menu->actions())
+    if (!a->isSeparator()) items << a->text();
+  ASSERT_FALSE(items.isEmpty());
+  for (const QString& item : items) EXPECT_TRUE(HasCyrillic(item)) << item.toStdString();
+
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  int russianLabels = 0;
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) russianLabels += HasCyrillic(label->text());
+  EXPECT_GT(russianLabels, 0);
+
+  for (QTranslator* t : qApp->findChildren<QTranslator*>()) QCoreApplication::removeTranslator(t);
 }
 
 }  // namespace
