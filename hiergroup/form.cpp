@@ -72,7 +72,7 @@ void TForm1::Button1Click() {
   rt::DescribePicture(PaintBox1, {});
   hiergroup::DrawHierarchy(built, PaintBox1->canvas());
   // What the build completed is drawn; its error ends the press as it always has.
-  if (built.failure) hiergroup::Raise(*built.failure);
+  if (built.failure) rt::Raise(*built.failure);
   if (!built.valid) return rt::ShowMessage(hiergroup::kInvalidMatrixText);
   rt::DescribePicture(PaintBox1, hiergroup::MergesText(built.merges, built.n, built.maximum));
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <utility>
 
 #include "core/errors.h"
@@ -69,18 +68,6 @@ void WalkLeaves(const Branches& branches, int n, int node, std::vector<int>& ord
 
 Label LeafLabel(int32_t leafX, int object) {
   return {{leafX + 5, kBaseline - 15}, Prefixed("x", object)};
-}
-
-// Runs a step of a build; the error it raises becomes the build's failure.
-std::optional<Failure> FailureOf(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const rt::ConvertError& e) {
-    return Failure{Failure::Kind::Conversion, e.what()};
-  } catch (const rt::FloatError& e) {
-    return Failure{Failure::Kind::FloatingPoint, e.what()};
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -191,17 +178,22 @@ Dendrogram LayoutDendrogram(const std::vector<Merge>& merges, int n, rt::Real f)
   return d;
 }
 
-void Raise(const Failure& failure) {
-  if (failure.kind == Failure::Kind::Conversion) throw rt::ConvertError(failure.text);
-  throw rt::FloatError(failure.text);
-}
+namespace {
 
-Hierarchy HierarchyOf(const Matrix& values, int n, bool maximum) {
+// A build of n objects under the criterion from the values as read, before any of its steps.
+Hierarchy Unbuilt(const Matrix& values, int n, bool maximum) {
   Hierarchy built;
   built.n = n;
   built.maximum = maximum;
   built.DistMatrix = values;
-  built.failure = FailureOf([&] {
+  return built;
+}
+
+}  // namespace
+
+Hierarchy HierarchyOf(const Matrix& values, int n, bool maximum) {
+  Hierarchy built = Unbuilt(values, n, maximum);
+  built.failure = rt::FailureOf([&] {
     ApplyCriterion(built.DistMatrix, n, maximum);
     built.valid = CheckMatrix(built.DistMatrix, n);
     if (!built.valid) return;
@@ -219,16 +211,13 @@ Hierarchy BuildHierarchy(const GridTexts& cells, int n, bool maximum) {
   // Only this build's own arithmetic may raise a floating-point error.
   rt::fpu::Clear();
   Matrix values{};
-  const std::optional<Failure> failure = FailureOf([&] {
+  const std::optional<rt::Failure> failure = rt::FailureOf([&] {
     ReadMatrix(values, n, [&](int column, int row) {
       return cells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
     });
   });
   if (!failure) return HierarchyOf(values, n, maximum);
-  Hierarchy stopped;
-  stopped.n = n;
-  stopped.maximum = maximum;
-  stopped.DistMatrix = values;
+  Hierarchy stopped = Unbuilt(values, n, maximum);
   stopped.failure = failure;
   return stopped;
 }

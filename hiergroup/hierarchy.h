@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/point.h"
 #include "grouping.h"
 
@@ -95,15 +96,6 @@ LeafXs LayoutLeaves(const std::vector<Merge>& merges, int n, rt::Real leafStep);
 // top point of each cluster as the merges renumber them.
 Dendrogram LayoutDendrogram(const std::vector<Merge>& merges, int n, rt::Real f);
 
-// An error that stopped a build, to be raised again where the press shows it.
-struct Failure {
-  enum class Kind { Conversion, FloatingPoint } kind;
-  std::string text;
-  friend bool operator==(const Failure&, const Failure&) = default;
-};
-// Throws the error as it was raised: rt::ConvertError or rt::FloatError with its text.
-[[noreturn]] void Raise(const Failure& failure);
-
 // Everything one build shows. A build stops at the first error; what it completed before stays:
 // the axis is drawn once the check has passed (only its pen when the factor failed), the
 // dendrogram once its layout is made.
@@ -117,7 +109,7 @@ struct Hierarchy {
   Axis axis;
   std::vector<Merge> merges;
   std::optional<Dendrogram> dendrogram;
-  std::optional<Failure> failure;
+  std::optional<rt::Failure> failure;
 };
 
 // The texts of the grid's n x n cells, [row][column] from 0 as the grid numbers them.

@@ -14,26 +14,6 @@
 
 using namespace perceptron;
 
-namespace {
-
-// Shows why a press stopped: the program's own message, or the error box of an error the
-// handler does not catch, raised again as it was raised while computing.
-void ShowStop(const Stop& stop) {
-  switch (stop.kind) {
-    case Stop::Kind::None:
-      return;
-    case Stop::Kind::Message:
-      rt::ShowMessage(stop.text);
-      return;
-    case Stop::Kind::ConvertError:
-      throw rt::ConvertError(stop.text);
-    case Stop::Kind::FloatError:
-      throw rt::FloatError(stop.text);
-  }
-}
-
-}  // namespace
-
 TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(random)) {
   rt::SetupForm(this, kWindowCaption, kClientWidth, kClientHeight);
   Edit1 = rt::MakeEdit(this, "Edit1", {384, 32, 121, 21});
@@ -71,7 +51,9 @@ void TForm1::Button1Click() {
   const TrainingRun run = TrainOnRandomSample(state_.Training, counts, *random_);
   state_.Training = run.training;
   Memo1->Clear();
-  if (run.stop) return ShowStop(run.stop);
+  // A bad count ends the press as the error box of an error the handler does not catch.
+  if (run.failure) rt::Raise(*run.failure);
+  if (run.rangeText) return rt::ShowMessage(*run.rangeText);
   Memo1->AddLines(run.sampleLines);
   if (run.trained.limitReached) rt::ShowMessage(kPassLimitText);
   Memo1->AddLines(run.functionLines);
@@ -83,6 +65,6 @@ void TForm1::Button2Click() {
   std::vector<std::string> cells;
   for (int32_t row = 0; row < state_.Training.N; ++row) cells.push_back(StringGrid1->Cell(0, row));
   const Classification verdict = ClassifyTestVector(state_.Training, cells);
-  if (verdict.stop) return ShowStop(verdict.stop);
+  if (verdict.failure) rt::Raise(*verdict.failure);
   rt::ShowMessage(verdict.message);
 }

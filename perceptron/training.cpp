@@ -161,24 +161,6 @@ std::string ClassMessage(int32_t c) {
   return "Представленный объект относится к " + rt::IntToStr(c) + "-му классу.";
 }
 
-namespace {
-
-// Runs `step`; a text that is not a number or a floating-point error becomes the stop that
-// ends the press, with the error's own text.
-template <class Step>
-Stop Guarded(Step&& step) {
-  try {
-    step();
-  } catch (const rt::ConvertError& e) {
-    return {Stop::Kind::ConvertError, e.what()};
-  } catch (const rt::FloatError& e) {
-    return {Stop::Kind::FloatError, e.what()};
-  }
-  return {};
-}
-
-}  // namespace
-
 TrainingRun TrainOnRandomSample(const Training& kept, const CountTexts& counts,
                                 rt::RandomSource& random) {
   TrainingRun run;
@@ -196,10 +178,10 @@ TrainingRun TrainOnRandomSample(const Training& kept, const CountTexts& counts,
   // Out of its range a count would overrun the stores of the sample and the weights.
   for (const auto& read : reads) {
     int32_t value = 0;
-    run.stop = Guarded([&] { value = rt::StrToInt(read.text); });
-    if (run.stop) return run;
+    run.failure = rt::FailureOf([&] { value = rt::StrToInt(read.text); });
+    if (run.failure) return run;
     if (!CountInRange(value, read.max)) {
-      run.stop = {Stop::Kind::Message, read.rangeText};
+      run.rangeText = read.rangeText;
       return run;
     }
     read.count = value;
@@ -214,14 +196,14 @@ TrainingRun TrainOnRandomSample(const Training& kept, const CountTexts& counts,
 
 Classification ClassifyTestVector(const Training& s, const std::vector<std::string>& cells) {
   Classification r;
-  r.stop = Guarded([&] {
+  r.failure = rt::FailureOf([&] {
     for (int32_t f = 1; f <= s.N; ++f) {
       const auto row = static_cast<std::size_t>(f - 1);
       r.x[f] = rt::ToReal(rt::StrToFloat(row < cells.size() ? cells[row] : std::string()));
     }
     DecisionValues(s, r.x, r.values);
   });
-  if (r.stop) return r;
+  if (r.failure) return r;
   r.cls = Largest(r.values, s.K);
   r.message = ClassMessage(r.cls);
   return r;

@@ -7,9 +7,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/extended.h"
 #include "core/random.h"
 
@@ -106,16 +108,6 @@ std::string DecisionFunctionLine(int32_t c, const FeatCol& weights, int32_t n);
 std::vector<std::string> SampleListing(const Training& s);
 std::vector<std::string> DecisionFunctionListing(const Training& s);
 
-// Why a press stopped before its end. A check of the program's own shows its message box; a
-// text that is not a number and a floating-point error reach the user as the error box of an
-// error the handler does not catch, so the window raises them again with the same text.
-struct Stop {
-  enum class Kind { None, Message, ConvertError, FloatError };
-  Kind kind = Kind::None;
-  std::string text;
-  explicit operator bool() const { return kind != Kind::None; }
-};
-
 // The counts as typed into their fields.
 struct CountTexts {
   std::string classes, objects, features;
@@ -126,8 +118,10 @@ struct TrainingRun {
   // The training the classifications that follow use. After a stop: the one kept before, with
   // the counts read before the stop in place of their old values.
   Training training;
-  // A count that is not an integer or lies out of its range; the rest below is then empty.
-  Stop stop;
+  // Either stops the press, and the rest below is then empty: a count that is not an integer
+  // (raised again by the window), or the message of a count out of its range.
+  std::optional<rt::Failure> failure;
+  std::optional<std::string> rangeText;
   std::vector<std::string> sampleLines;
   TrainingResult trained;  // the pass limit's message comes after the sample's lines
   std::vector<std::string> functionLines;
@@ -146,7 +140,7 @@ struct Classification {
   int32_t cls = 1;
   std::string message;  // the message box naming the class; empty after a stop
   // A cell that is not a real number, or a value beyond the Real range.
-  Stop stop;
+  std::optional<rt::Failure> failure;
 };
 
 // Classifies the test vector whose components 1 .. N are the texts of `cells` (rows from the

@@ -100,7 +100,7 @@ void TForm1::Button1Click() {
   state_.Training = r.training;
   state_.Frame = r.frame;
   // A bad text or an overflow before the verdict ends the press with no message.
-  if (!r.trained) Raise(r.failure);
+  if (!r.trained) rt::Raise(*r.failure);
   if (!r.success) rt::ShowMessage(kTrainingFailedText);
   DrawPlot(r, PaintBox1->canvas());
   Memo1->Clear();
@@ -113,7 +113,7 @@ void TForm1::Button2Click() {
   const TestPointResult r =
       ClassifyTestPoint(state_.Training, state_.Frame, rt::Text(Edit9), rt::Text(Edit10));
   state_.Training.Points[5] = r.point;
-  if (r.failure) Raise(r.failure);
+  if (r.failure) rt::Raise(*r.failure);
   rt::SetText(Edit11, r.classText);
   DrawTestPoint(r, PaintBox1->canvas());
   state_.Picture.tests.push_back(r.description);

@@ -163,7 +163,7 @@ void DrawCurve(const Coefficients& k, PlotState& p, rt::Canvas& canvas) {
 }
 
 void DrawPlot(const SeparatingResult& result, rt::Canvas& canvas) {
-  if (result.failure) Raise(result.failure);
+  if (result.failure) rt::Raise(*result.failure);
   const Training& t = result.training;
   PlotState p{result.frame};
   DrawAxes(p, canvas);
@@ -182,7 +182,7 @@ void DrawDot(const PlotFrame& p, PlanePoint q, rt::Color color, rt::Canvas& canv
 }
 
 void DrawTestPoint(const TestPointResult& result, rt::Canvas& canvas) {
-  if (result.failure) Raise(result.failure);
+  if (result.failure) rt::Raise(*result.failure);
   DrawDot(result.frame, result.point, result.cls == 1 ? rt::clGreen : rt::clRed, canvas);
 }
 

@@ -115,26 +115,7 @@ void FitFrame(const Training& t, PlotFrame& f) {
   f.ScaleY = ToReal(scaleY);
 }
 
-void Raise(const Failure& failure) {
-  if (failure.kind == Failure::Kind::Conversion) throw rt::ConvertError(failure.text);
-  throw rt::FloatError(failure.text);
-}
-
 namespace {
-
-// Runs the steps of a press; an error of the runtime stops them and is kept in `failure`.
-template <class Steps>
-bool Completes(Steps&& steps, Failure& failure) {
-  try {
-    steps();
-    return true;
-  } catch (const rt::ConvertError& e) {
-    failure = {Failure::Kind::Conversion, e.what()};
-  } catch (const rt::FloatError& e) {
-    failure = {Failure::Kind::FloatingPoint, e.what()};
-  }
-  return false;
-}
 
 rt::Real ReadReal(const std::string& text) { return ToReal(rt::StrToFloat(text)); }
 
@@ -165,20 +146,18 @@ SeparatingResult BuildSeparating(const Training& last, const PlotFrame& lastFram
   r.frame = lastFrame;
   Training& t = r.training;
   t.Coef = {0, 0, 0, 0};
-  const bool completed = Completes(
-      [&] {
-        // Each coordinate is stored as soon as it is read: a bad text leaves the later ones as
-        // they were.
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-          PlanePoint& point = t.Points[i / 2 + 1];
-          (i % 2 == 0 ? point.x : point.y) = ReadReal(texts[i]);
-        }
-        r.success = TrainSeparating(t);
-        r.trained = true;
-        FitFrame(t, r.frame);
-      },
-      r.failure);
-  if (completed) {
+  r.failure = rt::FailureOf([&] {
+    // Each coordinate is stored as soon as it is read: a bad text leaves the later ones as they
+    // were.
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      PlanePoint& point = t.Points[i / 2 + 1];
+      (i % 2 == 0 ? point.x : point.y) = ReadReal(texts[i]);
+    }
+    r.success = TrainSeparating(t);
+    r.trained = true;
+    FitFrame(t, r.frame);
+  });
+  if (!r.failure) {
     r.formula = FormatSeparating(t.Coef[0], t.Coef[1], t.Coef[2], t.Coef[3]);
     r.description = DescribePlot(t, r.formula);
   }
@@ -190,14 +169,12 @@ TestPointResult ClassifyTestPoint(const Training& last, const PlotFrame& lastFra
   TestPointResult r;
   r.point = last.Points[5];
   r.frame = lastFrame;
-  const bool completed = Completes(
-      [&] {
-        r.point.x = ReadReal(xText);
-        r.point.y = ReadReal(yText);
-        r.cls = ClassifyPoint(last.Coef, r.point);
-      },
-      r.failure);
-  if (completed) {
+  r.failure = rt::FailureOf([&] {
+    r.point.x = ReadReal(xText);
+    r.point.y = ReadReal(yText);
+    r.cls = ClassifyPoint(last.Coef, r.point);
+  });
+  if (!r.failure) {
     r.classText = ClassText(r.cls);
     r.description = PointText(r.point) + " — " + (r.cls == 0 ? "" : "класс ") + r.classText;
   }

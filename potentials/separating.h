@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "core/errors.h"
 #include "core/extended.h"
 
 namespace potentials {
@@ -70,18 +72,6 @@ struct PlotFrame {
 // stored already and the scales keep their old values.
 void FitFrame(const Training& t, PlotFrame& frame);
 
-// The error of the runtime that stopped a press (a text that is not a number, a floating-point
-// error), kept so that the window raises it again where it shows the press.
-struct Failure {
-  enum class Kind { None, Conversion, FloatingPoint };
-  Kind kind = Kind::None;
-  std::string text;  // as raised, without the error box's full stop
-
-  explicit operator bool() const { return kind != Kind::None; }
-};
-// Throws the error again: rt::ConvertError or rt::FloatError with the same text.
-[[noreturn]] void Raise(const Failure& failure);
-
 // The eight coordinates as typed: x1, y1, x2, y2 of class 1, then x3, y3, x4, y4 of class 2.
 using TrainingTexts = std::array<std::string, 8>;
 
@@ -97,7 +87,7 @@ struct SeparatingResult {
   // The training ran to its verdict, and the verdict.
   bool trained = false;
   bool success = false;
-  Failure failure;
+  std::optional<rt::Failure> failure;
   // Only once nothing failed: the memo's line and the picture's description.
   std::string formula;
   std::string description;
@@ -111,7 +101,7 @@ SeparatingResult BuildSeparating(const Training& last, const PlotFrame& lastFram
 struct TestPointResult {
   // Point 5 as far as it was read: x may be new with y still the last one.
   PlanePoint point;
-  Failure failure;
+  std::optional<rt::Failure> failure;
   int32_t cls = 0;
   std::string classText;  // for Edit11
   PlotFrame frame;        // where the dot goes

@@ -209,7 +209,7 @@ Classification Classify(Extended p1, Extended p2, rt::RandomSource& random,
   if (!r.accepted) return r;
   // Only the press's own arithmetic may stop it.
   rt::fpu::Clear();
-  try {
+  r.failure = rt::FailureOf([&] {
     random.Randomize();
     r.estimates = EstimateClasses(random);
     r.reached = Stage::Estimates;
@@ -219,9 +219,7 @@ Classification Classify(Extended p1, Extended p2, rt::RandomSource& random,
     r.reached = Stage::Miss;
     r.figures = FinalFigures(p1, p2, r.scan.falseAlarmSum, r.missSum);
     r.reached = Stage::Figures;
-  } catch (const rt::FloatError& e) {
-    r.failure = e.what();
-  }
+  });
   return r;
 }
 

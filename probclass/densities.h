@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/errors.h"
 #include "core/extended.h"
 #include "core/random.h"
 #include "stepwise.h"
@@ -84,8 +85,8 @@ Figures FinalFigures(Extended p1, Extended p2, Extended falseAlarmSum, Extended 
 enum class Stage { None, Estimates, Scan, Miss, Figures };
 
 // Everything one press computes. A press of accepted priors runs every step unless one raises
-// a floating-point error; the result then holds the steps completed before it and the error's
-// text, so that the window can show what it showed up to there and then the same error.
+// a floating-point error; the result then holds the steps completed before it and the error,
+// so that the window can show what it showed up to there and then the same error.
 struct Classification {
   Extended p1 = 0;
   Extended p2 = 0;
@@ -95,7 +96,7 @@ struct Classification {
   ThresholdScan scan;    // from Stage::Scan on
   Extended missSum = 0;  // from Stage::Miss on
   Figures figures;       // at Stage::Figures
-  std::optional<std::string> failure;  // the floating-point error that stopped the press
+  std::optional<rt::Failure> failure;  // the floating-point error that stopped the press
 
   bool Reached(Stage stage) const { return reached >= stage; }
 };

@@ -56,7 +56,7 @@ void TForm1::Button1Click() {
   rt::DescribePicture(PaintBox1, {});
   DrawResult(result, PaintBox1->canvas());
   // What the press completed is drawn; its error ends the press as it always has.
-  if (result.failure) throw rt::FloatError(*result.failure);
+  if (result.failure) rt::Raise(*result.failure);
   rt::SetText(Edit3, rt::FloatToStr(result.figures.falseAlarm));
   rt::SetText(Edit4, rt::FloatToStr(result.figures.miss));
   rt::SetText(Edit5, rt::FloatToStr(result.figures.total));

@@ -21,6 +21,8 @@ namespace hiergroup {
 namespace {
 
 using Ops = std::vector<std::string>;
+using rt::Failure;
+using rt::Raise;
 using rt::testing::ThrowsText;
 
 // What a build keeps besides the picture.

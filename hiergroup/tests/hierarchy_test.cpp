@@ -11,9 +11,13 @@
 #include "core/errors.h"
 #include "core/fpu.h"
 #include "core/numtext.h"
+#include "testing/throws_text.h"
 
 namespace hiergroup {
 namespace {
+
+using rt::Failure;
+using rt::Raise;
 
 // The grid of a symmetric table typed from its upper triangle, "0" on the diagonal, then the
 // cells of `typed` (column, row) over it.

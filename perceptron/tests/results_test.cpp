@@ -3,16 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include "core/numtext.h"
 #include "examples.h"
 #include "testing/sequence_random.h"
+#include "testing/throws_text.h"
 #include "training.h"
 
 namespace perceptron {
 namespace {
 
-using Kind = Stop::Kind;
+using Kind = rt::Failure::Kind;
 
 FeatCol Vec(std::initializer_list<Real> values) {
   FeatCol v;
@@ -31,7 +33,8 @@ TrainingRun Trained(std::vector<int32_t> draws, const CountTexts& counts) {
 // zeros), pass 2 corrects nothing.
 TEST(TrainOnRandomSample, TwoPointsByHandGiveEverythingTheWindowShows) {
   const TrainingRun run = Trained(kTwoPointsDraws, {"2", "1", "1"});
-  EXPECT_FALSE(run.stop);
+  EXPECT_FALSE(run.failure);
+  EXPECT_FALSE(run.rangeText);
   EXPECT_EQ(run.training.K, 2);
   EXPECT_EQ(run.training.M, 1);
   EXPECT_EQ(run.training.N, 1);
@@ -56,7 +59,8 @@ TEST(TrainOnRandomSample, TwoPointsByHandGiveEverythingTheWindowShows) {
 
 TEST(TrainOnRandomSample, PassLimitIsReportedWithTheWholeListing) {
   const TrainingRun run = Trained(kInseparableDraws, {"2", "3", "2"});
-  EXPECT_FALSE(run.stop);
+  EXPECT_FALSE(run.failure);
+  EXPECT_FALSE(run.rangeText);
   EXPECT_TRUE(run.trained.limitReached);
   EXPECT_EQ(run.trained.passes, kPassLimit);
   ASSERT_EQ(run.trained.course.size(), static_cast<std::size_t>(kPassLimit));
@@ -74,23 +78,26 @@ TEST(TrainOnRandomSample, AStopKeepsTheCountsReadBeforeIt) {
   const Training kept = Trained(kTwoPointsDraws, {"2", "1", "1"}).training;
   const struct {
     CountTexts counts;
-    Kind kind;
-    const char* text;
+    std::optional<rt::Failure> failure;
+    std::optional<std::string> rangeText;
     int32_t K, M, N;
   } cases[] = {
-      {{"x", "3", "2"}, Kind::ConvertError, "''x'' is not a valid integer value", 2, 1, 1},
-      {{"3", "", "2"}, Kind::ConvertError, "'''' is not a valid integer value", 3, 1, 1},
-      {{"3", "4", "2.5"}, Kind::ConvertError, "''2.5'' is not a valid integer value", 3, 4, 1},
-      {{"11", "abc", "2"}, Kind::Message, kClassesRangeText, 2, 1, 1},
-      {{"3", "16", "x"}, Kind::Message, kObjectsRangeText, 3, 1, 1},
-      {{"3", "15", "0"}, Kind::Message, kFeaturesRangeText, 3, 15, 1},
+      {{"x", "3", "2"}, rt::Failure{Kind::Conversion, "''x'' is not a valid integer value"}, {},
+       2, 1, 1},
+      {{"3", "", "2"}, rt::Failure{Kind::Conversion, "'''' is not a valid integer value"}, {}, 3,
+       1, 1},
+      {{"3", "4", "2.5"}, rt::Failure{Kind::Conversion, "''2.5'' is not a valid integer value"},
+       {}, 3, 4, 1},
+      {{"11", "abc", "2"}, {}, kClassesRangeText, 2, 1, 1},
+      {{"3", "16", "x"}, {}, kObjectsRangeText, 3, 1, 1},
+      {{"3", "15", "0"}, {}, kFeaturesRangeText, 3, 15, 1},
   };
   for (const auto& c : cases) {
     const std::string name = c.counts.classes + "/" + c.counts.objects + "/" + c.counts.features;
     rt::SequenceRandom random({7});
     const TrainingRun run = TrainOnRandomSample(kept, c.counts, random);
-    EXPECT_EQ(run.stop.kind, c.kind) << name;
-    EXPECT_EQ(run.stop.text, c.text) << name;
+    EXPECT_EQ(run.failure, c.failure) << name;
+    EXPECT_EQ(run.rangeText, c.rangeText) << name;
     EXPECT_EQ(run.training.K, c.K) << name;
     EXPECT_EQ(run.training.M, c.M) << name;
     EXPECT_EQ(run.training.N, c.N) << name;
@@ -107,7 +114,7 @@ TEST(ClassifyTestVector, TwoPointsByHandGiveTheValuesAndTheMessage) {
   for (const ClassifiedExample& e : kTwoPointsTests) {
     const std::string cell = rt::FloatToStr(e.x);
     const Classification r = ClassifyTestVector(trained, {cell});
-    EXPECT_FALSE(r.stop) << cell;
+    EXPECT_FALSE(r.failure) << cell;
     EXPECT_EQ(r.x, Vec({e.x})) << cell;
     EXPECT_EQ(r.values[0], 2 * e.x + 1) << cell;
     EXPECT_EQ(r.values[1], -2 * e.x - 1) << cell;
@@ -116,7 +123,7 @@ TEST(ClassifyTestVector, TwoPointsByHandGiveTheValuesAndTheMessage) {
   }
   // Before any training no cell is read.
   const Classification none = ClassifyTestVector(Training{}, {"abc"});
-  EXPECT_FALSE(none.stop);
+  EXPECT_FALSE(none.failure);
   EXPECT_EQ(none.cls, 1);
   EXPECT_EQ(none.message, "Представленный объект относится к 1-му классу.");
 }
@@ -127,26 +134,24 @@ TEST(ClassifyTestVector, ABadCellOrAValueBeyondRealStopsWithTheErrorsText) {
   const Real largest = std::numeric_limits<Real>::max();
   const struct {
     std::vector<std::string> cells;
-    Kind kind;
-    const char* text;
+    rt::Failure failure;
     FeatCol x;
   } cases[] = {
-      {{"1", "abc"}, Kind::ConvertError, "'abc' is not a valid floating point value", Vec({1})},
-      {{"1"}, Kind::ConvertError, "'' is not a valid floating point value", Vec({1})},
-      {{"1e400", "1"}, Kind::FloatError, "Floating point overflow", Vec({})},
-      {{"1.7976931348623158e308", "0"}, Kind::FloatError, "Floating point overflow",
+      {{"1", "abc"}, {Kind::Conversion, "'abc' is not a valid floating point value"}, Vec({1})},
+      {{"1"}, {Kind::Conversion, "'' is not a valid floating point value"}, Vec({1})},
+      {{"1e400", "1"}, {Kind::FloatingPoint, "Floating point overflow"}, Vec({})},
+      {{"1.7976931348623158e308", "0"}, {Kind::FloatingPoint, "Floating point overflow"},
        Vec({largest, 0})},
   };
   for (const auto& c : cases) {
     const Classification r = ClassifyTestVector(trained, c.cells);
-    EXPECT_EQ(r.stop.kind, c.kind) << c.cells[0];
-    EXPECT_EQ(r.stop.text, c.text) << c.cells[0];
+    EXPECT_EQ(r.failure, c.failure) << c.cells[0];
     EXPECT_EQ(r.x, c.x) << c.cells[0];
     EXPECT_TRUE(r.message.empty()) << c.cells[0];
   }
   // Held in Extended, products beyond the Real range cancel before the sum is stored.
   const Classification r = ClassifyTestVector(trained, {"-4e307", "-2e307"});
-  EXPECT_FALSE(r.stop);
+  EXPECT_FALSE(r.failure);
   EXPECT_EQ(r.values[0], 1);
   EXPECT_EQ(r.values[1], -1);
   EXPECT_EQ(r.cls, 1);

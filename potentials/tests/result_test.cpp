@@ -13,7 +13,7 @@ using namespace potentials;
 
 namespace {
 
-using Kind = Failure::Kind;
+using Kind = rt::Failure::Kind;
 
 // What the presses before left: a training of other points and the frame of its plot.
 Training LastTraining() {
@@ -100,8 +100,7 @@ TEST(BuildSeparating, StopsAtTheFirstErrorAndKeepsWhatItDid) {
   for (const StopCase& c : cases) {
     SCOPED_TRACE(c.name);
     const SeparatingResult r = BuildSeparating(LastTraining(), kLastFrame, c.texts);
-    EXPECT_EQ(r.failure.kind, c.kind);
-    EXPECT_EQ(r.failure.text, c.text);
+    EXPECT_EQ(r.failure, (rt::Failure{c.kind, c.text}));
     EXPECT_EQ(r.trained, c.trained);
     for (std::size_t i = 0; i < 8; ++i) {
       const PlanePoint& p = r.training.Points[i / 2 + 1];
@@ -164,21 +163,12 @@ TEST(ClassifyTestPoint, StopsAtTheFirstErrorWithThePointAsFarAsRead) {
   };
   for (const Case& c : cases) {
     const TestPointResult r = ClassifyTestPoint(last, kLastFrame, c.x, c.y);
-    EXPECT_EQ(r.failure.kind, c.kind) << c.x;
-    EXPECT_EQ(r.failure.text, c.text) << c.x;
+    EXPECT_EQ(r.failure, (rt::Failure{c.kind, c.text})) << c.x;
     EXPECT_EQ(r.point.x, c.point.x) << c.x;
     EXPECT_EQ(r.point.y, c.point.y) << c.x;
     EXPECT_TRUE(r.classText.empty()) << c.x;
     EXPECT_TRUE(r.description.empty()) << c.x;
   }
-}
-
-TEST(Raise, ThrowsTheKeptErrorAgain) {
-  EXPECT_TRUE(rt::testing::ThrowsText<rt::ConvertError>(
-      [] { Raise({Kind::Conversion, "'a' is not a valid floating point value"}); },
-      "'a' is not a valid floating point value"));
-  EXPECT_TRUE(rt::testing::ThrowsText<rt::FloatError>(
-      [] { Raise({Kind::FloatingPoint, rt::kDivByZeroText}); }, rt::kDivByZeroText));
 }
 
 TEST(DescribePicture, PlotThenTestPointsJoined) {

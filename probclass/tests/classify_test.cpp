@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "densities.h"
 #include "priors.h"
+#include "testing/throws_text.h"
 #include "testing/sequence_random.h"
 
 namespace {
@@ -93,7 +94,7 @@ TEST(Classify, AZeroDeviationStopsThePressAfterTheEstimates) {
     EXPECT_TRUE(r.accepted);
     EXPECT_EQ(r.reached, Stage::Estimates) << threads;
     ASSERT_TRUE(r.failure) << threads;
-    EXPECT_EQ(*r.failure, rt::kDivByZeroText);
+    EXPECT_EQ(*r.failure, (rt::Failure{rt::Failure::Kind::FloatingPoint, rt::kDivByZeroText}));
     EXPECT_EQ(r.estimates.class1.mu, -95);
     EXPECT_EQ(r.estimates.class1.sigma, 0);
   }
@@ -109,7 +110,7 @@ TEST(Classify, ATinyFirstPriorOverflowsInTheFiguresAfterTheSums) {
   EXPECT_TRUE(r.accepted);
   EXPECT_EQ(r.reached, Stage::Miss);
   ASSERT_TRUE(r.failure);
-  EXPECT_EQ(*r.failure, rt::kOverflowText);
+  EXPECT_EQ(*r.failure, (rt::Failure{rt::Failure::Kind::FloatingPoint, rt::kOverflowText}));
   EXPECT_EQ(r.scan.threshold, kScanStart + kStep);
   EXPECT_GT(r.scan.falseAlarmSum, 0);
   rt::fpu::Clear();

@@ -140,7 +140,7 @@ TEST(Plot, ResultIsDrawnAsFarAsThePressGot) {
 TEST(Plot, AZeroDeviationStopsTheRedCurveAtItsFirstPoint) {
   Classification r = PressUpTo(Stage::Estimates);
   r.estimates.class1 = {-95, 0};
-  r.failure = rt::kDivByZeroText;
+  r.failure = rt::Failure{rt::Failure::Kind::FloatingPoint, rt::kDivByZeroText};
   rt::RecordingCanvas canvas;
   rt::fpu::Clear();
   EXPECT_TRUE(rt::testing::ThrowsText<rt::FloatError>([&] { DrawResult(r, canvas); },

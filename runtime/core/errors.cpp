@@ -7,4 +7,9 @@ std::string ErrorBoxText(const std::string& raised) {
   return raised;
 }
 
+void Raise(const Failure& failure) {
+  if (failure.kind == Failure::Kind::Conversion) throw ConvertError(failure.text);
+  throw FloatError(failure.text);
+}
+
 }  // namespace rt

@@ -1,9 +1,12 @@
 // The errors a handler can raise and leave to the application to show: a text that is not a
-// number, and the floating-point errors of the programs' own arithmetic.
+// number, and the floating-point errors of the programs' own arithmetic; and the failure a
+// computation's result keeps of one, to be raised again where the window shows the result.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace rt {
 
@@ -26,6 +29,30 @@ class FloatError : public Error {
 inline constexpr const char* kDivByZeroText = "Floating point division by zero";
 inline constexpr const char* kInvalidOpText = "Invalid floating point operation";
 inline constexpr const char* kOverflowText = "Floating point overflow";
+
+// An error that stopped a computation midway, kept in its result so that the window can show
+// what was completed and then raise the error again as it was raised.
+struct Failure {
+  enum class Kind { Conversion, FloatingPoint } kind;
+  std::string text;  // as raised, without the error box's full stop
+  friend bool operator==(const Failure&, const Failure&) = default;
+};
+
+// Throws the kept error again: ConvertError or FloatError with the same text.
+[[noreturn]] void Raise(const Failure& failure);
+
+// Runs `step`; the ConvertError or FloatError that stops it becomes its failure.
+template <class Step>
+std::optional<Failure> FailureOf(Step&& step) {
+  try {
+    std::forward<Step>(step)();
+  } catch (const ConvertError& e) {
+    return Failure{Failure::Kind::Conversion, e.what()};
+  } catch (const FloatError& e) {
+    return Failure{Failure::Kind::FloatingPoint, e.what()};
+  }
+  return std::nullopt;
+}
 
 // The text of the error box: a full stop is added when the last character's code lies above
 // that of ".".

@@ -1,11 +1,14 @@
 // For tests: whether a call throws an error of a given type with a given text, as one check
-// that says what happened instead when it does not.
+// that says what happened instead when it does not; and a kept failure as a check prints it.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <ostream>
 #include <string>
+
+#include "core/errors.h"
 
 namespace rt::testing {
 
@@ -25,3 +28,13 @@ template <class Error, class Call>
 }
 
 }  // namespace rt::testing
+
+namespace rt {
+
+// Found by GoogleTest beside Failure, so that a failed comparison shows kind and text.
+inline void PrintTo(const Failure& failure, std::ostream* out) {
+  *out << (failure.kind == Failure::Kind::Conversion ? "Conversion" : "FloatingPoint") << " \""
+       << failure.text << "\"";
+}
+
+}  // namespace rt

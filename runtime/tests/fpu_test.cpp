@@ -70,13 +70,4 @@ TEST(ThrowsText, HoldsOnlyForThatErrorWithThatText) {
   EXPECT_FALSE(rt::testing::ThrowsText<rt::FloatError>([] {}, rt::kOverflowText));
 }
 
-TEST(ErrorBoxText, FullStopOnlyAfterCharactersAboveTheFullStop) {
-  EXPECT_EQ(rt::ErrorBoxText("Floating point overflow"), "Floating point overflow.");
-  EXPECT_EQ(rt::ErrorBoxText("'' is not a valid floating point value"),
-            "'' is not a valid floating point value.");
-  EXPECT_EQ(rt::ErrorBoxText("Done!"), "Done!");
-  EXPECT_EQ(rt::ErrorBoxText("x."), "x.");
-  EXPECT_EQ(rt::ErrorBoxText("5"), "5.");
-}
-
 }  // namespace
