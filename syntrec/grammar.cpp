@@ -159,6 +159,4 @@ std::optional<std::string> RelationFailure(const PrimitiveTable& table) {
   return GroupFailure(RelationHolds, table);
 }
 
-std::string AnalyseSpider(const PrimitiveTable& table) { return Analyse(table).message; }
-
 }  // namespace syntrec

@@ -46,7 +46,4 @@ std::optional<std::string> CephalothoraxFailure(const PrimitiveTable& table);
 // The two groups together: the cephalothorax sits on top of the abdomen (rule F1).
 std::optional<std::string> RelationFailure(const PrimitiveTable& table);
 
-// The message of a whole analysis alone.
-std::string AnalyseSpider(const PrimitiveTable& table);
-
 }  // namespace syntrec

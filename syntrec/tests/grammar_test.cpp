@@ -44,7 +44,7 @@ TEST_P(Verdicts, FirstFailingRuleNamesTheVerdict) {
   PrimitiveTable t = Spider();
   GetParam().change(t);
   const PrimitiveTable before = t;
-  EXPECT_EQ(AnalyseSpider(t), GetParam().verdict);
+  EXPECT_EQ(Analyse(t).message, GetParam().verdict);
   EXPECT_EQ(t, before);
 }
 

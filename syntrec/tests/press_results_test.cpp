@@ -81,7 +81,7 @@ TEST(PressResults, FailedAnalysisStopsDerivingPointsAtItsRule) {
     EXPECT_FALSE(a.Recognised()) << c.name;
     EXPECT_EQ(a.failed, c.failed) << c.name;
     EXPECT_EQ(a.message, c.message) << c.name;
-    EXPECT_EQ(a.message, AnalyseSpider(t)) << c.name;
+    EXPECT_EQ(a.message, Analyse(t).message) << c.name;
     const std::vector<bool> set = {a.abdomenCentre.has_value(), a.leftLegs.has_value(),
                                    a.rightLegs.has_value(), a.eyes.has_value(),
                                    a.chelicerae.has_value()};

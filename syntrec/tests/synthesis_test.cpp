@@ -67,7 +67,7 @@ TEST(Synthesis, SmallestDrawsGiveTheLowestCornerOfEveryRange) {
   std::vector<int> kinds;
   for (int i = 0; i < result.count; ++i) kinds.push_back(result.placed[i].kind);
   EXPECT_EQ(kinds, (std::vector<int>{1, 12, 13, 14, 15, 16, 17, 18, 19, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(AnalyseSpider(table), kRecognisedText);
+  EXPECT_EQ(Analyse(table).message, kRecognisedText);
 }
 
 TEST(Synthesis, LargestDrawsGiveTheHighestCornerAndBothOptionalParts) {
@@ -88,7 +88,7 @@ TEST(Synthesis, LargestDrawsGiveTheHighestCornerAndBothOptionalParts) {
     const Placement& p = result.placed[i];
     EXPECT_EQ(table[p.kind], (PrimitiveRow{p.x, p.y, 1})) << "kind " << p.kind;
   }
-  EXPECT_EQ(AnalyseSpider(table), kRecognisedText);
+  EXPECT_EQ(Analyse(table).message, kRecognisedText);
 }
 
 TEST(Synthesis, JitterDrawsXBeforeY) {
@@ -123,7 +123,7 @@ TEST(Synthesis, EverySynthesisedSpiderIsRecognised) {
     table.Place(kLeftWing, 10, 10);
     table.Place(kRightAntenna, 10, 10);
     SynthesizeSpider(table, random);
-    ASSERT_EQ(AnalyseSpider(table), kRecognisedText) << "seed " << seed;
+    ASSERT_EQ(Analyse(table).message, kRecognisedText) << "seed " << seed;
   }
 }
 
