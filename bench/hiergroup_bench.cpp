@@ -81,18 +81,14 @@ void BM_Draw(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_Press)
-    ->ArgNames({"maximum", "table"})
-    ->ArgsProduct({{1, 0}, {kRandomFill, kBillion, kHuge}})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Build)
-    ->ArgNames({"maximum", "table"})
-    ->ArgsProduct({{1, 0}, {kRandomFill, kBillion, kHuge}})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Draw)
-    ->ArgNames({"maximum", "table"})
-    ->ArgsProduct({{1, 0}, {kRandomFill, kBillion, kHuge}})
-    ->Unit(benchmark::kMicrosecond);
+// Every cost under both criteria, for each of the three tables.
+void BothCriteriaEachTable(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"maximum", "table"})->ArgsProduct({{1, 0}, {kRandomFill, kBillion, kHuge}});
+}
+
+BENCHMARK(BM_Press)->Apply(BothCriteriaEachTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Build)->Apply(BothCriteriaEachTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Draw)->Apply(BothCriteriaEachTable)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
