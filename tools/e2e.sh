@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # End-to-end check of one program: starts the real executable in an X server (Xvfb), checks
-# that its main window comes up with the given caption and client size, then drives one use
-# with the keyboard only and reads its result from outside.
+# that its main window comes up with the given caption and client size under its menu bar, then
+# drives one use with the keyboard only and reads its result from outside.
 # Usage: e2e.sh <executable> <caption> <width> <height> [<probe> <step>...]
 # <probe> is the built e2e_probe; each step is one of
 #   keys:<key> <key>...  keys pressed in turn, named as xdotool names them (Tab, Return, 1, minus)
 #   clipboard:<line>     waits until the clipboard holds this line (copied by keys such as ctrl+c)
-#   drawn:<x>,<y>,<w>,<h>  waits until this rectangle of the window holds drawn (near black) pixels
+#   drawn:<x>,<y>,<w>,<h>  waits until this rectangle of the client area holds drawn (near black)
+#                        pixels
 #   box:<caption>        waits until a message box with this caption comes up
 set -euo pipefail
 exe=$1 caption=$2 width=$3 height=$4
@@ -51,8 +52,12 @@ sleep 0.3
 geometry=$(xwininfo -id "$win")
 w=$(awk '/^  Width:/ {print $2}' <<<"$geometry")
 h=$(awk '/^  Height:/ {print $2}' <<<"$geometry")
-echo "window '$caption': ${w}x${h}"
-[ "$w" = "$width" ] && [ "$h" = "$height" ] || { echo "expected ${width}x${height}"; exit 1; }
+# The menu bar stands above the client area, which keeps its size: the window is as wide and
+# taller by the bar, whose height is the client area's offset.
+offset=$((h - height))
+echo "window '$caption': ${w}x${h}, client area ${width}x${height} at 0,$offset"
+[ "$w" = "$width" ] && [ "$offset" -gt 0 ] && [ "$offset" -lt 80 ] ||
+  { echo "expected ${width}x${height} under a menu bar"; exit 1; }
 
 # wait_for <what> <command...>: runs the command until it succeeds, for up to 60 seconds (a
 # computation may take a while, more so in a slow build).
@@ -84,6 +89,7 @@ for step in "$@"; do
       echo "clipboard holds '${step#clipboard:}'" ;;
     drawn:*)
       IFS=, read -r x y dw dh <<<"${step#drawn:}"
+      y=$((y + offset))
       wait_for "a drawing in $x,$y,$dw,$dh" drawn "$x" "$y" "$dw" "$dh"
       echo "drawn in $x,$y,$dw,$dh" ;;
     box:*)

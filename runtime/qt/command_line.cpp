@@ -35,6 +35,8 @@ std::optional<uint32_t> ParseSeed(const QString& text) {
 
 }  // namespace
 
+const char* ProgramVersion() { return PATREC_VERSION; }
+
 CommandLineResult ReadCommandLine(const QStringList& arguments, const CommandLine& offer) {
   const QString program =
       arguments.isEmpty() ? QStringLiteral("program") : QFileInfo(arguments.front()).fileName();

@@ -10,6 +10,9 @@
 
 namespace rt {
 
+// The version of the programs ("1.0.0"), as --version and "О программе" show it.
+const char* ProgramVersion();
+
 // What a program's command line offers besides --help and --version.
 struct CommandLine {
   // One line under the usage: what the program does.

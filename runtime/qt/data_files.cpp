@@ -74,7 +74,8 @@ class DataFiles : public QObject {
  private:
   void AddAction(const char* name, const char* text, QKeySequence::StandardKey key,
                  std::function<void()> run) {
-    auto* action = new QAction(QString::fromUtf8(text), form_);
+    // The mnemonic for the menu bar: Alt, then the underlined first letter.
+    auto* action = new QAction("&" + QString::fromUtf8(text), form_);
     action->setObjectName(name);
     action->setShortcut(key);
     action->setShortcutContext(Qt::WindowShortcut);

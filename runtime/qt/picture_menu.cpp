@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
@@ -53,19 +54,41 @@ class PictureOffer : public QObject {
     connect(save, &QAction::triggered, this,
             [this] { RunHandler([this] { SavePictureAs(*box_, saveFolder_); }); });
 
-    AddKey(QKeySequence::Copy, copyPicture);
+    // Ctrl+C and "Сохранить рисунок…" as actions of the window, which a menu bar shows too.
+    window_ = box->window();
+    auto* copyKey = new QAction(QString::fromUtf8(kCopyPictureMenuText), window_);
+    copyKey->setObjectName("CopyPictureAction");
+    copyKey->setShortcut(QKeySequence::Copy);
+    copyKey->setShortcutContext(Qt::WindowShortcut);
+    connect(copyKey, &QAction::triggered, this, [copyPicture] {
+      if (!TextHasFocus()) copyPicture();
+    });
+    window_->addAction(copyKey);
+    auto* saveItem = new QAction(QString::fromUtf8(kSavePictureMenuText), window_);
+    saveItem->setObjectName("SavePictureAction");
+    connect(saveItem, &QAction::triggered, save, &QAction::trigger);
+    window_->addAction(saveItem);
+    // A control with text of its own keeps Ctrl+C: the window's shortcut gives way to it.
+    qApp->installEventFilter(this);
     AddKey(QKeySequence(Qt::SHIFT | Qt::Key_F10), [this] { OpenFromKeyboard(); });
     AddKey(QKeySequence(Qt::Key_Menu), [this] { OpenFromKeyboard(); });
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateKeys(); });
     UpdateKeys();
 
     box->installEventFilter(this);
-    window_ = box->window();
     if (window_ != box) window_->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->matches(QKeySequence::Copy) && TextHasFocus()) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget->window() == window_->window()) key->accept();
+      }
+      return false;
+    }
     if (event->type() != QEvent::ContextMenu) return false;
     const auto* context = static_cast<QContextMenuEvent*>(event);
     if (watched == box_ && context->reason() == QContextMenuEvent::Mouse) {

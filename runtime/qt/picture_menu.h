@@ -18,5 +18,8 @@ void OfferPicture(PaintBox* box, PictureMenu opens = PictureMenu::MouseAndKeyboa
 // The menu item texts, for tests.
 inline constexpr const char* kCopyPictureText = "Копировать рисунок";
 inline constexpr const char* kSavePictureText = "Сохранить рисунок…";
+// The same as items of the window's menu bar, with their mnemonics.
+inline constexpr const char* kCopyPictureMenuText = "&Копировать рисунок";
+inline constexpr const char* kSavePictureMenuText = "Сохранить &рисунок…";
 
 }  // namespace rt

@@ -9,6 +9,7 @@
 
 #include "core/fpu.h"
 #include "qt/language.h"
+#include "qt/main_window.h"
 #include "core/numtext.h"
 
 namespace rt {
@@ -49,8 +50,9 @@ int RunApplication(int argc, char** argv, const CommandLine& offer,
   SetProgramTitleFrom(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString());
   InitPlatform();
   InstallQtTranslations();
-  std::unique_ptr<QWidget> form = makeForm(command.options);
-  form->show();
+  MainWindow window(makeForm(command.options));
+  window.move(0, 0);
+  window.show();
   return app.exec();
 }
 
