@@ -18,8 +18,9 @@ trap 'kill $xvfb 2>/dev/null || true' EXIT
 export DISPLAY=$display QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-# click <window> <x> <y>: a left click at a point of the window's client area.
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
+# click <window> <x> <y>: a left click at a point of the window's client area, which lies
+# $offset pixels down, under the menu bar.
+click() { xdotool mousemove --window "$1" "$2" $(($3 + offset)) click 1; sleep 0.3; }
 # type_at <window> <x> <y> <text>: focus the field at the point and type.
 type_at() { click "$1" "$2" "$3"; xdotool type --delay 20 -- "$4"; }
 
@@ -35,6 +36,10 @@ for program in "${programs[@]}"; do
     sleep 0.1
   done
   sleep 0.5
+  # The client area's height is the third number after E2E in the program's CMakeLists.txt.
+  client_height=$(grep -A1 'E2E "' "$program/CMakeLists.txt" | tr -s ' \n' ' ' |
+                  sed -E 's/.*E2E "[^"]*" [0-9]+ ([0-9]+).*/\1/')
+  offset=$(( $(xwininfo -id "$win" | awk '/^  Height:/ {print $2}') - client_height ))
   case $program in
     probclass)
       type_at "$win" 220 18 0.5
