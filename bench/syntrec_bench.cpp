@@ -1,12 +1,16 @@
-// Cost of one analysis, one synthesis, and a synthesis drawn on the paint area's image: the
-// work behind "Анализировать" and "Синтезировать", through the calls their handlers make.
+// Cost of one analysis, one synthesis, a synthesis drawn on the paint area's image, and a scene
+// file opened: the work behind "Анализировать", "Синтезировать" and opening a file, through the
+// calls their handlers make.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <variant>
 
+#include "datafile.h"
 #include "grammar.h"
 #include "qt/form_builder.h"
 #include "qt/image_canvas.h"
+#include "scene.h"
 #include "shapes.h"
 #include "synthesis.h"
 #include "testing/window_testing.h"
@@ -49,6 +53,27 @@ void BM_DrawSynthesisedSpider(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawSynthesisedSpider);
+
+// A file of every kind, as a Russian spreadsheet writes it: read whole, the table replaced and
+// the parts drawn.
+void BM_OpenSceneFile(benchmark::State& state) {
+  rt::testing::App();
+  QImage image(433, 505, QImage::Format_ARGB32_Premultiplied);
+  rt::ImageCanvas canvas(image, rt::WindowFont());
+  std::vector<syntrec::Placement> parts;
+  for (int kind = 1; kind <= syntrec::kKindCount; ++kind)
+    parts.push_back({kind, 200, 100 + 15 * kind});
+  const std::string file = syntrec::WriteScene(parts, ';');
+  syntrec::PrimitiveTable table;
+  for (auto _ : state) {
+    const auto read = syntrec::ReadScene(file);
+    image.fill(Qt::transparent);
+    canvas.SetBrushColor(rt::clBtnFace);
+    syntrec::DrawParts(
+        syntrec::ReplaceScene(table, std::get<std::vector<syntrec::Placement>>(read)), canvas);
+  }
+}
+BENCHMARK(BM_OpenSceneFile);
 
 }  // namespace
 

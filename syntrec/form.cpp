@@ -1,11 +1,16 @@
 #include "form.h"
 
+#include <QAction>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QPalette>
+#include <variant>
 
+#include "datafile.h"
 #include "grammar.h"
 #include "qt/accessibility.h"
 #include "qt/convert.h"
+#include "qt/data_files.h"
 #include "qt/fields.h"
 #include "qt/form_builder.h"
 #include "qt/handler.h"
@@ -98,6 +103,32 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
   rt::NamePicture(PaintBox1, label1->text());
   // Every mouse button places a part, so the picture's menu opens from the keyboard only.
   rt::OfferPicture(PaintBox1, rt::PictureMenu::KeyboardOnly);
+  rt::OfferData(this, {.open = [this](std::string_view bytes) { return OpenData(bytes); },
+                       .save = [this] { return SaveData(); }});
+
+  const auto makeAction = [this](const char* name, const char* text, QKeySequence keys,
+                                void (TForm1::*run)()) {
+    auto* action = new QAction(QString::fromUtf8(text), this);
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this,
+            [this, run] { rt::RunHandler([&] { (this->*run)(); }); });
+    this->addAction(action);
+    return action;
+  };
+  undoAction_ = makeAction("Undo", "Отменить", QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::Undo);
+  redoAction_ = makeAction("Redo", "Повторить", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                           &TForm1::Redo);
+  EnableUndo();
+}
+
+template <class Change>
+void TForm1::Step(Change change) {
+  SyntrecStep before = Snapshot();
+  change();
+  history_.Record(std::move(before), Snapshot());
+  EnableUndo();
 }
 
 int TForm1::CheckedKind() const {
@@ -106,25 +137,38 @@ int TForm1::CheckedKind() const {
   return 0;
 }
 
-void TForm1::MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-  const std::optional<syntrec::Placement> placed =
-      syntrec::PlaceChecked(state_.Table, CheckedKind(), x, y);
-  syntrec::DrawPlacement(placed, PaintBox1->canvas());
-  if (!placed) return;
-  // A placed kind cannot be chosen again until the picture is cleared.
-  QRadioButton* button = radioButtons_[placed->kind];
+void TForm1::ResetButtons() {
+  radioButtons_[syntrec::kAbdomen]->setChecked(true);
+  for (int kind = 1; kind <= syntrec::kKindCount; ++kind) radioButtons_[kind]->setEnabled(true);
+}
+
+void TForm1::TakeButton(int kind) {
+  QRadioButton* button = radioButtons_[kind];
   rt::Uncheck(button);
   button->setEnabled(false);
-  DescribePicture();
+}
+
+void TForm1::MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+  Step([&] {
+    const std::optional<syntrec::Placement> placed =
+        syntrec::PlaceChecked(state_.Table, CheckedKind(), x, y);
+    syntrec::DrawPlacement(placed, PaintBox1->canvas());
+    if (!placed) return;
+    state_.Drawn.push_back(*placed);
+    TakeButton(placed->kind);
+    DescribePicture();
+  });
 }
 
 void TForm1::Button1Click() {
-  state_.Table.Clear();
-  PaintBox1->Repaint();
-  radioButtons_[syntrec::kAbdomen]->setChecked(true);
-  for (int kind = 1; kind <= syntrec::kKindCount; ++kind) radioButtons_[kind]->setEnabled(true);
-  state_.Verdict.clear();
-  DescribePicture();
+  Step([&] {
+    state_.Table.Clear();
+    PaintBox1->Repaint();
+    state_.Drawn.clear();
+    ResetButtons();
+    state_.Verdict.clear();
+    DescribePicture();
+  });
 }
 
 void TForm1::Button2Click() {
@@ -136,10 +180,77 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3Click() {
-  const syntrec::SynthesisResult spider = syntrec::SynthesizeSpider(state_.Table, *random_);
+  Step([&] {
+    const syntrec::SynthesisResult spider = syntrec::SynthesizeSpider(state_.Table, *random_);
+    PaintBox1->Repaint();
+    syntrec::DrawSynthesis(spider, PaintBox1->canvas());
+    state_.Drawn.assign(spider.placed.begin(), spider.placed.begin() + spider.count);
+    DescribePicture();
+  });
+}
+
+std::optional<rt::csv::Fault> TForm1::OpenData(std::string_view bytes) {
+  auto read = syntrec::ReadScene(bytes);
+  if (const auto* fault = std::get_if<rt::csv::Fault>(&read)) return *fault;
+  Step([&] {
+    const std::vector<syntrec::Placement> drawn =
+        syntrec::ReplaceScene(state_.Table, std::get<std::vector<syntrec::Placement>>(read));
+    PaintBox1->Repaint();
+    syntrec::DrawParts(drawn, PaintBox1->canvas());
+    ResetButtons();
+    for (const syntrec::Placement& p : drawn) TakeButton(p.kind);
+    state_.Drawn = drawn;
+    state_.Verdict.clear();
+    DescribePicture();
+  });
+  return std::nullopt;
+}
+
+std::string TForm1::SaveData() const {
+  return syntrec::WriteScene(syntrec::SceneParts(state_.Table, state_.Drawn),
+                             rt::csv::SaveSeparator());
+}
+
+std::optional<rt::csv::Fault> TForm1::CheckData(std::string_view bytes) {
+  auto read = syntrec::ReadScene(bytes);
+  if (const auto* fault = std::get_if<rt::csv::Fault>(&read)) return *fault;
+  return std::nullopt;
+}
+
+SyntrecStep TForm1::Snapshot() const {
+  SyntrecStep step{state_, CheckedKind(), {}};
+  for (int kind = 1; kind <= syntrec::kKindCount; ++kind)
+    step.enabled[kind] = radioButtons_[kind]->isEnabled();
+  return step;
+}
+
+void TForm1::Restore(const SyntrecStep& step) {
+  state_ = step.state;
+  // The picture is not kept, only what was drawn on it: drawn again in the same order.
   PaintBox1->Repaint();
-  syntrec::DrawSynthesis(spider, PaintBox1->canvas());
+  syntrec::DrawParts(state_.Drawn, PaintBox1->canvas());
+  for (int kind = 1; kind <= syntrec::kKindCount; ++kind)
+    radioButtons_[kind]->setEnabled(step.enabled[kind]);
+  if (step.checkedKind != 0)
+    radioButtons_[step.checkedKind]->setChecked(true);
+  else if (const int checked = CheckedKind(); checked != 0)
+    rt::Uncheck(radioButtons_[checked]);
   DescribePicture();
+}
+
+void TForm1::Undo() {
+  if (std::optional<SyntrecStep> back = history_.Undo(Snapshot())) Restore(*back);
+  EnableUndo();
+}
+
+void TForm1::Redo() {
+  if (std::optional<SyntrecStep> again = history_.Redo(Snapshot())) Restore(*again);
+  EnableUndo();
+}
+
+void TForm1::EnableUndo() {
+  undoAction_->setEnabled(history_.CanUndo());
+  redoAction_->setEnabled(history_.CanRedo());
 }
 
 void TForm1::DescribePicture() {

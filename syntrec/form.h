@@ -1,7 +1,8 @@
 // The syntrec window: the picture of a cross spider assembled from primitives placed with the
-// mouse, its analysis by the spider grammar, and random synthesis. Builds the controls, holds
-// the handlers and the primitive table; placement, the rules, the synthesis and the shapes
-// live apart.
+// mouse, its analysis by the spider grammar, and random synthesis; the scene opened from and
+// saved to a data file, and each step undone and redone. Builds the controls, holds the
+// handlers, the primitive table and the steps to undo; placement, the rules, the synthesis,
+// the shapes and the file format live apart.
 #pragma once
 
 #include <QRadioButton>
@@ -9,17 +10,36 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "core/csv.h"
 #include "core/random.h"
+#include "history.h"
 #include "primitives.h"
 #include "qt/paint_area.h"
+
+class QAction;
 
 // Everything the program keeps between events besides the controls.
 struct SyntrecState {
   syntrec::PrimitiveTable Table;
   // The last analysis' message since the picture was last cleared, for screen readers.
   std::string Verdict;
+  // The parts drawn since the picture was last erased, in drawing order: the picture is drawn
+  // again from them when a step is undone, and a saved scene keeps their order.
+  std::vector<syntrec::Placement> Drawn;
+  friend bool operator==(const SyntrecState&, const SyntrecState&) = default;
+};
+
+// What a step changes and undo brings back: the state and the kinds' buttons.
+struct SyntrecStep {
+  SyntrecState state;
+  int checkedKind = 0;  // 0: none checked
+  std::array<bool, syntrec::kKindCount + 1> enabled{};  // indexed by kind
+  friend bool operator==(const SyntrecStep&, const SyntrecStep&) = default;
 };
 
 class TForm1 : public QWidget {
@@ -38,6 +58,20 @@ class TForm1 : public QWidget {
   // "Синтезировать": a new random spider in table and picture.
   void Button3Click();
 
+  // A data file's bytes: a good scene replaces table and picture, as if the picture had been
+  // cleared and each part placed with the mouse in the file's order; a bad one changes nothing
+  // and says where and why it is bad.
+  std::optional<rt::csv::Fault> OpenData(std::string_view bytes);
+  // The file of the scene: the parts in the picture in the order they were drawn.
+  std::string SaveData() const;
+  // Whether bytes make a scene, without a window (the command line's check).
+  static std::optional<rt::csv::Fault> CheckData(std::string_view bytes);
+
+  // Ctrl+Z and Ctrl+Shift+Z: the window as it was before the last step (a placement, "Очистить",
+  // "Синтезировать", an opened file), and back again.
+  void Undo();
+  void Redo();
+
   const SyntrecState& State() const { return state_; }
 
  private:
@@ -45,9 +79,26 @@ class TForm1 : public QWidget {
   int CheckedKind() const;
   // Tells screen readers the parts in the picture and the last verdict.
   void DescribePicture();
+  // Every kind selectable again and the abdomen checked, as after clearing.
+  void ResetButtons();
+  // A placed kind cannot be chosen again until the picture is cleared.
+  void TakeButton(int kind);
+
+  // Runs `change` as one step that undo can take back, if it changes anything.
+  template <class Change>
+  void Step(Change change);
+  // The window as a step leaves it, and the window put back as it was.
+  SyntrecStep Snapshot() const;
+  void Restore(const SyntrecStep& step);
+  // Undo and redo are offered only where there is a step to take back or bring again.
+  void EnableUndo();
 
   SyntrecState state_;
   std::unique_ptr<rt::RandomSource> random_;
+  // A step keeps the state of a picture of at most some thirty parts: a hundred cost little.
+  syntrec::History<SyntrecStep> history_{100};
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
 
   rt::PaintBox* PaintBox1 = nullptr;
   // Indexed by kind, 1 to 20.

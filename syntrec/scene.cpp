@@ -1,5 +1,8 @@
 #include "scene.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/numtext.h"
 
 namespace syntrec {
@@ -22,6 +25,31 @@ std::optional<Placement> PlaceChecked(PrimitiveTable& table, int checkedKind, in
   if (checkedKind < 1 || checkedKind > kKindCount) return std::nullopt;
   table.Place(checkedKind, x, y);
   return Placement{checkedKind, x, y};
+}
+
+std::vector<Placement> ReplaceScene(PrimitiveTable& table, const std::vector<Placement>& parts) {
+  table.Clear();
+  for (const Placement& p : parts) table.Place(p.kind, p.x, p.y);
+  return parts;
+}
+
+std::vector<Placement> SceneParts(const PrimitiveTable& table,
+                                  const std::vector<Placement>& drawn) {
+  std::array<bool, kKindCount + 1> listed{};
+  std::vector<Placement> parts;
+  // Latest drawing first: a kind drawn twice lies where it was drawn last.
+  for (auto p = drawn.rbegin(); p != drawn.rend(); ++p) {
+    if (listed.at(p->kind) || table[p->kind].present == 0) continue;
+    listed[p->kind] = true;
+    parts.push_back({p->kind, table[p->kind].x, table[p->kind].y});
+  }
+  // A present kind that was not drawn since the picture was erased cannot lie over anything
+  // drawn since; it goes first.
+  for (int kind = kKindCount; kind >= 1; --kind)
+    if (!listed[kind] && table[kind].present != 0)
+      parts.push_back({kind, table[kind].x, table[kind].y});
+  std::reverse(parts.begin(), parts.end());
+  return parts;
 }
 
 std::string DescribeScene(const PrimitiveTable& table, const std::string& lastVerdict) {

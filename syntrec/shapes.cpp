@@ -140,4 +140,8 @@ void DrawSynthesis(const SynthesisResult& spider, rt::Canvas& canvas) {
   }
 }
 
+void DrawParts(const std::vector<Placement>& parts, rt::Canvas& canvas) {
+  for (const Placement& p : parts) DrawPlacement(p, canvas);
+}
+
 }  // namespace syntrec

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/canvas.h"
 #include "primitives.h"
@@ -23,5 +24,9 @@ void DrawPlacement(const std::optional<Placement>& placed, rt::Canvas& canvas);
 // A synthesised spider: its parts in the order they were placed, each filled ellipse over what
 // came before it.
 void DrawSynthesis(const SynthesisResult& spider, rt::Canvas& canvas);
+
+// Parts drawn one after another as presses on the picture draw them: an opened scene, or the
+// picture drawn again from what was drawn on it since it was erased.
+void DrawParts(const std::vector<Placement>& parts, rt::Canvas& canvas);
 
 }  // namespace syntrec
