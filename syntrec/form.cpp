@@ -117,8 +117,8 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
     this->addAction(action);
     return action;
   };
-  undoAction_ = makeAction("Undo", "Отменить", QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::Undo);
-  redoAction_ = makeAction("Redo", "Повторить", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+  undoAction_ = makeAction("Undo", "&Отменить", QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::Undo);
+  redoAction_ = makeAction("Redo", "&Повторить", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                            &TForm1::Redo);
   EnableUndo();
 }
