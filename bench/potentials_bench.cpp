@@ -1,7 +1,9 @@
 // "Построить разделяющие функции" for frames of growing width (up to 1000 units the curve is
 // sampled every 0.001 units, wider frames coarser): the whole press through the window, and
 // its two parts alone, the computation (reading, training, frame) and the drawing of its
-// result on an image of the paint area's size.
+// result on an image of the paint area's size. Then data files of growing numbers of test
+// points: reading one, and opening one in the window (training, each test point classified
+// and dotted, the picture described).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "core/fpu.h"
+#include "datafile.h"
 #include "core/numtext.h"
 #include "form.h"
 #include "plot.h"
@@ -78,6 +81,36 @@ void BM_DrawPlot(benchmark::State& state) {
   ReportWidth(state, r.frame, width);
 }
 
+// A file of the worked example's training points and `count` test points spread over its frame.
+std::string FileOfTestPoints(int64_t count) {
+  PointsData data{{{{1, 1}, {2, 2}, {-1, -1}, {-2, -2}}}, {}};
+  for (int64_t i = 0; i < count; ++i)
+    data.tests.push_back({static_cast<double>(i % 41) / 4 - 5, static_cast<double>(i % 37) / 4 - 4.5});
+  return WritePoints(data, ';');
+}
+
+void BM_ReadPoints(benchmark::State& state) {
+  const std::string file = FileOfTestPoints(state.range(0));
+  for (auto _ : state) {
+    auto read = ReadPoints(file);
+    benchmark::DoNotOptimize(read);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
+}
+
+void BM_OpenData(benchmark::State& state) {
+  rt::testing::App();
+  rt::testing::BoxRecorder boxes;
+  const std::string file = FileOfTestPoints(state.range(0));
+  TForm1 form;
+  for (auto _ : state) {
+    rt::fpu::Clear();
+    if (form.OpenData(file)) state.SkipWithError("refused");
+  }
+  if (form.State().Tests.size() != static_cast<std::size_t>(state.range(0)))
+    state.SkipWithError("not every test point classified");
+}
+
 void Widths(benchmark::internal::Benchmark* b) {
   b->Arg(10)
       ->Arg(1000)
@@ -91,6 +124,8 @@ void Widths(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Button1Click)->Apply(Widths);
 BENCHMARK(BM_BuildSeparating)->Apply(Widths)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawPlot)->Apply(Widths);
+BENCHMARK(BM_ReadPoints)->Arg(10)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenData)->Arg(10)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,11 @@
 #include "form.h"
 
+#include <algorithm>
+#include <variant>
+
+#include "datafile.h"
 #include "qt/accessibility.h"
+#include "qt/data_files.h"
 #include "qt/fields.h"
 #include "qt/form_builder.h"
 #include "qt/handler.h"
@@ -87,11 +92,14 @@ TForm1::TForm1() {
   rt::NameByLabel(Memo1, Label9);
   rt::NamePicture(PaintBox1, "График разделяющей функции");
   rt::OfferPicture(PaintBox1);
+  rt::OfferData(this, {.open = [this](std::string_view bytes) { return OpenData(bytes); },
+                       .save = [this] { return SaveData(); }});
 }
 
 void TForm1::Button1Click() {
   PaintBox1->Repaint();
   state_.Picture = {};
+  state_.Tests.clear();
   DescribePicture();
   const QLineEdit* const fields[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
   TrainingTexts texts;
@@ -110,14 +118,62 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-  const TestPointResult r =
-      ClassifyTestPoint(state_.Training, state_.Frame, rt::Text(Edit9), rt::Text(Edit10));
+  ClassifyTest(rt::Text(Edit9), rt::Text(Edit10));
+  DescribePicture();
+}
+
+void TForm1::ClassifyTest(const std::string& xText, const std::string& yText) {
+  const TestPointResult r = ClassifyTestPoint(state_.Training, state_.Frame, xText, yText);
   state_.Training.Points[5] = r.point;
   if (r.failure) rt::Raise(*r.failure);
   rt::SetText(Edit11, r.classText);
   DrawTestPoint(r, PaintBox1->canvas());
   state_.Picture.tests.push_back(r.description);
-  DescribePicture();
+  state_.Tests.push_back(r.point);
+}
+
+std::optional<rt::csv::Fault> TForm1::CheckData(std::string_view bytes) {
+  auto read = ReadPoints(bytes);
+  if (const auto* fault = std::get_if<rt::csv::Fault>(&read)) return *fault;
+  return std::nullopt;
+}
+
+std::optional<rt::csv::Fault> TForm1::OpenData(std::string_view bytes) {
+  auto read = ReadPoints(bytes);
+  if (const auto* fault = std::get_if<rt::csv::Fault>(&read)) return *fault;
+  const PointsData& data = std::get<PointsData>(read);
+  QLineEdit* const fields[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
+  for (std::size_t i = 0; i < data.training.size(); ++i) {
+    rt::SetText(fields[2 * i], CoordinateText(data.training[i].x));
+    rt::SetText(fields[2 * i + 1], CoordinateText(data.training[i].y));
+  }
+  Button1Click();
+  if (data.tests.empty()) return std::nullopt;
+
+  std::size_t next = 0;
+  // The test fields show the last point classified, or the one whose classification stopped.
+  const auto showTestFields = [&] {
+    const PlanePoint& p = data.tests[std::min(next, data.tests.size() - 1)];
+    rt::SetText(Edit9, CoordinateText(p.x));
+    rt::SetText(Edit10, CoordinateText(p.y));
+    DescribePicture();
+  };
+  try {
+    for (; next < data.tests.size(); ++next)
+      ClassifyTest(CoordinateText(data.tests[next].x), CoordinateText(data.tests[next].y));
+  } catch (...) {
+    showTestFields();
+    throw;
+  }
+  showTestFields();
+  return std::nullopt;
+}
+
+std::string TForm1::SaveData() const {
+  PointsData data;
+  for (std::size_t i = 0; i < data.training.size(); ++i) data.training[i] = state_.Training.Points[i + 1];
+  data.tests = state_.Tests;
+  return WritePoints(data, rt::csv::SaveSeparator());
 }
 
 void TForm1::DescribePicture() {

@@ -9,7 +9,12 @@
 #include <QGroupBox>
 #include <QFrame>
 #include <QWidget>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "core/csv.h"
 #include "plot.h"
 #include "qt/accessibility.h"
 #include "qt/memo.h"
@@ -24,6 +29,9 @@ struct PotentialsState {
   potentials::PlotFrame Frame;
   // What the paint area shows since its last clearing, in words.
   potentials::PictureText Picture;
+  // The test points classified since then, in order: what a saved file holds besides the
+  // training points.
+  std::vector<potentials::PlanePoint> Tests;
 };
 
 class TForm1 : public QWidget {
@@ -33,9 +41,20 @@ class TForm1 : public QWidget {
   void Button1Click();
   void Button2Click();
 
+  // The data file (potentials/datafile.h). Checking reads the whole file and changes nothing.
+  // Opening a good file types its training points into Edit1 to Edit8 and presses
+  // "Построить разделяющие функции", then classifies each test point as its press does, Edit9
+  // and Edit10 showing the last one; a bad file changes nothing. Saving writes the points of the
+  // last training and the test points classified since.
+  static std::optional<rt::csv::Fault> CheckData(std::string_view bytes);
+  std::optional<rt::csv::Fault> OpenData(std::string_view bytes);
+  std::string SaveData() const;
+
   const PotentialsState& State() const { return state_; }
 
  private:
+  // Button2Click but for the picture's description, which a file's test points update once.
+  void ClassifyTest(const std::string& xText, const std::string& yText);
   void DescribePicture();
 
   QLabel* Label9;

@@ -1,0 +1,209 @@
+#include "datafile.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/errors.h"
+#include "core/fpu.h"
+#include "core/numtext.h"
+
+namespace potentials {
+
+namespace {
+
+using rt::csv::Fault;
+using rt::csv::Refusal;
+using rt::csv::Row;
+
+constexpr std::size_t kClassColumn = 2;
+
+[[noreturn]] void Refuse(const Row& row, std::size_t column, std::string why) {
+  throw Refusal{Fault{row.line, static_cast<int>(column) + 1, std::move(why)}};
+}
+
+bool Blank(const std::string& field) {
+  return field.find_first_not_of(" \t") == std::string::npos;
+}
+
+// How many fields of the row count: a spreadsheet pads every row to its widest one, so empty
+// fields after the class column are padding; 0 for a row of empty fields only.
+std::size_t UsedFields(const Row& row) {
+  std::size_t used = row.fields.size();
+  while (used > kClassColumn && Blank(row.fields[used - 1])) --used;
+  for (std::size_t i = 0; i < used; ++i)
+    if (!Blank(row.fields[i])) return used;
+  return 0;
+}
+
+bool IsNumber(const Row& row, std::size_t index, char separator) {
+  try {
+    rt::csv::RealField(row, index, separator);
+    return true;
+  } catch (const Refusal&) {
+    return false;
+  }
+}
+
+// A header names the columns: none of its fields is a number.
+bool IsHeader(const Row& row, std::size_t used, char separator) {
+  for (std::size_t i = 0; i < used; ++i)
+    if (IsNumber(row, i, separator)) return false;
+  return true;
+}
+
+std::string FieldCountText(std::size_t used) {
+  return "полей " + rt::IntToStr(static_cast<int64_t>(used)) + ", а нужно 2 или 3";
+}
+
+int32_t ClassField(const Row& row) {
+  const std::string& text = row.fields[kClassColumn];
+  int32_t cls = 0;
+  try {
+    cls = rt::StrToInt(text);
+  } catch (const rt::ConvertError&) {
+  }
+  if (cls != 1 && cls != 2) Refuse(row, kClassColumn, "«" + text + "» — нет такого класса, есть только 1 и 2");
+  return cls;
+}
+
+bool SameReal(rt::Real a, rt::Real b) {
+  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+bool ReadsAs(const std::string& text, rt::Real value) {
+  try {
+    return SameReal(rt::ToReal(rt::StrToFloat(text)), value);
+  } catch (const rt::ConvertError&) {
+  } catch (const rt::FloatError&) {
+  }
+  return false;
+}
+
+// The program's general format (as rt::FloatToStr) with `digits` significant digits.
+std::string GeneralText(rt::Real value, int digits) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
+  const std::string s = buffer;
+  const bool negative = s.front() == '-';
+  const std::size_t first = negative ? 1 : 0;
+  const std::size_t e = s.find('e');
+  std::string mantissa = s.substr(first, 1) + s.substr(first + 2, e - first - 2);
+  const int exponent = std::atoi(s.c_str() + e + 1);
+  while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+
+  const char mark = rt::DecimalSeparator();
+  std::string out = negative ? "-" : "";
+  if (mantissa == "0") return out + "0";
+  if (exponent >= -5 && exponent < 15) {
+    if (exponent < 0) {
+      out += '0';
+      out += mark;
+      out.append(static_cast<std::size_t>(-exponent - 1), '0');
+      out += mantissa;
+    } else {
+      const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+      if (mantissa.size() <= whole) {
+        out += mantissa;
+        out.append(whole - mantissa.size(), '0');
+      } else {
+        out += mantissa.substr(0, whole);
+        out += mark;
+        out += mantissa.substr(whole);
+      }
+    }
+    return out;
+  }
+  out += mantissa.front();
+  if (mantissa.size() > 1) {
+    out += mark;
+    out += mantissa.substr(1);
+  }
+  out += 'E';
+  out += std::to_string(exponent);
+  return out;
+}
+
+// A coordinate in a file of `separator`, with the decimal mark such a file takes.
+std::string FileText(rt::Real value, char separator) {
+  std::string text = CoordinateText(value);
+  const char mark = separator == ';' ? ',' : '.';
+  for (char& c : text)
+    if (c == rt::DecimalSeparator()) c = mark;
+  return text;
+}
+
+}  // namespace
+
+std::variant<PointsData, Fault> ReadPoints(std::string_view bytes) {
+  // A number refused for the Real range raises the overflow flag; the press that follows an
+  // opening must not find it.
+  const rt::fpu::FlagsKeeper keeper;
+  auto parsed = rt::csv::Parse(bytes);
+  if (const auto* fault = std::get_if<Fault>(&parsed)) return *fault;
+  const rt::csv::Document& document = std::get<rt::csv::Document>(parsed);
+  const char separator = document.separator;
+
+  PointsData data;
+  int32_t counts[2] = {0, 0};
+  try {
+    bool first = true;
+    for (const Row& row : document.rows) {
+      const std::size_t used = UsedFields(row);
+      if (used == 0) continue;
+      if (first) {
+        first = false;
+        if (IsHeader(row, used, separator)) continue;
+      }
+      if (used < 2) Refuse(row, used, "строка короче, чем нужно: " + FieldCountText(used));
+      if (used > 3) Refuse(row, 3, "строка длиннее, чем нужно: " + FieldCountText(used));
+      const PlanePoint point{rt::csv::RealValue(row, 0, separator),
+                             rt::csv::RealValue(row, 1, separator)};
+      if (used == 2) {
+        data.tests.push_back(point);
+        continue;
+      }
+      const int32_t cls = ClassField(row);
+      int32_t& count = counts[cls - 1];
+      if (count == 2)
+        Refuse(row, kClassColumn,
+               "лишний обучающий объект класса " + rt::IntToStr(cls) + ": их должно быть два");
+      data.training[static_cast<std::size_t>(2 * (cls - 1) + count)] = point;
+      ++count;
+    }
+  } catch (const Refusal& refusal) {
+    return refusal.fault;
+  }
+  for (int32_t cls = 1; cls <= 2; ++cls) {
+    const int32_t count = counts[cls - 1];
+    if (count < 2)
+      return Fault{0, 0,
+                   std::string(count == 0 ? "нет обучающих объектов" : "только один обучающий объект") +
+                       " класса " + rt::IntToStr(cls) + ": их должно быть два"};
+  }
+  return data;
+}
+
+std::string WritePoints(const PointsData& data, char separator) {
+  std::string out = rt::csv::WriteRow({"x", "y", "класс"}, separator);
+  for (std::size_t i = 0; i < data.training.size(); ++i) {
+    const PlanePoint& p = data.training[i];
+    out += rt::csv::WriteRow({FileText(p.x, separator), FileText(p.y, separator), i < 2 ? "1" : "2"},
+                             separator);
+  }
+  for (const PlanePoint& p : data.tests)
+    out += rt::csv::WriteRow({FileText(p.x, separator), FileText(p.y, separator), ""}, separator);
+  return out;
+}
+
+std::string CoordinateText(rt::Real value) {
+  const rt::fpu::FlagsKeeper keeper;
+  std::string text = rt::FloatToStr(value);
+  // 15 digits suffice for whatever was typed with at most 15; 17 for any Real.
+  for (int digits = 16; digits <= 17 && !ReadsAs(text, value); ++digits)
+    text = GeneralText(value, digits);
+  return text;
+}
+
+}  // namespace potentials

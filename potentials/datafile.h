@@ -1,0 +1,49 @@
+// The program's data file: the four training points, each with its class, and the test points,
+// one point a row, read from and written to CSV as spreadsheets do (rt::csv). The reading
+// checks the whole file and says where and why it breaks the rules; the window then types the
+// points in and presses as a user would. Plain data only.
+//
+//   x;y;класс
+//   1;1;1
+//   2;2,5;1
+//   -1;-1;2
+//   -2;-2;2
+//   3;0;
+//
+// A row is x, y and the class (1 or 2) of a training point, or x and y of a test point (its
+// class field empty or left out). Exactly two training points of each class, anywhere in the
+// file; any number of test points, classified in the file's order. An optional header row (no
+// field a number) comes first; rows of empty fields only are skipped.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/csv.h"
+#include "separating.h"
+
+namespace potentials {
+
+struct PointsData {
+  // Points 1 to 4 of the training: class 1, class 1, class 2, class 2.
+  std::array<PlanePoint, 4> training{};
+  std::vector<PlanePoint> tests;
+};
+
+// The points of a whole file, or where and why it is no data of the program. Numbers are read
+// as the window reads typed ones, with the file's decimal mark.
+std::variant<PointsData, rt::csv::Fault> ReadPoints(std::string_view bytes);
+
+// A file of the points, separated by `separator`: the header, the training points of class 1
+// then class 2, the test points with an empty class.
+std::string WritePoints(const PointsData& data, char separator);
+
+// A coordinate as the program writes numbers (the locale's decimal separator), with as many
+// more digits as it takes to read back as the same Real: what a field shows of a coordinate
+// read from a file, so that a press reads exactly the file's value.
+std::string CoordinateText(rt::Real value);
+
+}  // namespace potentials
