@@ -1,11 +1,13 @@
 // A build ("Построить иерархию") of ten objects: the whole press through the window, and apart
 // the two calls the press makes: BuildHierarchy (reading the texts, the criterion, the check,
-// the axis, the grouping and the layout) and DrawHierarchy onto the cleared paint area.
+// the axis, the grouping and the layout) and DrawHierarchy onto the cleared paint area. Then
+// opening a data file of ten named objects: the reader alone, and the window's whole opening.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "core/numtext.h"
+#include "datafile.h"
 #include "dendrogram.h"
 #include "form.h"
 #include "hierarchy.h"
@@ -81,6 +83,44 @@ void BM_Draw(benchmark::State& state) {
   }
 }
 
+// A file as a spreadsheet in a Russian locale saves the table: names, semicolons, decimal
+// commas.
+std::string TableFile(Table table) {
+  std::string bytes;
+  for (int i = 0; i < kObjects; ++i)
+    bytes += (i > 0 ? ";" : "") + std::string("Город ") + rt::IntToStr(i + 1);
+  bytes += "\r\n";
+  const hiergroup::GridTexts cells = Cells(table);
+  for (const auto& row : cells) {
+    for (std::size_t j = 0; j < row.size(); ++j) {
+      std::string text = row[j];
+      for (char& c : text)
+        if (c == '.') c = ',';
+      bytes += (j > 0 ? ";" : "") + text;
+    }
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+void BM_ReadTable(benchmark::State& state) {
+  const std::string bytes = TableFile(static_cast<Table>(state.range(0)));
+  for (auto _ : state) {
+    auto read = hiergroup::ReadTable(bytes);
+    benchmark::DoNotOptimize(read);
+  }
+  if (!std::holds_alternative<hiergroup::TableData>(hiergroup::ReadTable(bytes)))
+    state.SkipWithError("the table file is refused");
+}
+
+void BM_OpenInWindow(benchmark::State& state) {
+  rt::testing::App();
+  TForm1 form;
+  form.show();
+  const std::string bytes = TableFile(static_cast<Table>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(form.OpenData(bytes));
+}
+
 // Every cost under both criteria, for each of the three tables.
 void BothCriteriaEachTable(benchmark::internal::Benchmark* b) {
   b->ArgNames({"maximum", "table"})->ArgsProduct({{1, 0}, {kRandomFill, kBillion, kHuge}});
@@ -89,6 +129,11 @@ void BothCriteriaEachTable(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Press)->Apply(BothCriteriaEachTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Build)->Apply(BothCriteriaEachTable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Draw)->Apply(BothCriteriaEachTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTable)
+    ->ArgNames({"table"})
+    ->ArgsProduct({{kRandomFill, kBillion, kHuge}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenInWindow)->ArgNames({"table"})->Arg(kRandomFill)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

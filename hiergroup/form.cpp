@@ -1,9 +1,16 @@
 #include "form.h"
 
+#include <QFontMetrics>
+#include <QSignalBlocker>
+#include <variant>
+
+#include "core/fpu.h"
+#include "datafile.h"
 #include "dendrogram.h"
 #include "hierarchy.h"
 #include "merges_text.h"
 #include "qt/accessibility.h"
+#include "qt/data_files.h"
 #include "qt/form_builder.h"
 #include "qt/handler.h"
 #include "qt/keyboard.h"
@@ -44,12 +51,56 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
   rt::JoinFrame(RadioGroup1, {RadioButton1, RadioButton2});
   rt::NamePicture(PaintBox1, label2->text());
   rt::OfferPicture(PaintBox1);
+  rt::OfferData(this, {.open = [this](std::string_view bytes) { return OpenData(bytes); },
+                       .save = [this] { return SaveData(); }});
+}
+
+std::optional<rt::csv::Fault> TForm1::CheckData(std::string_view bytes) {
+  const auto read = hiergroup::ReadTable(bytes);
+  if (const auto* fault = std::get_if<rt::csv::Fault>(&read)) return *fault;
+  return std::nullopt;
+}
+
+std::optional<rt::csv::Fault> TForm1::OpenData(std::string_view bytes) {
+  auto read = hiergroup::ReadTable(bytes);
+  if (const auto* fault = std::get_if<rt::csv::Fault>(&read)) return *fault;
+  hiergroup::TableData& table = std::get<hiergroup::TableData>(read);
+  const int n = static_cast<int>(table.cells.size());
+  // A cell being typed into would write its text over the file's when it closes.
+  if (StringGrid1->Editing())
+    static_cast<QAbstractItemView*>(StringGrid1)
+        ->closePersistentEditor(StringGrid1->currentIndex());
+  {
+    // Chosen once, whether or not the item was already the current one.
+    const QSignalBlocker quiet(ListBox1);
+    ListBox1->setCurrentRow(n - 2);
+  }
+  ListBox1->scrollToItem(ListBox1->currentItem());
+  ListBox1Click();
+  for (int row = 0; row < n; ++row)
+    for (int column = 0; column < n; ++column)
+      StringGrid1->SetCell(
+          column, row,
+          table.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+  state_.names = std::move(table.names);
+  return std::nullopt;
+}
+
+std::string TForm1::SaveData() const {
+  hiergroup::TableData table{state_.names, {}};
+  for (int row = 0; row < StringGrid1->rowCount(); ++row) {
+    std::vector<std::string>& cells = table.cells.emplace_back();
+    for (int column = 0; column < StringGrid1->columnCount(); ++column)
+      cells.push_back(StringGrid1->Cell(column, row));
+  }
+  return hiergroup::WriteTable(table, rt::csv::SaveSeparator());
 }
 
 void TForm1::ListBox1Click() {
   const QListWidgetItem* item = ListBox1->currentItem();
   if (item == nullptr) return;
   state_.ObjectCount = hiergroup::ChosenCount(item->text().toStdString());
+  if (state_.names.size() != state_.ObjectCount) state_.names.clear();
   StringGrid1->setRowCount(state_.ObjectCount);
   StringGrid1->setColumnCount(state_.ObjectCount);
 }
@@ -65,8 +116,16 @@ void TForm1::Button1Click() {
   for (int row = 0; row < n; ++row)
     for (int column = 0; column < n; ++column)
       cells[static_cast<std::size_t>(row)].push_back(StringGrid1->Cell(column, row));
+  const QFontMetrics metrics(PaintBox1->TextFont());
+  const hiergroup::LeafNames names{
+      state_.names, [&metrics](const std::string& name, int32_t width) {
+        // The toolkit's measuring is none of the build's arithmetic.
+        const rt::fpu::FlagsKeeper keep;
+        return metrics.elidedText(QString::fromStdString(name), Qt::ElideRight, width)
+            .toStdString();
+      }};
   const hiergroup::Hierarchy built =
-      hiergroup::BuildHierarchy(cells, n, RadioButton1->isChecked());
+      hiergroup::BuildHierarchy(cells, n, RadioButton1->isChecked(), names);
 
   PaintBox1->Repaint();
   rt::DescribePicture(PaintBox1, {});
@@ -74,5 +133,6 @@ void TForm1::Button1Click() {
   // What the build completed is drawn; its error ends the press as it always has.
   if (built.failure) rt::Raise(*built.failure);
   if (!built.valid) return rt::ShowMessage(hiergroup::kInvalidMatrixText);
-  rt::DescribePicture(PaintBox1, hiergroup::MergesText(built.merges, built.n, built.maximum));
+  rt::DescribePicture(PaintBox1,
+                      hiergroup::MergesText(built.merges, built.n, built.maximum, state_.names));
 }

@@ -9,7 +9,12 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "core/csv.h"
 #include "core/random.h"
 
 namespace rt {
@@ -21,6 +26,9 @@ class StringGrid;
 // grid afresh and keeps nothing.
 struct HierState {
   uint8_t ObjectCount = 0;
+  // The objects' names of the table last opened, by object from 1: they label the leaves and
+  // are saved with the grid. Dropped when another number of objects is chosen.
+  std::vector<std::string> names;
 };
 
 class TForm1 : public QWidget {
@@ -31,6 +39,15 @@ class TForm1 : public QWidget {
   void ListBox1Click();
   void Button1Click();
   void Button2Click();
+
+  // The data file of the window (datafile.h). Opening shows a file's table in the grid and the
+  // count list as if the user had chosen its number of objects and typed it, and builds
+  // nothing; a bad file changes nothing and says where and why. Saving writes the grid as it
+  // stands with the names.
+  std::optional<rt::csv::Fault> OpenData(std::string_view bytes);
+  std::string SaveData() const;
+  // Where and why `bytes` make no table, or nothing; no window needed.
+  static std::optional<rt::csv::Fault> CheckData(std::string_view bytes);
 
   const HierState& State() const { return state_; }
 

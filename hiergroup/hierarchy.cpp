@@ -66,8 +66,22 @@ void WalkLeaves(const Branches& branches, int n, int node, std::vector<int>& ord
   for (const int branch : branches[node]) WalkLeaves(branches, n, branch, order);
 }
 
-Label LeafLabel(int32_t leafX, int object) {
-  return {{leafX + 5, kBaseline - 15}, Prefixed("x", object)};
+// A leaf's label starts this far right of its leaf.
+constexpr int32_t kLabelIndent = 5;
+
+// From the label's start to two pixels before the next leaf to the right, so that the label
+// never covers that leaf's line, or to the picture's right edge.
+int32_t LabelWidth(const LeafXs& leaves, int n, int32_t leafX) {
+  int32_t bound = kAreaWidth + 1;
+  for (int object = 1; object <= n; ++object)
+    if (leaves[object] > leafX) bound = std::min(bound, leaves[object]);
+  return bound - leafX - kLabelIndent - 1;
+}
+
+std::string LeafText(const LeafNames& names, int object, int32_t width) {
+  const auto index = static_cast<std::size_t>(object - 1);
+  if (index >= names.names.size() || names.names[index].empty()) return Prefixed("x", object);
+  return names.fit ? names.fit(names.names[index], width) : names.names[index];
 }
 
 }  // namespace
@@ -137,10 +151,15 @@ LeafXs LayoutLeaves(const std::vector<Merge>& merges, int n, rt::Real leafStep) 
   return xs;
 }
 
-Dendrogram LayoutDendrogram(const std::vector<Merge>& merges, int n, rt::Real f) {
+Dendrogram LayoutDendrogram(const std::vector<Merge>& merges, int n, rt::Real f,
+                            const LeafNames& names) {
   Dendrogram d;
   d.LeafStep = LeafStepOf(n);
   d.leaves = LayoutLeaves(merges, n, d.LeafStep);
+  const auto leafLabel = [&](int32_t leafX, int object) {
+    return Label{{leafX + kLabelIndent, kBaseline - 15},
+                 LeafText(names, object, LabelWidth(d.leaves, n, leafX))};
+  };
   Points& topPoints = d.TopPoints;
   // The object number of each current position while it is a single object, 0 once joined.
   std::array<int, kMaxObjects + 1> LeafLabels{};
@@ -163,13 +182,13 @@ Dendrogram LayoutDendrogram(const std::vector<Merge>& merges, int n, rt::Real f)
     if (LeafLabels[a] != 0 && LeafLabels[b] != 0) {
       bracket.from.y = kBaseline;
       bracket.to.y = kBaseline;
-      bracket.before = LeafLabel(bracket.from.x, LeafLabels[left]);
-      bracket.after = LeafLabel(bracket.to.x, LeafLabels[right]);
+      bracket.before = leafLabel(bracket.from.x, LeafLabels[left]);
+      bracket.after = leafLabel(bracket.to.x, LeafLabels[right]);
       bracket.top.x = bracket.from.x + Round(static_cast<Extended>(d.LeafStep) / 2);
     } else {
       // A single object joined to a cluster is labelled at its own leaf.
       const int single = LeafLabels[a] != 0 ? a : LeafLabels[b] != 0 ? b : 0;
-      if (single != 0) bracket.after = LeafLabel(topPoints[single].x, LeafLabels[single]);
+      if (single != 0) bracket.after = leafLabel(topPoints[single].x, LeafLabels[single]);
     }
     Renumber(LeafLabels, merge, 0);
     Renumber(topPoints, merge, bracket.top);
@@ -191,7 +210,7 @@ Hierarchy Unbuilt(const Matrix& values, int n, bool maximum) {
 
 }  // namespace
 
-Hierarchy HierarchyOf(const Matrix& values, int n, bool maximum) {
+Hierarchy HierarchyOf(const Matrix& values, int n, bool maximum, const LeafNames& names) {
   Hierarchy built = Unbuilt(values, n, maximum);
   built.failure = rt::FailureOf([&] {
     ApplyCriterion(built.DistMatrix, n, maximum);
@@ -202,12 +221,12 @@ Hierarchy HierarchyOf(const Matrix& values, int n, bool maximum) {
     Matrix dist = built.DistMatrix;
     Matrix next{};
     built.merges = GroupObjects(dist, next, n);
-    built.dendrogram = LayoutDendrogram(built.merges, n, built.axis.PixelsPerUnit);
+    built.dendrogram = LayoutDendrogram(built.merges, n, built.axis.PixelsPerUnit, names);
   });
   return built;
 }
 
-Hierarchy BuildHierarchy(const GridTexts& cells, int n, bool maximum) {
+Hierarchy BuildHierarchy(const GridTexts& cells, int n, bool maximum, const LeafNames& names) {
   // Only this build's own arithmetic may raise a floating-point error.
   rt::fpu::Clear();
   Matrix values{};
@@ -216,7 +235,7 @@ Hierarchy BuildHierarchy(const GridTexts& cells, int n, bool maximum) {
       return cells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
     });
   });
-  if (!failure) return HierarchyOf(values, n, maximum);
+  if (!failure) return HierarchyOf(values, n, maximum, names);
   Hierarchy stopped = Unbuilt(values, n, maximum);
   stopped.failure = failure;
   return stopped;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,9 +93,18 @@ rt::Real LeafStepOf(int n);
 // joined to each other, which stands Round(leafStep) right of its partner.
 LeafXs LayoutLeaves(const std::vector<Merge>& merges, int n, rt::Real leafStep);
 
+// What the leaves are labelled with: "x" and the object's number, or the object's name where
+// it has one, cut by `fit` to the pixels its leaf has (up to the next leaf to the right, or to
+// the edge of the picture); `fit` measures in the picture's font.
+struct LeafNames {
+  std::vector<std::string> names;  // by object from 1, as many as objects, or none
+  std::function<std::string(const std::string& name, int32_t width)> fit;
+};
+
 // The leaves and one bracket per merge of n objects at the pixels per unit f, following the
 // top point of each cluster as the merges renumber them.
-Dendrogram LayoutDendrogram(const std::vector<Merge>& merges, int n, rt::Real f);
+Dendrogram LayoutDendrogram(const std::vector<Merge>& merges, int n, rt::Real f,
+                            const LeafNames& names = {});
 
 // Everything one build shows. A build stops at the first error; what it completed before stays:
 // the axis is drawn once the check has passed (only its pen when the factor failed), the
@@ -117,9 +127,9 @@ using GridTexts = std::vector<std::vector<std::string>>;
 
 // A whole build from the cells' texts: read row by row (the first text that is not a number
 // stops it), the criterion, the check, the axis, the grouping, the layout.
-Hierarchy BuildHierarchy(const GridTexts& cells, int n, bool maximum);
+Hierarchy BuildHierarchy(const GridTexts& cells, int n, bool maximum, const LeafNames& names = {});
 
 // The same from the values as read.
-Hierarchy HierarchyOf(const Matrix& values, int n, bool maximum);
+Hierarchy HierarchyOf(const Matrix& values, int n, bool maximum, const LeafNames& names = {});
 
 }  // namespace hiergroup

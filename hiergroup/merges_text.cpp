@@ -11,9 +11,16 @@ namespace {
 
 using Cluster = std::vector<int>;  // object numbers, ascending
 
-std::string ClusterText(const Cluster& cluster) {
+std::string ClusterText(const Cluster& cluster, const std::vector<std::string>& names) {
   std::string text;
-  for (int object : cluster) text += (text.empty() ? "x" : ", x") + std::to_string(object);
+  for (int object : cluster) {
+    if (!text.empty()) text += ", ";
+    const auto index = static_cast<std::size_t>(object - 1);
+    if (index < names.size() && !names[index].empty())
+      text += names[index];
+    else
+      text += "x" + std::to_string(object);
+  }
   return cluster.size() > 1 ? "(" + text + ")" : text;
 }
 
@@ -24,7 +31,8 @@ std::string LevelText(rt::Real h, bool maximum) {
 
 }  // namespace
 
-std::string MergesText(const std::vector<Merge>& merges, int n, bool maximum) {
+std::string MergesText(const std::vector<Merge>& merges, int n, bool maximum,
+                       const std::vector<std::string>& names) {
   // The current clusters by position.
   std::array<Cluster, kMaxObjects + 1> clusters;
   for (int object = 1; object <= n; ++object) clusters[object] = {object};
@@ -35,7 +43,7 @@ std::string MergesText(const std::vector<Merge>& merges, int n, bool maximum) {
     Cluster first = clusters.at(static_cast<std::size_t>(merge.a));
     Cluster second = clusters.at(static_cast<std::size_t>(merge.b));
     if (second.front() < first.front()) std::swap(first, second);
-    text += (i > 0 ? "; " : "") + ClusterText(first) + " и " + ClusterText(second) +
+    text += (i > 0 ? "; " : "") + ClusterText(first, names) + " и " + ClusterText(second, names) +
             " на уровне " + LevelText(merge.h, maximum);
 
     Cluster joined = first;

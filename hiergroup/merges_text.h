@@ -12,7 +12,9 @@ namespace hiergroup {
 // "Критерий Минимум; объединения: x1 и x2 на уровне 1; (x1, x2) и x3 на уровне 3" for the
 // merges of n objects in the order GroupObjects gives them; of the two clusters of a merge the
 // one holding the lower object number comes first. Under the maximum criterion a level is the
-// reciprocal of a typed value and reads as the axis shows it, "1/5".
-std::string MergesText(const std::vector<Merge>& merges, int n, bool maximum);
+// reciprocal of a typed value and reads as the axis shows it, "1/5". An object with a name in
+// `names` (by object from 1) is called by its whole name instead of "x" and its number.
+std::string MergesText(const std::vector<Merge>& merges, int n, bool maximum,
+                       const std::vector<std::string>& names = {});
 
 }  // namespace hiergroup

@@ -84,6 +84,40 @@ TEST(HierarchyTest, TwoObjectsUnderMaximum) {
                                    Label{{245, 322}, "x1"}, {130, 0}}}));
 }
 
+// Named objects are labelled with their names, cut to the space up to the next leaf to the
+// right (two pixels short of its line) or to the picture's edge; an empty name leaves "x" and
+// the number.
+TEST(HierarchyTest, NamesLabelTheLeavesCutToTheirSpace) {
+  const LeafNames names{{"Москва", "", "Тверь", "Клин"},
+                        [](const std::string& name, int32_t width) {
+                          return "[" + name + ":" + std::to_string(width) + "]";
+                        }};
+  // All values equal: objects 2 and 1 are joined first, then 4 and 3, leaves at 20 .. 350.
+  const Hierarchy built = BuildHierarchy(Cells(4, {"4", "4", "4", "4", "4", "4"}), 4, false, names);
+  ASSERT_TRUE(built.dendrogram.has_value());
+  EXPECT_EQ(built.dendrogram->leaves, (LeafXs{0, 130, 20, 350, 240}));
+  std::vector<Label> labels;
+  for (const Bracket& bracket : built.dendrogram->brackets) {
+    if (bracket.before) labels.push_back(*bracket.before);
+    if (bracket.after) labels.push_back(*bracket.after);
+  }
+  EXPECT_EQ(labels, (std::vector<Label>{{{25, 322}, "x2"},
+                                        {{135, 322}, "[Москва:104]"},
+                                        {{245, 322}, "[Клин:104]"},
+                                        {{355, 322}, "[Тверь:94]"}}));
+  // Nothing but the labels depends on the names.
+  Hierarchy plain = BuildHierarchy(Cells(4, {"4", "4", "4", "4", "4", "4"}), 4, false);
+  for (std::size_t i = 0; i < plain.dendrogram->brackets.size(); ++i) {
+    plain.dendrogram->brackets[i].before = built.dendrogram->brackets[i].before;
+    plain.dendrogram->brackets[i].after = built.dendrogram->brackets[i].after;
+  }
+  EXPECT_EQ(plain.dendrogram->brackets, built.dendrogram->brackets);
+  // Without a way to measure, a name is taken whole.
+  const Hierarchy whole = BuildHierarchy(Cells(2, {"1"}), 2, false, {{"Москва", "Тверь"}, {}});
+  EXPECT_EQ(whole.dendrogram->brackets.at(0).before->text, "Тверь");
+  EXPECT_EQ(whole.dendrogram->brackets.at(0).after->text, "Москва");
+}
+
 // Where a build stops, what it had completed by then, and the error it carries.
 TEST(HierarchyTest, StopsKeepWhatWasCompleted) {
   struct Case {

@@ -40,6 +40,16 @@ TEST(MergesText, NamesTheClustersJoinedAndTheirLevels) {
   for (const auto& c : cases) EXPECT_EQ(Described(c.n, c.upper, c.maximum), c.text);
 }
 
+TEST(MergesText, CallsNamedObjectsByTheirWholeNames) {
+  rt::fpu::Init();
+  Matrix dist = Symmetric(3, {1, 5, 3});
+  Matrix next{};
+  const std::vector<Merge> merges = GroupObjects(dist, next, 3);
+  EXPECT_EQ(MergesText(merges, 3, false, {"Нижний Новгород", "", "Тверь"}),
+            "Критерий Минимум; объединения: Нижний Новгород и x2 на уровне 1; "
+            "(Нижний Новгород, x2) и Тверь на уровне 3");
+}
+
 TEST(MergesText, WritesNumbersWithTheUsersSeparator) {
   rt::SetDecimalSeparator(',');
   EXPECT_EQ(Described(2, {2.5}, true), "Критерий Максимум; объединения: x1 и x2 на уровне 1/2,5");

@@ -1,0 +1,37 @@
+// The table of values as a data file: n rows of n values (2 to 10 objects), optionally under a
+// header row of the objects' names. Reads a whole file into what the window shows (the cells'
+// texts and the names) or says where and why it is no table; writes the grid back. What the
+// values mean, and whether the table passes the check, is the build's business: a file only has
+// to be a square table of numbers.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/csv.h"
+#include "hierarchy.h"
+
+namespace hiergroup {
+
+struct TableData {
+  // The objects' names from the header row, in the order of the columns; empty when the file
+  // has none. An empty name leaves its object the label "x" and its number.
+  std::vector<std::string> names;
+  // The n x n texts [row][column]. Read from a file: each number as the file writes it, without
+  // the blanks around it and with the user's decimal mark; to be written: the grid's texts as
+  // they stand, numbers or not.
+  GridTexts cells;
+};
+
+// The first row is a header when a field of it is neither empty nor a number. The count of
+// objects comes from the first row; every row must then hold that many numbers, and there must
+// be as many rows as columns.
+std::variant<TableData, rt::csv::Fault> ReadTable(std::string_view bytes);
+
+// The header (when there are names) and the rows, each text as it is. The texts of numbers
+// carry the user's decimal mark, which is the file's when `separator` is rt::csv::SaveSeparator().
+std::string WriteTable(const TableData& table, char separator);
+
+}  // namespace hiergroup

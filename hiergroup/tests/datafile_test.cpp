@@ -1,0 +1,111 @@
+#include "datafile.h"
+
+#include <gtest/gtest.h>
+
+#include "core/numtext.h"
+#include "table_files.h"
+
+namespace hiergroup {
+namespace {
+
+using rt::csv::Fault;
+
+// Runs the reader with the user's decimal separator set to `separator`.
+std::variant<TableData, Fault> ReadWith(char separator, std::string_view bytes) {
+  rt::SetDecimalSeparator(separator);
+  auto read = ReadTable(bytes);
+  rt::SetDecimalSeparator('.');
+  return read;
+}
+
+class GoodTable : public ::testing::TestWithParam<GoodFile> {};
+
+// Read under either decimal separator of the user, and read again from what is saved there.
+TEST_P(GoodTable, ReadsAndReadsTheSameAgainWhenSaved) {
+  const GoodFile& file = GetParam();
+  for (const char separator : {'.', ','}) {
+    SCOPED_TRACE(std::string("user's decimal separator ") + separator);
+    const auto read = ReadWith(separator, file.bytes);
+    ASSERT_TRUE(std::holds_alternative<TableData>(read)) << std::get<Fault>(read).why;
+    const TableData& table = std::get<TableData>(read);
+    EXPECT_EQ(table.names, file.names);
+    EXPECT_EQ(table.cells, separator == '.' ? file.cells : WithDecimalComma(file.cells));
+
+    rt::SetDecimalSeparator(separator);
+    const std::string saved = WriteTable(table, rt::csv::SaveSeparator());
+    rt::SetDecimalSeparator('.');
+    const auto again = ReadWith(separator, saved);
+    ASSERT_TRUE(std::holds_alternative<TableData>(again)) << saved;
+    EXPECT_EQ(std::get<TableData>(again).names, table.names);
+    EXPECT_EQ(std::get<TableData>(again).cells, table.cells);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, GoodTable, ::testing::ValuesIn(GoodFiles()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WriteTable, WritesTheGridAsItStandsWithTheNames) {
+  const TableData table{{"Москва", "Тверь; север"}, {{"0", "2,5"}, {"", "abc"}}};
+  EXPECT_EQ(WriteTable(table, ';'), "Москва;\"Тверь; север\"\r\n0;2,5\r\n;abc\r\n");
+  EXPECT_EQ(WriteTable({{}, {{"0", "2.5"}, {"2.5", "0"}}}, ','), "0,2.5\r\n2.5,0\r\n");
+}
+
+struct BadFile {
+  const char* name;
+  std::string bytes;
+  Fault fault;
+  friend void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
+};
+
+class BadTable : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadTable, SaysWhereAndWhy) {
+  const BadFile& file = GetParam();
+  const auto read = ReadTable(file.bytes);
+  ASSERT_TRUE(std::holds_alternative<Fault>(read));
+  const Fault& fault = std::get<Fault>(read);
+  EXPECT_EQ(fault.line, file.fault.line);
+  EXPECT_EQ(fault.column, file.fault.column);
+  EXPECT_EQ(fault.why, file.fault.why);
+}
+
+const BadFile kBadFiles[] = {
+    {"Empty", "", {0, 0, "файл пуст"}},
+    {"OnlyBlankLines", "\r\n  \n", {0, 0, "файл пуст"}},
+    {"NotUtf8", "0,1\n1,\xFF\n", {2, 2, "текст не в кодировке UTF-8"}},
+    {"Binary", std::string("0,1\n1\x00,0\n", 9), {2, 1, "это не текст, а двоичные данные"}},
+    {"QuoteNotClosed", "0,\"1\n1,0\n", {1, 2, "кавычка не закрыта"}},
+    {"RowTooShort", "0,1,2\n1,0\n2,3,0\n", {2, 3, "строка короче, чем нужно: полей 2, а нужно 3"}},
+    {"RowTooLong", "0,1\n1,0,5\n", {2, 3, "строка длиннее, чем нужно: полей 3, а нужно 2"}},
+    {"RowShorterThanTheHeader",
+     "A;B;C\n0;1\n",
+     {2, 3, "строка короче, чем нужно: полей 2, а нужно 3"}},
+    {"TextForANumber", "0,1\n1,abc\n", {2, 2, "«abc» — не число"}},
+    {"EmptyCell", "0,,2\n1,0,3\n2,3,0\n", {1, 2, "«» — не число"}},
+    // In a comma file a comma is no decimal mark, quoted or not.
+    {"DecimalCommaInACommaFile", "0,1\n\"1,5\",0\n", {2, 1, "«1,5» — не число"}},
+    {"TwoDecimalMarks", "0;1\n1,5.5;0\n", {2, 1, "«1,5.5» — не число"}},
+    {"BeyondTheRealRange", "0,1e400\n1e400,0\n", {1, 2, "«1e400» — слишком большое число"}},
+    {"OneObject", "5\n", {1, 2, "объектов 1, а нужно от 2 до 10"}},
+    {"OneNamedObject", "Москва\n0\n", {1, 2, "объектов 1, а нужно от 2 до 10"}},
+    {"ElevenObjects", "0,1,1,1,1,1,1,1,1,1,1\n", {1, 11, "объектов 11, а нужно от 2 до 10"}},
+    {"FewerRowsThanColumns",
+     "0,1,2\n1,0,3\n",
+     {2, 0, "таблица не квадратная: строк 2, а столбцов 3"}},
+    {"MoreRowsThanColumns",
+     "0,1\n1,0\n\n2,3\n4,5\n",
+     {4, 0, "таблица не квадратная: строк 4, а столбцов 2"}},
+    {"OnlyAHeader", "A;B\r\n", {1, 0, "таблица не квадратная: строк 0, а столбцов 2"}},
+    {"LineEndInAName",
+     "A,\"B\nC\"\n0,1\n1,0\n",
+     {1, 2, "в имени объекта есть перевод строки или другой управляющий символ"}},
+    {"TabInAName",
+     "A,\"B\tC\"\n0,1\n1,0\n",
+     {1, 2, "в имени объекта есть перевод строки или другой управляющий символ"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, BadTable, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace hiergroup
