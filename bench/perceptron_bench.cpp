@@ -1,14 +1,65 @@
-// The perceptron's worst case: 10 classes of 15 objects with 10 features that cannot be
-// separated, so the training runs all 100 passes. Every row goes through the functions the
-// window calls.
+// The perceptron's worst cases. A press: 10 classes of 15 objects with 10 features that cannot
+// be separated, so the training runs all 100 passes; every row goes through the functions the
+// window calls. Opening a file: the largest sample a file may hold, 10 classes of 1 000 objects
+// with 10 features, read (against Python's csv module reading the same file in the same run,
+// which only splits it into texts) and trained on, with the heap's peak.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QLineEdit>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
 
+#include "core/csv.h"
+#include "datafile.h"
 #include "form.h"
 #include "testing/sequence_random.h"
 #include "testing/window_testing.h"
 #include "training.h"
+
+// The heap's peak during one run of a row's work, apart from the timed runs: while counting,
+// every allocation and release of this program is counted.
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<int64_t> g_heapInUse{0};
+std::atomic<int64_t> g_heapPeak{0};
+
+void* Counted(void* p) {
+  if (p == nullptr) throw std::bad_alloc();
+  if (!g_counting.load(std::memory_order_relaxed)) return p;
+  const int64_t now = g_heapInUse += static_cast<int64_t>(malloc_usable_size(p));
+  for (int64_t peak = g_heapPeak; now > peak && !g_heapPeak.compare_exchange_weak(peak, now);) {
+  }
+  return p;
+}
+void Uncounted(void* p) {
+  if (p != nullptr && g_counting.load(std::memory_order_relaxed))
+    g_heapInUse -= static_cast<int64_t>(malloc_usable_size(p));
+  std::free(p);
+}
+
+// The heap's peak, in MiB, while `work` runs once.
+template <class Work>
+double PeakHeapMiB(Work&& work) {
+  g_heapInUse = 0;
+  g_heapPeak = 0;
+  g_counting = true;
+  work();
+  g_counting = false;
+  return static_cast<double>(g_heapPeak.load()) / (1 << 20);
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Counted(std::malloc(size == 0 ? 1 : size)); }
+void* operator new[](std::size_t size) { return Counted(std::malloc(size == 0 ? 1 : size)); }
+void operator delete(void* p) noexcept { Uncounted(p); }
+void operator delete[](void* p) noexcept { Uncounted(p); }
+void operator delete(void* p, std::size_t) noexcept { Uncounted(p); }
+void operator delete[](void* p, std::size_t) noexcept { Uncounted(p); }
 
 namespace {
 
@@ -66,6 +117,118 @@ void BM_Button1ClickWorstCase(benchmark::State& state) {
 }
 BENCHMARK(BM_Button1ClickWorstCase)->Unit(benchmark::kMillisecond);
 
+// The largest file: 10 classes of 1 000 objects with 10 features, as the program saves it.
+// Integers in -10 .. 9 separated by commas (the training's exact way), or reals with two
+// decimals separated by semicolons with decimal commas (the training in Extended).
+enum FileKind { kIntegers, kReals };
+
+const std::string& LargestFile(FileKind kind) {
+  static std::string paths[2];
+  std::string& path = paths[kind];
+  if (!path.empty()) return path;
+  Sample sample;
+  sample.features = kMaxFeatures;
+  sample.classes.resize(kMaxClasses);
+  uint32_t seed = 2024;
+  for (auto& objects : sample.classes)
+    for (int32_t o = 0; o < kMaxSampleObjects; ++o) {
+      FeatCol& x = objects.emplace_back();
+      for (int32_t f = 1; f <= kMaxFeatures; ++f) {
+        seed = seed * 1103515245u + 12345u;
+        const auto draw = static_cast<int32_t>((seed >> 16) % 2000);
+        x[f] = kind == kIntegers ? draw % 20 - 10 : (draw - 1000) / 100.0;
+      }
+      x[kMaxFeatures + 1] = 1;
+    }
+  path = (std::filesystem::temp_directory_path() /
+          (std::string("perceptron_bench_") + (kind == kIntegers ? "integers" : "reals") + ".csv"))
+             .string();
+  std::ofstream(path, std::ios::binary) << WriteSampleFile(sample, kind == kIntegers ? ',' : ';');
+  return path;
+}
+
+Sample Opened(const std::string& path) {
+  auto bytes = rt::csv::ReadFile(path);
+  auto read = ReadSampleFile(std::get<std::string>(bytes));
+  return std::get<Sample>(std::move(read));
+}
+
+// Reading the file: its bytes from the disk, split, every number read and checked.
+void BM_ReadLargestFile(benchmark::State& state) {
+  const std::string& path = LargestFile(static_cast<FileKind>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(Opened(path));
+  state.counters["peak_heap_MiB"] = PeakHeapMiB([&] { benchmark::DoNotOptimize(Opened(path)); });
+  state.SetLabel(state.range(0) == kIntegers ? "integers, commas" : "reals, semicolons");
+}
+BENCHMARK(BM_ReadLargestFile)->Arg(kIntegers)->Arg(kReals)->Unit(benchmark::kMillisecond);
+
+// Python's csv module reading the same file into rows of texts, timed by Python itself in CPU
+// seconds (compare the CPU column of the rows above: the machine may be shared), without the
+// interpreter's start; its peak as tracemalloc sees it.
+void BM_PythonCsvReadsLargestFile(benchmark::State& state) {
+  const std::string& path = LargestFile(static_cast<FileKind>(state.range(0)));
+  const std::string out = path + ".python";
+  const std::string command =
+      "python3 -c \"import csv, sys, time, tracemalloc\n"
+      "def read():\n"
+      "    with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+      "        return list(csv.reader(f, delimiter=sys.argv[2]))\n"
+      "read()\n"
+      "runs = 20\n"
+      "start = time.process_time()\n"
+      "for _ in range(runs): read()\n"
+      "seconds = (time.process_time() - start) / runs\n"
+      "tracemalloc.start(); read(); peak = tracemalloc.get_traced_memory()[1]\n"
+      "print(seconds, peak)\" '" +
+      path + "' '" + (state.range(0) == kIntegers ? "," : ";") + "' > '" + out + "'";
+  double peak = 0;
+  for (auto _ : state) {
+    if (std::system(command.c_str()) != 0) {
+      state.SkipWithError("python3 did not run");
+      break;
+    }
+    double seconds = 0;
+    std::ifstream(out) >> seconds >> peak;
+    state.SetIterationTime(seconds);
+  }
+  std::filesystem::remove(out);
+  state.counters["peak_heap_MiB"] = peak / (1 << 20);
+  state.SetLabel(state.range(0) == kIntegers ? "integers, commas" : "reals, semicolons");
+}
+BENCHMARK(BM_PythonCsvReadsLargestFile)
+    ->Arg(kIntegers)
+    ->Arg(kReals)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// Opening the file as the window does: read, then the one call that lists the sample and trains
+// on it (random labels: all 100 passes).
+void BM_OpenLargestFileAndTrain(benchmark::State& state) {
+  const std::string& path = LargestFile(static_cast<FileKind>(state.range(0)));
+  bool limit = true;
+  const auto open = [&] {
+    const TrainingRun run = TrainOnSample(Training{}, Opened(path));
+    limit = limit && run.trained.limitReached;
+    benchmark::DoNotOptimize(run);
+  };
+  for (auto _ : state) open();
+  state.counters["peak_heap_MiB"] = PeakHeapMiB(open);
+  if (!limit) state.SkipWithError("the sample was separated");
+  state.SetLabel(state.range(0) == kIntegers ? "integers, commas" : "reals, semicolons");
+}
+BENCHMARK(BM_OpenLargestFileAndTrain)->Arg(kIntegers)->Arg(kReals)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // The heap keeps the pages it got between runs, as Python's allocator keeps its arenas: the
+  // rows then time the reading of a file, not the kernel handing the same pages out again.
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/numtext.h"
+#include "datafile.h"
 #include "qt/accessibility.h"
+#include "qt/data_files.h"
 #include "qt/fields.h"
 #include "qt/form_builder.h"
 #include "qt/handler.h"
@@ -44,11 +47,17 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
   rt::NameByLabel(Edit3, Label3);
   rt::NameByLabel(Memo1, Label4);
   rt::NameByLabel(StringGrid1, Label5);
+
+  rt::OfferData(this, {.open = [this](std::string_view bytes) { return OpenData(bytes); },
+                       .save = [this] { return SaveData(); }});
 }
 
 void TForm1::Button1Click() {
   const CountTexts counts{rt::Text(Edit1), rt::Text(Edit2), rt::Text(Edit3)};
-  const TrainingRun run = TrainOnRandomSample(state_.Training, counts, *random_);
+  ShowTraining(TrainOnRandomSample(state_.Training, counts, *random_));
+}
+
+void TForm1::ShowTraining(const TrainingRun& run) {
   state_.Training = run.training;
   Memo1->Clear();
   // A bad count ends the press as the error box of an error the handler does not catch.
@@ -58,6 +67,28 @@ void TForm1::Button1Click() {
   if (run.trained.limitReached) rt::ShowMessage(kPassLimitText);
   Memo1->AddLines(run.functionLines);
   StringGrid1->setRowCount(run.gridRows);
+}
+
+std::optional<rt::csv::Fault> TForm1::CheckData(std::string_view bytes) {
+  auto read = ReadSampleFile(bytes);
+  if (const auto* fault = std::get_if<rt::csv::Fault>(&read)) return *fault;
+  return std::nullopt;
+}
+
+std::optional<rt::csv::Fault> TForm1::OpenData(std::string_view bytes) {
+  auto read = ReadSampleFile(bytes);
+  if (const auto* fault = std::get_if<rt::csv::Fault>(&read)) return *fault;
+  const TrainingRun run = TrainOnSample(state_.Training, std::get<Sample>(read));
+  // The objects field shows the largest class.
+  rt::SetText(Edit1, rt::IntToStr(run.training.K));
+  rt::SetText(Edit2, rt::IntToStr(run.training.M));
+  rt::SetText(Edit3, rt::IntToStr(run.training.N));
+  ShowTraining(run);
+  return std::nullopt;
+}
+
+std::string TForm1::SaveData() const {
+  return WriteSampleFile(SampleOf(state_.Training), rt::csv::SaveSeparator());
 }
 
 void TForm1::Button2Click() {

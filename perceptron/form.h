@@ -1,6 +1,6 @@
-// The perceptron window: reads the counts and the test vector, hands each press to its one
-// call of the computation, and writes the memo, the grid rows and the message boxes from what
-// that call returns.
+// The perceptron window: reads the counts and the test vector, hands each press (and each
+// sample opened from a file) to its one call of the computation, and writes the fields, the
+// memo, the grid rows and the message boxes from what that call returns.
 #pragma once
 
 #include <QLabel>
@@ -8,7 +8,11 @@
 #include <QPushButton>
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
+#include "core/csv.h"
 #include "core/random.h"
 #include "qt/grid.h"
 #include "qt/memo.h"
@@ -28,6 +32,9 @@ class TForm1 : public QWidget {
   void Button1Click();
   void Button2Click();
 
+  // Where and why the bytes of a data file make no training sample, or nothing when they make one.
+  static std::optional<rt::csv::Fault> CheckData(std::string_view bytes);
+
   const PerceptronState& State() const { return state_; }
 
  private:
@@ -43,6 +50,12 @@ class TForm1 : public QWidget {
   rt::Memo* Memo1;
   QLabel* Label5;
   rt::StringGrid* StringGrid1;
+
+  // An opened sample: the counts into their fields, then listed and trained on as a press does.
+  std::optional<rt::csv::Fault> OpenData(std::string_view bytes);
+  std::string SaveData() const;
+  // What a press of "Найти разделяющие функции" or an opened sample shows and keeps.
+  void ShowTraining(const perceptron::TrainingRun& run);
 
   PerceptronState state_;
   std::unique_ptr<rt::RandomSource> random_;

@@ -1,6 +1,7 @@
 #include "training.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/errors.h"
 #include "core/numtext.h"
@@ -20,7 +21,18 @@ Real DecisionValue(const Training& s, int32_t c, const FeatCol& x) {
   return rt::ToReal(d);
 }
 
+namespace {
+
+// Makes room for `objects` objects of class c in the store.
+void Reserve(Training& s, int32_t c, int32_t objects) {
+  std::vector<FeatCol>& stored = s.sample[static_cast<std::size_t>(c - 1)];
+  if (stored.size() < static_cast<std::size_t>(objects)) stored.resize(static_cast<std::size_t>(objects));
+}
+
+}  // namespace
+
 void GenerateSample(Training& s, rt::RandomSource& random) {
+  for (int32_t c = 1; c <= s.K; ++c) Reserve(s, c, s.M);
   random.Randomize();
   for (int32_t c = 1; c <= s.K; ++c)
     for (int32_t o = 1; o <= s.M; ++o)
@@ -28,33 +40,78 @@ void GenerateSample(Training& s, rt::RandomSource& random) {
         s.Object(c, o)[f] = random.Random(kFeatureRange) - kFeatureOffset;
   for (int32_t c = 1; c <= s.K; ++c)
     for (int32_t o = 1; o <= s.M; ++o) s.Object(c, o)[s.N + 1] = 1;
+  s.fewer = {};
+  s.drawn = {s.K, s.M, s.N};
+}
+
+Sample SampleOf(const Training& s) {
+  Sample sample;
+  sample.features = s.drawn.N;
+  for (int32_t c = 1; c <= s.drawn.K; ++c) {
+    std::vector<FeatCol>& objects = sample.classes.emplace_back();
+    for (int32_t o = 1; o <= s.drawn.M - s.fewer[static_cast<std::size_t>(c - 1)]; ++o) {
+      // Components beyond the constant one are left from earlier samples: not the sample's.
+      FeatCol& object = objects.emplace_back();
+      for (int32_t f = 1; f <= s.drawn.N + 1; ++f) object[f] = s.Object(c, o)[f];
+    }
+  }
+  return sample;
 }
 
 namespace {
 
-// dc(x) during training. The components of the sample are integers of magnitude at most
-// kMaxComponent (10); a pass presents at most kMaxClasses * kMaxObjects objects and each
-// correction moves a weight by one component, so after kPassLimit passes every weight is an
-// integer within kMaxWeight (150000) and every product and partial sum an integer far below
-// 2^53: Real arithmetic gives exactly the Extended result of DecisionValue, and nothing can
-// overflow. Real lets the hot loop avoid the x87 unit.
-constexpr int64_t kMaxComponent = std::max(kFeatureOffset, kFeatureRange - 1 - kFeatureOffset);
-constexpr int64_t kMaxWeight = int64_t{kPassLimit} * kMaxClasses * kMaxObjects * kMaxComponent;
-static_assert(kMaxComponent >= 1, "the bound covers the constant component 1 too");
-static_assert((kMaxFeatures + 1) * kMaxWeight * kMaxComponent < (int64_t{1} << 53),
+// dc(x) during training, exactly as DecisionValue gives it, without the x87 unit where that is
+// safe. When every component of the sample is an integer of magnitude at most kExactComponent,
+// every weight stays an integer within kMaxWeight (a pass presents at most kMaxClasses *
+// kMaxSampleObjects objects, each correction moves a weight by one component), and every
+// product and partial sum is an integer far below 2^53: Real arithmetic is then exact and gives
+// the Extended result. The drawn samples (-10 .. 9) are always such.
+constexpr int64_t kExactComponent = 10000;
+constexpr int64_t kMaxWeight =
+    int64_t{kPassLimit} * kMaxClasses * kMaxSampleObjects * kExactComponent;
+static_assert(kFeatureOffset <= kExactComponent && kFeatureRange - kFeatureOffset <= kExactComponent,
+              "drawn samples take the exact way");
+static_assert((kMaxFeatures + 1) * kMaxWeight * kExactComponent < (int64_t{1} << 53),
               "decision values during training must stay exact integers in a Real");
+// Any other sample is trained in Extended, each result rounded once into a Real as DecisionValue
+// and VecMult round theirs. Its features lie within kMaxFeatureMagnitude, so weights stay within
+// kPassLimit * kMaxClasses * kMaxSampleObjects times that: no decision value or weight can
+// overflow a Real, and rounding needs no overflow check.
+static_assert(static_cast<double>(kMaxFeatures + 1) * kPassLimit * kMaxClasses *
+                      kMaxSampleObjects * kMaxFeatureMagnitude * kMaxFeatureMagnitude <
+                  1e300,
+              "training a sample within the feature limit must not overflow");
 
-Real TrainingValue(const FeatCol& w, const FeatCol& x, int32_t n) {
+bool ExactInReal(const Training& s) {
+  for (int32_t c = 1; c <= s.K; ++c)
+    for (int32_t o = 1; o <= s.Objects(c); ++o)
+      for (int32_t f = 1; f <= s.N + 1; ++f) {
+        const Real x = s.Object(c, o)[f];
+        if (!(std::fabs(x) <= kExactComponent) || x != std::trunc(x)) return false;
+      }
+  return true;
+}
+
+Real ExactValue(const FeatCol& w, const FeatCol& x, int32_t n) {
   Real sum = 0;
   for (int32_t f = 1; f <= n; ++f) sum += w[f] * x[f];
   return sum + w[n + 1];
 }
 
+// DecisionValue's arithmetic, in place.
+Real ExtendedValue(const FeatCol& w, const FeatCol& x, int32_t n) {
+  rt::Extended sum = 0;
+  for (int32_t f = 1; f <= n; ++f) sum += static_cast<rt::Extended>(w[f]) * x[f];
+  return static_cast<Real>(static_cast<rt::Extended>(static_cast<Real>(sum)) + w[n + 1]);
+}
+
 // Presents object x of class i; corrects the weights and returns true when another class wins
 // or the winner shares its value with another class.
+template <bool kExact>
 bool Present(Training& s, int32_t i, const FeatCol& x) {
   std::array<Real, kMaxClasses + 1> d{};
-  for (int32_t c = 1; c <= s.K; ++c) d[c] = TrainingValue(s.Weights(c), x, s.N);
+  for (int32_t c = 1; c <= s.K; ++c)
+    d[c] = kExact ? ExactValue(s.Weights(c), x, s.N) : ExtendedValue(s.Weights(c), x, s.N);
   int32_t m = 1;
   for (int32_t c = 1; c <= s.K; ++c)
     if (d[c] > d[m]) m = c;
@@ -64,25 +121,31 @@ bool Present(Training& s, int32_t i, const FeatCol& x) {
   if (m == i && !tie) return false;
   for (int32_t c = 1; c <= s.K; ++c) {
     FeatCol& w = s.Weights(c);
-    for (int32_t f = 1; f <= s.N + 1; ++f) w[f] = c == i ? w[f] + x[f] : w[f] - x[f];
+    for (int32_t f = 1; f <= s.N + 1; ++f) {
+      if constexpr (kExact)
+        w[f] = c == i ? w[f] + x[f] : w[f] - x[f];
+      else
+        w[f] = static_cast<Real>(c == i ? static_cast<rt::Extended>(w[f]) + x[f]
+                                        : static_cast<rt::Extended>(w[f]) - x[f]);
+    }
   }
   return true;
 }
 
-}  // namespace
-
-TrainingResult Train(Training& s) {
-  for (int32_t c = 1; c <= s.K; ++c)
-    for (int32_t f = 1; f <= s.N + 1; ++f) s.Weights(c)[f] = 0;
+template <bool kExact>
+TrainingResult TrainWith(Training& s) {
   TrainingResult r;
   r.course.reserve(kPassLimit);
+  std::array<int32_t, kMaxClasses + 1> objects{};
+  for (int32_t i = 1; i <= s.K; ++i) objects[static_cast<std::size_t>(i)] = s.Objects(i);
   bool corrected = true;
   while (corrected && r.passes < kPassLimit) {
     Pass pass;
-    // Classes alternate: object 1 of every class, then object 2 of every class, ...
+    // Classes alternate: object 1 of every class, then object 2 of every class that has one, ...
     for (int32_t o = 1; o <= s.M; ++o)
       for (int32_t i = 1; i <= s.K; ++i)
-        if (Present(s, i, s.Object(i, o))) ++pass.corrections;
+        if (o <= objects[static_cast<std::size_t>(i)] && Present<kExact>(s, i, s.Object(i, o)))
+          ++pass.corrections;
     corrected = pass.corrections > 0;
     pass.weights = s.weights;
     r.course.push_back(pass);
@@ -90,6 +153,14 @@ TrainingResult Train(Training& s) {
   }
   r.limitReached = r.passes == kPassLimit;
   return r;
+}
+
+}  // namespace
+
+TrainingResult Train(Training& s) {
+  for (int32_t c = 1; c <= s.K; ++c)
+    for (int32_t f = 1; f <= s.N + 1; ++f) s.Weights(c)[f] = 0;
+  return ExactInReal(s) ? TrainWith<true>(s) : TrainWith<false>(s);
 }
 
 namespace {
@@ -146,7 +217,7 @@ std::vector<std::string> SampleListing(const Training& s) {
   std::vector<std::string> lines;
   for (int32_t c = 1; c <= s.K; ++c) {
     lines.push_back(ClassHeaderLine(c));
-    for (int32_t o = 1; o <= s.M; ++o) lines.push_back(SampleRowLine(s.Object(c, o), s.N));
+    for (int32_t o = 1; o <= s.Objects(c); ++o) lines.push_back(SampleRowLine(s.Object(c, o), s.N));
   }
   return lines;
 }
@@ -160,6 +231,20 @@ std::vector<std::string> DecisionFunctionListing(const Training& s) {
 std::string ClassMessage(int32_t c) {
   return "Представленный объект относится к " + rt::IntToStr(c) + "-му классу.";
 }
+
+namespace {
+
+// What a press and an opened sample do alike once the sample is in place: list it, train on
+// it, list the decision functions.
+void ListAndTrain(TrainingRun& run) {
+  Training& t = run.training;
+  run.sampleLines = SampleListing(t);
+  run.trained = Train(t);
+  run.functionLines = DecisionFunctionListing(t);
+  run.gridRows = t.N;
+}
+
+}  // namespace
 
 TrainingRun TrainOnRandomSample(const Training& kept, const CountTexts& counts,
                                 rt::RandomSource& random) {
@@ -187,10 +272,30 @@ TrainingRun TrainOnRandomSample(const Training& kept, const CountTexts& counts,
     read.count = value;
   }
   GenerateSample(t, random);
-  run.sampleLines = SampleListing(t);
-  run.trained = Train(t);
-  run.functionLines = DecisionFunctionListing(t);
-  run.gridRows = t.N;
+  ListAndTrain(run);
+  return run;
+}
+
+TrainingRun TrainOnSample(const Training& kept, const Sample& sample) {
+  TrainingRun run;
+  run.training = kept;
+  Training& t = run.training;
+  t.K = static_cast<int32_t>(sample.classes.size());
+  t.M = 0;
+  for (const std::vector<FeatCol>& objects : sample.classes)
+    t.M = std::max(t.M, static_cast<int32_t>(objects.size()));
+  t.N = sample.features;
+  t.fewer = {};
+  for (int32_t c = 1; c <= t.K; ++c) {
+    const std::vector<FeatCol>& objects = sample.classes[static_cast<std::size_t>(c - 1)];
+    Reserve(t, c, static_cast<int32_t>(objects.size()));
+    t.fewer[static_cast<std::size_t>(c - 1)] = t.M - static_cast<int32_t>(objects.size());
+    for (int32_t o = 1; o <= t.Objects(c); ++o)
+      for (int32_t f = 1; f <= t.N + 1; ++f)
+        t.Object(c, o)[f] = objects[static_cast<std::size_t>(o - 1)][f];
+  }
+  t.drawn = {t.K, t.M, t.N};
+  ListAndTrain(run);
   return run;
 }
 

@@ -1,8 +1,9 @@
 // The perceptron's computation: the random training sample, the multi-class perceptron
 // training of one linear decision function per class, the classification of a test vector and
-// the texts that list sample and decision functions; and, for each button of the window, the
-// one call that does all of its work and returns all it shows. Plain data, no window: the
-// window reads the fields, shows the messages and writes the lines.
+// the texts that list sample and decision functions; and, for each button of the window and for
+// opening a sample, the one call that does all of its work and returns all it shows. Plain data,
+// no window: the window reads the fields, shows the messages and writes the lines; reading and
+// writing the sample as a file is datafile.h's.
 #pragma once
 
 #include <array>
@@ -35,6 +36,12 @@ inline constexpr const char* kFeaturesRangeText = "Количество приз
 inline constexpr int32_t kFeatureRange = 20;
 inline constexpr int32_t kFeatureOffset = 10;
 
+// A sample given whole (opened from a file) may hold this many objects in a class, and classes
+// of unequal size; a drawn one holds M objects in every class.
+inline constexpr int32_t kMaxSampleObjects = 1000;
+// The largest magnitude of a feature of a given sample: with it no training can overflow a Real.
+inline constexpr Real kMaxFeatureMagnitude = 1e100;
+
 // Features 1 .. N and, at N + 1, the constant component (training object) or the constant
 // term (weight vector). Indexed from 1.
 struct FeatCol {
@@ -44,24 +51,56 @@ struct FeatCol {
   friend bool operator==(const FeatCol&, const FeatCol&) = default;
 };
 
-// A training: its counts, the sample drawn for it and the weight vectors found from it, which
-// the classifications that follow it use. Counts are 0 before the first training; classes and
-// objects are indexed from 1.
+// The store of the training sample, [class][object]: kMaxObjects objects for each of the
+// kMaxClasses classes, more where a larger sample needed them. It never shrinks: entries beyond
+// the sample keep what an earlier one left there.
+using SampleStore = std::array<std::vector<FeatCol>, kMaxClasses>;
+inline SampleStore EmptyStore() {
+  SampleStore store;
+  for (std::vector<FeatCol>& objects : store) objects.resize(kMaxObjects);
+  return store;
+}
+
+// A training: its counts, the sample drawn or opened for it and the weight vectors found from
+// it, which the classifications that follow it use. Counts are 0 before the first training;
+// classes and objects are indexed from 1.
 struct Training {
   int32_t K = 0;  // classes
-  int32_t M = 0;  // training objects per class
+  int32_t M = 0;  // training objects per class: of the largest class where they differ
   int32_t N = 0;  // features
-  std::array<std::array<FeatCol, kMaxObjects>, kMaxClasses> sample{};
+  SampleStore sample = EmptyStore();
+  // How many objects fewer than M each class has: 0 in a drawn sample.
+  std::array<int32_t, kMaxClasses> fewer{};
   std::array<FeatCol, kMaxClasses> weights{};
+  // The counts of the sample in the store as it was drawn or opened. A press that stops after
+  // reading a count changes K, M or N but leaves the sample, which a saved file then holds.
+  struct Counts {
+    int32_t K = 0, M = 0, N = 0;
+  } drawn;
 
   FeatCol& Object(int32_t c, int32_t o) { return sample[Idx(c)][Idx(o)]; }
   const FeatCol& Object(int32_t c, int32_t o) const { return sample[Idx(c)][Idx(o)]; }
   FeatCol& Weights(int32_t c) { return weights[Idx(c)]; }
   const FeatCol& Weights(int32_t c) const { return weights[Idx(c)]; }
+  // The objects of class c in the sample, while M is the sample's: after every drawing or
+  // opening, but not after a press that stopped having read a new M (nothing is listed or
+  // trained then).
+  int32_t Objects(int32_t c) const { return M - fewer[Idx(c)]; }
 
  private:
   static std::size_t Idx(int32_t i) { return static_cast<std::size_t>(i - 1); }
 };
+
+// A training sample as a whole, as a file holds it: the objects of each class in order, each
+// with its features 1 .. features and the constant component 1 after them.
+struct Sample {
+  int32_t features = 0;
+  std::vector<std::vector<FeatCol>> classes;  // object o of class c at [c - 1][o - 1]
+  friend bool operator==(const Sample&, const Sample&) = default;
+};
+
+// The sample in the training's store, as it was drawn or opened.
+Sample SampleOf(const Training& s);
 
 // v1[1]*v2[1] + ... + v1[n]*v2[n], summed from 0 in this order, in Extended; n = 0 gives 0.
 // Throws FloatError when the sum does not fit a Real.
@@ -72,7 +111,7 @@ Real DecisionValue(const Training& s, int32_t c, const FeatCol& x);
 
 // Fills objects 1 .. M of classes 1 .. K: seeds `random` once, then draws feature by feature,
 // object by object, class by class, each Random(kFeatureRange) - kFeatureOffset; the constant
-// component is 1. K, M and N must lie within their limits.
+// component is 1. K, M and N must lie within their limits. Every class then has M objects.
 void GenerateSample(Training& s, rt::RandomSource& random);
 
 // One pass of the training: how many presented objects it corrected for, and the weight
@@ -91,7 +130,8 @@ inline constexpr const char* kPassLimitText =
     "Итерационный процесс не сходится. Решающие функции, возможно, неправильны.";
 
 // Trains the weight vectors of classes 1 .. K from the sample: reward the true class and
-// punish all the others whenever another class wins or the winner is tied.
+// punish all the others whenever another class wins or the winner is tied. A pass presents
+// object o of every class that has one, classes in order, for o = 1 .. M.
 TrainingResult Train(Training& s);
 
 // The class of x: the largest decision value, the lowest class on a tie; 1 when K is 0.
@@ -132,6 +172,11 @@ struct TrainingRun {
 // draws the sample, lists it, trains and lists the decision functions.
 TrainingRun TrainOnRandomSample(const Training& kept, const CountTexts& counts,
                                 rt::RandomSource& random);
+
+// All that opening a sample shows: the sample takes the place of the kept one, with K, M (its
+// largest class) and N from it, and is listed and trained on as a press lists and trains a drawn
+// one. The sample must keep the limits a data file is read with (datafile.h).
+TrainingRun TrainOnSample(const Training& kept, const Sample& sample);
 
 // All that a press of "Распределить элемент" shows.
 struct Classification {

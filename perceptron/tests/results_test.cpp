@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/numtext.h"
+#include "data_examples.h"
 #include "examples.h"
 #include "testing/sequence_random.h"
 #include "testing/throws_text.h"
@@ -107,6 +108,53 @@ TEST(TrainOnRandomSample, AStopKeepsTheCountsReadBeforeIt) {
     EXPECT_TRUE(run.sampleLines.empty() && run.functionLines.empty()) << name;
     EXPECT_TRUE(run.trained.course.empty()) << name;
   }
+}
+
+// Class 1 at 1, class 2 at -1 and 0.5: a pass presents object 1 of both classes, then object 2
+// of class 2 alone. Pass 1 corrects all three (a tie of zeros, a tie at -1, class 1 winning at
+// 0.5), pass 2 none. The stores beyond the sample keep what they held.
+TEST(TrainOnSample, UnequalClassesByHandGiveEverythingTheWindowShows) {
+  const Sample sample = MakeSample(1, {{{1}}, {{-1}, {0.5}}});
+  Training kept;
+  kept.Weights(3)[1] = 5;     // a class beyond the sample's
+  kept.Object(1, 2)[1] = 77;  // an object beyond its class
+  kept.Object(2, 1)[4] = 77;  // a component beyond the constant one
+  const TrainingRun run = TrainOnSample(kept, sample);
+  EXPECT_FALSE(run.failure);
+  EXPECT_FALSE(run.rangeText);
+  EXPECT_EQ(run.training.K, 2);
+  EXPECT_EQ(run.training.M, 2);
+  EXPECT_EQ(run.training.N, 1);
+  EXPECT_EQ(run.training.Objects(1), 1);
+  EXPECT_EQ(run.training.Objects(2), 2);
+  EXPECT_EQ(run.sampleLines,
+            (std::vector<std::string>{"1 класс:", "(1;)", "2 класс:", "(-1;)", "(0.5;)"}));
+  ASSERT_EQ(run.trained.course.size(), 2u);
+  EXPECT_EQ(run.trained.course[0].corrections, 3);
+  EXPECT_EQ(run.trained.course[1].corrections, 0);
+  EXPECT_FALSE(run.trained.limitReached);
+  EXPECT_EQ(run.training.Weights(1), Vec({1.5, -1}));
+  EXPECT_EQ(run.training.Weights(2), Vec({-1.5, 1}));
+  EXPECT_EQ(run.functionLines, (std::vector<std::string>{"d1(x)=1.5x1-1", "d2(x)=-1.5x1+1"}));
+  EXPECT_EQ(run.gridRows, 1);
+  EXPECT_EQ(SampleOf(run.training), sample);
+  EXPECT_EQ(run.training.Weights(3)[1], 5);
+  EXPECT_EQ(run.training.Object(1, 2)[1], 77);
+  EXPECT_EQ(run.training.Object(2, 1)[4], 77);
+}
+
+// The sample a file saves is the last one drawn or opened, also after a press that stopped
+// having changed the counts; a press that draws replaces it, every class of M objects again.
+TEST(TrainOnSample, TheSampleToSaveIsTheLastDrawnOrOpened) {
+  const Sample opened = MakeSample(2, {{{1, 2}}, {{3, 4}, {5, 6}, {7, 8}}});
+  const Training afterOpen = TrainOnSample(Training{}, opened).training;
+  rt::SequenceRandom random({3});
+  const TrainingRun stopped = TrainOnRandomSample(afterOpen, {"5", "abc", "1"}, random);
+  EXPECT_EQ(stopped.training.K, 5);
+  EXPECT_EQ(SampleOf(stopped.training), opened);
+  const TrainingRun drawn = TrainOnRandomSample(afterOpen, {"2", "2", "1"}, random);
+  EXPECT_EQ(SampleOf(drawn.training), MakeSample(1, {{{-7}, {-7}}, {{-7}, {-7}}}));
+  EXPECT_EQ(drawn.sampleLines.size(), 2u * (1 + 2));
 }
 
 TEST(ClassifyTestVector, TwoPointsByHandGiveTheValuesAndTheMessage) {
