@@ -54,14 +54,20 @@ int ColumnAt(std::string_view text, std::size_t lineStart, std::size_t at, char 
   return column;
 }
 
-// The first line decides: a semicolon outside quotes makes it a semicolon file.
+// The first line that is not blank decides: a semicolon outside quotes makes it a semicolon
+// file.
 char DetectSeparator(std::string_view text) {
   bool quoted = false;
   bool comma = false;
+  bool blank = true;
   for (const char c : text) {
     if (c == '"') quoted = !quoted;
     if (quoted) continue;
-    if (c == '\n' || c == '\r') break;
+    if (c == '\n' || c == '\r') {
+      if (!blank) break;
+      continue;
+    }
+    if (c != ' ' && c != '\t') blank = false;
     if (c == ';') return ';';
     if (c == ',') comma = true;
   }

@@ -32,6 +32,7 @@ TEST(Csv, SpreadsheetDialectsGiveTheSameFields) {
       {"a,1.5\r\nb c,2\r\n", ','},
       {"\xEF\xBB\xBF" "a,1.5\nb c,2", ','},
       {"a;1.5\n\nb c;2\n", ';'},
+      {"\r\n\na,1.5\nb c,2\n", ','},
       {"\"a\";\"1.5\"\r\n\"b c\";2\r\n", ';'},
   };
   for (const Case& c : cases) {
