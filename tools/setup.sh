@@ -2,9 +2,10 @@
 # missing (with apt-get, as root), and configures and builds one build directory.
 
 # What building and running a program needs: the compiler, CMake, Qt 6 with SVG (the window
-# icons and saved pictures) and its Wayland platform (native on Wayland sessions), and the fonts.
+# icons and saved pictures) and its Wayland platform (native on Wayland sessions), the fonts,
+# libcsv for data files, Qt's translation tools for the English texts and Qt's own Russian.
 run_packages=(build-essential cmake qt6-base-dev qt6-svg-dev qt6-wayland fonts-dejavu-core
-              fonts-liberation2 libcsv-dev qt6-translations-l10n)
+              fonts-liberation2 libcsv-dev qt6-l10n-tools qt6-translations-l10n)
 # What the tests need besides: GoogleTest, Google Benchmark, an X server and X tools for the
 # end-to-end checks, and desktop-file-utils for checking the installed desktop entries.
 test_packages=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool desktop-file-utils)

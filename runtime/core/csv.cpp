@@ -1,4 +1,5 @@
 #include "core/csv.h"
+#include "core/translate.h"
 
 #include <csv.h>
 #include <sys/stat.h>
@@ -105,10 +106,10 @@ std::variant<Document, Fault> Parse(std::string_view bytes) {
   const char separator = DetectSeparator(bytes);
   for (std::size_t i = 0; i < bytes.size();) {
     if (bytes[i] == '\0')
-      return Fault{line, ColumnAt(bytes, lineStart, i, separator), "это не текст, а двоичные данные"};
+      return Fault{line, ColumnAt(bytes, lineStart, i, separator), Tr("csv", "это не текст, а двоичные данные")};
     const std::size_t n = SequenceLength(bytes, i);
     if (n == 0)
-      return Fault{line, ColumnAt(bytes, lineStart, i, separator), "текст не в кодировке UTF-8"};
+      return Fault{line, ColumnAt(bytes, lineStart, i, separator), Tr("csv", "текст не в кодировке UTF-8")};
     if (bytes[i] == '\n') {
       ++line;
       lineStart = i + 1;
@@ -118,11 +119,11 @@ std::variant<Document, Fault> Parse(std::string_view bytes) {
   bool blank = true;
   for (const char c : bytes)
     if (c != ' ' && c != '\t' && c != '\r' && c != '\n') blank = false;
-  if (blank) return Fault{0, 0, "файл пуст"};
+  if (blank) return Fault{0, 0, Tr("csv", "файл пуст")};
 
   csv_parser parser;
   if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL) != 0)
-    return Fault{0, 0, "не хватает памяти"};
+    return Fault{0, 0, Tr("csv", "не хватает памяти")};
   csv_set_delim(&parser, static_cast<unsigned char>(separator));
   Collector collector;
   collector.document.separator = separator;
@@ -134,13 +135,13 @@ std::variant<Document, Fault> Parse(std::string_view bytes) {
     const std::size_t length = end - start;
     if (csv_parse(&parser, bytes.data() + start, length, EndField, EndRow, &collector) != length)
       fault = Fault{collector.line, static_cast<int>(collector.row.fields.size()) + 1,
-                    "кавычки не на своём месте"};
+                    Tr("csv", "кавычки не на своём месте")};
     start = end;
     if (end > 0 && bytes[end - 1] == '\n') ++collector.line;
   }
   if (!fault && csv_fini(&parser, EndField, EndRow, &collector) != 0)
     fault = Fault{collector.rowLine == 0 ? collector.line : collector.rowLine,
-                  static_cast<int>(collector.row.fields.size()) + 1, "кавычка не закрыта"};
+                  static_cast<int>(collector.row.fields.size()) + 1, Tr("csv", "кавычка не закрыта")};
   csv_free(&parser);
   if (fault) return *fault;
   return std::move(collector.document);
@@ -149,19 +150,19 @@ std::variant<Document, Fault> Parse(std::string_view bytes) {
 std::variant<std::string, Fault> ReadFile(const std::string& path) {
   struct stat info {};
   if (stat(path.c_str(), &info) != 0)
-    return Fault{0, 0, errno == EACCES ? "нет прав на чтение" : "такого файла нет"};
-  if (S_ISDIR(info.st_mode)) return Fault{0, 0, "это папка, а не файл"};
-  if (!S_ISREG(info.st_mode)) return Fault{0, 0, "это не обычный файл"};
+    return Fault{0, 0, errno == EACCES ? Tr("csv", "нет прав на чтение") : Tr("csv", "такого файла нет")};
+  if (S_ISDIR(info.st_mode)) return Fault{0, 0, Tr("csv", "это папка, а не файл")};
+  if (!S_ISREG(info.st_mode)) return Fault{0, 0, Tr("csv", "это не обычный файл")};
   if (static_cast<std::size_t>(info.st_size) > kMaxFileBytes)
-    return Fault{0, 0, "файл больше 16 МиБ"};
+    return Fault{0, 0, Tr("csv", "файл больше 16 МиБ")};
   std::ifstream in(path, std::ios::binary);
-  if (!in) return Fault{0, 0, "нет прав на чтение"};
+  if (!in) return Fault{0, 0, Tr("csv", "нет прав на чтение")};
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(info.st_size));
   // At most one byte beyond the limit, in case the file grew since it was measured.
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) return Fault{0, 0, "файл не удалось прочитать"};
-  if (bytes.size() > kMaxFileBytes) return Fault{0, 0, "файл больше 16 МиБ"};
+  if (in.bad()) return Fault{0, 0, Tr("csv", "файл не удалось прочитать")};
+  if (bytes.size() > kMaxFileBytes) return Fault{0, 0, Tr("csv", "файл больше 16 МиБ")};
   return bytes;
 }
 
@@ -211,17 +212,17 @@ namespace {
   throw Refusal{Fault{row.line, static_cast<int>(index) + 1, std::move(why)}};
 }
 
-std::string Quoted(const std::string& text) { return "«" + text + "»"; }
-
 }  // namespace
 
 void RequireFields(const Row& row, std::size_t count) {
   if (row.fields.size() < count)
-    Refuse(row, row.fields.size(), "строка короче, чем нужно: полей " + IntToStr(static_cast<int64_t>(row.fields.size())) +
-                                       ", а нужно " + IntToStr(static_cast<int64_t>(count)));
+    Refuse(row, row.fields.size(),
+           Fill(Tr("csv", "строка короче, чем нужно: полей %1, а нужно %2"),
+                {IntToStr(static_cast<int64_t>(row.fields.size())), IntToStr(static_cast<int64_t>(count))}));
   if (row.fields.size() > count)
-    Refuse(row, count, "строка длиннее, чем нужно: полей " + IntToStr(static_cast<int64_t>(row.fields.size())) +
-                           ", а нужно " + IntToStr(static_cast<int64_t>(count)));
+    Refuse(row, count,
+           Fill(Tr("csv", "строка длиннее, чем нужно: полей %1, а нужно %2"),
+                {IntToStr(static_cast<int64_t>(row.fields.size())), IntToStr(static_cast<int64_t>(count))}));
 }
 
 Extended RealField(const Row& row, std::size_t index, char fileSeparator) {
@@ -231,7 +232,7 @@ Extended RealField(const Row& row, std::size_t index, char fileSeparator) {
     if (local) return StrToFloat(*local);
   } catch (const ConvertError&) {
   }
-  Refuse(row, index, Quoted(text) + " — не число");
+  Refuse(row, index, Fill(Tr("csv", "«%1» — не число"), {text}));
 }
 
 Real RealValue(const Row& row, std::size_t index, char fileSeparator) {
@@ -239,7 +240,7 @@ Real RealValue(const Row& row, std::size_t index, char fileSeparator) {
   try {
     return ToReal(value);
   } catch (const FloatError&) {
-    Refuse(row, index, Quoted(row.fields.at(index)) + " — слишком большое число");
+    Refuse(row, index, Fill(Tr("csv", "«%1» — слишком большое число"), {row.fields.at(index)}));
   }
 }
 
@@ -248,7 +249,7 @@ int32_t IntegerField(const Row& row, std::size_t index) {
   try {
     return StrToInt(text);
   } catch (const ConvertError&) {
-    Refuse(row, index, Quoted(text) + " — не целое число");
+    Refuse(row, index, Fill(Tr("csv", "«%1» — не целое число"), {text}));
   }
 }
 
@@ -274,17 +275,17 @@ std::string NumberText(Extended value, char fileSeparator) {
 }
 
 std::string RefusalText(const std::string& path, const Fault& fault) {
-  std::string text = "Не удалось открыть файл " + Quoted(path) + ": ";
-  if (fault.line > 0) {
-    text += "строка " + IntToStr(fault.line);
-    if (fault.column > 0) text += ", столбец " + IntToStr(fault.column);
-    text += ": ";
-  }
-  return text + fault.why + ".";
+  if (fault.line > 0 && fault.column > 0)
+    return Fill(Tr("csv", "Не удалось открыть файл «%1»: строка %2, столбец %3: %4."),
+                {path, IntToStr(fault.line), IntToStr(fault.column), fault.why});
+  if (fault.line > 0)
+    return Fill(Tr("csv", "Не удалось открыть файл «%1»: строка %2: %3."),
+                {path, IntToStr(fault.line), fault.why});
+  return Fill(Tr("csv", "Не удалось открыть файл «%1»: %2."), {path, fault.why});
 }
 
 std::string SaveFailureText(const std::string& path, const std::string& why) {
-  return "Не удалось сохранить файл " + Quoted(path) + ": " + why + ".";
+  return Fill(Tr("csv", "Не удалось сохранить файл «%1»: %2."), {path, why});
 }
 
 }  // namespace rt::csv

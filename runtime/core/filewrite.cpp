@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/translate.h"
+
 namespace rt {
 
 namespace {
@@ -17,19 +19,19 @@ std::string Reason(int error) {
   switch (error) {
     case ENOENT:
     case ENOTDIR:
-      return "такой папки нет";
+      return Tr("filewrite", "такой папки нет");
     case EACCES:
     case EPERM:
-      return "нет прав на запись в эту папку или в этот файл";
+      return Tr("filewrite", "нет прав на запись в эту папку или в этот файл");
     case EROFS:
-      return "диск доступен только для чтения";
+      return Tr("filewrite", "диск доступен только для чтения");
     case ENOSPC:
     case EDQUOT:
-      return "на диске не хватает места";
+      return Tr("filewrite", "на диске не хватает места");
     case EISDIR:
-      return "это имя папки, а не файла";
+      return Tr("filewrite", "это имя папки, а не файла");
     case ENAMETOOLONG:
-      return "слишком длинное имя файла";
+      return Tr("filewrite", "слишком длинное имя файла");
     default:
       return std::strerror(error);
   }

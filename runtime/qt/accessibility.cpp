@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "qt/paint_area.h"
+#include "qt/language.h"
 
 namespace rt {
 
@@ -126,7 +127,7 @@ void NamePicture(PaintBox* box, const QString& name) {
 }
 
 void DescribePicture(PaintBox* box, const std::string& description) {
-  box->setAccessibleDescription(description.empty() ? QString::fromUtf8(kEmptyPictureText)
+  box->setAccessibleDescription(description.empty() ? Translated("Accessibility", kEmptyPictureText)
                                                     : QString::fromStdString(description));
 }
 

@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/translate.h"
+
 namespace rt {
 
 class PaintBox;
@@ -31,6 +33,6 @@ void JoinFrame(const QGroupBox* frame, std::initializer_list<QRadioButton*> butt
 void NamePicture(PaintBox* box, const QString& name);
 // One line saying what the picture now shows; an empty text says that it shows nothing.
 void DescribePicture(PaintBox* box, const std::string& description);
-inline constexpr const char* kEmptyPictureText = "Ничего не нарисовано";
+inline constexpr const char* kEmptyPictureText = PATREC_TR("Accessibility", "Ничего не нарисовано");
 
 }  // namespace rt

@@ -52,8 +52,15 @@ CommandLineResult ReadCommandLine(const QStringList& arguments, const CommandLin
               "give the same results at every press and every run.")
           .arg(kSeedRange),
       "N");
+  const QCommandLineOption lang(
+      "lang",
+      "The window's language: ru (Russian) or en (English). Without it, Russian in the C "
+      "locale or where Russian comes before English among the preferred languages, English "
+      "otherwise.",
+      "ru|en");
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(lang);
   if (offer.seed) parser.addOption(seed);
   if (offer.checkData)
     parser.addPositionalArgument("file", "A data file (CSV) to open in the window.", "[file]");
@@ -92,6 +99,14 @@ CommandLineResult ReadCommandLine(const QStringList& arguments, const CommandLin
       return refuse(
           QString("--seed takes a whole number from %1, not '%2'.").arg(kSeedRange, text));
   }
+  result.options.language = SystemLanguage();
+  if (parser.isSet(lang)) {
+    const QString text = parser.value(lang);
+    const std::optional<Language> chosen = LanguageNamed(text);
+    if (!chosen) return refuse(QString("--lang takes ru or en, not '%1'.").arg(text));
+    result.options.language = *chosen;
+  }
+  if (offer.useLanguage) offer.useLanguage(result.options.language);
   if (!files.isEmpty()) {
     const std::string path = files.front().toStdString();
     if (const auto why = offer.checkData(path)) {

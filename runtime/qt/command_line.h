@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "qt/language.h"
+
 namespace rt {
 
 // The version of the programs ("1.0.0"), as --version and "О программе" show it.
@@ -22,6 +24,9 @@ struct CommandLine {
   // A data file to open, named after the options: set where the program has data files. It
   // reads and checks the file and returns why it cannot be opened, or nothing.
   std::function<std::optional<std::string>(const std::string& path)> checkData = {};
+  // Called with the window's language (--lang ru|en, or the locale's) before the data file is
+  // checked, so that what the check says speaks it too.
+  std::function<void(Language)> useLanguage = {};
 };
 
 // What the user asked for on the command line.
@@ -29,6 +34,8 @@ struct StartOptions {
   std::optional<uint32_t> seed;
   // The data file to open once the window shows, checked already.
   std::optional<std::string> dataFile;
+  // --lang, or the language of the system's locale.
+  Language language = Language::Russian;
 };
 
 // The outcome of reading a command line: either the window starts with `options`, or the

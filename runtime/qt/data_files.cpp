@@ -15,6 +15,7 @@
 #include "qt/handler.h"
 #include "qt/message_box.h"
 #include "qt/startup.h"
+#include "qt/language.h"
 
 namespace rt {
 
@@ -75,7 +76,7 @@ class DataFiles : public QObject {
   void AddAction(const char* name, const char* text, QKeySequence::StandardKey key,
                  std::function<void()> run) {
     // The mnemonic for the menu bar: Alt, then the underlined first letter.
-    auto* action = new QAction("&" + QString::fromUtf8(text), form_);
+    auto* action = new QAction(Translated("DataFiles", text), form_);
     action->setObjectName(name);
     action->setShortcut(key);
     action->setShortcutContext(Qt::WindowShortcut);
@@ -84,21 +85,21 @@ class DataFiles : public QObject {
   }
 
   void OpenAs() {
-    QFileDialog dialog(form_, QString::fromUtf8(kOpenDataText).remove(QChar(0x2026)));
+    QFileDialog dialog(form_, Translated("DataFiles", kOpenDataText).remove(QChar(0x2026)).remove(QLatin1Char('&')));
     dialog.setObjectName("OpenDataDialog");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QString::fromUtf8(kDataFilterText));
+    dialog.setNameFilter(Translated("DataFiles", kDataFilterText));
     dialog.setDirectory(folder_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     Open(dialog.selectedFiles().front());
   }
 
   void SaveAs() {
-    QFileDialog dialog(form_, QString::fromUtf8(kSaveDataText).remove(QChar(0x2026)));
+    QFileDialog dialog(form_, Translated("DataFiles", kSaveDataText).remove(QChar(0x2026)).remove(QLatin1Char('&')));
     dialog.setObjectName("SaveDataDialog");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QString::fromUtf8(kDataFilterText));
+    dialog.setNameFilter(Translated("DataFiles", kDataFilterText));
     dialog.setDefaultSuffix("csv");
     dialog.setDirectory(folder_);
     dialog.selectFile(ProgramTitle().toLower() + ".csv");

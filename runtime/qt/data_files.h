@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/csv.h"
+#include "core/translate.h"
 
 namespace rt {
 
@@ -35,8 +36,8 @@ void OpenDataFile(QWidget* form, const std::string& path);
 std::optional<std::string> CheckDataFile(
     const std::string& path, const std::function<std::optional<csv::Fault>(std::string_view)>& read);
 
-inline constexpr const char* kOpenDataText = "Открыть данные…";
-inline constexpr const char* kSaveDataText = "Сохранить данные…";
-inline constexpr const char* kDataFilterText = "Данные CSV (*.csv)";
+inline constexpr const char* kOpenDataText = PATREC_TR("DataFiles", "&Открыть данные…");
+inline constexpr const char* kSaveDataText = PATREC_TR("DataFiles", "&Сохранить данные…");
+inline constexpr const char* kDataFilterText = PATREC_TR("DataFiles", "Данные CSV (*.csv)");
 
 }  // namespace rt

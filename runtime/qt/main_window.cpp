@@ -12,6 +12,7 @@
 
 #include "qt/command_line.h"
 #include "qt/startup.h"
+#include "qt/language.h"
 
 namespace rt {
 
@@ -32,7 +33,7 @@ void AddIfOffered(QMenu* menu, QWidget* client, const char* name) {
 }
 
 QAction* AddItem(QMenu* menu, const char* name, const char* text, const QKeySequence& key) {
-  QAction* action = menu->addAction(QString::fromUtf8(text));
+  QAction* action = menu->addAction(Translated("MainWindow", text));
   action->setObjectName(name);
   action->setShortcut(key);
   return action;
@@ -52,7 +53,7 @@ MainWindow::MainWindow(std::unique_ptr<QWidget> client) : client_(client.release
   // The client area keeps its fixed size; the window follows it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  QMenu* file = menuBar()->addMenu(QString::fromUtf8(kFileMenuText));
+  QMenu* file = menuBar()->addMenu(Translated("MainWindow", kFileMenuText));
   file->setObjectName("FileMenu");
   AddIfOffered(file, client_, "OpenData");
   AddIfOffered(file, client_, "SaveData");
@@ -61,14 +62,14 @@ MainWindow::MainWindow(std::unique_ptr<QWidget> client) : client_(client.release
   QAction* exit = AddItem(file, "Exit", kExitText, QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(exit, &QAction::triggered, this, &QWidget::close);
 
-  QMenu* edit = menuBar()->addMenu(QString::fromUtf8(kEditMenuText));
+  QMenu* edit = menuBar()->addMenu(Translated("MainWindow", kEditMenuText));
   edit->setObjectName("EditMenu");
   AddIfOffered(edit, client_, "CopyPictureAction");
   AddIfOffered(edit, client_, "Undo");
   AddIfOffered(edit, client_, "Redo");
   if (edit->isEmpty()) menuBar()->removeAction(edit->menuAction());
 
-  QMenu* help = menuBar()->addMenu(QString::fromUtf8(kHelpMenuText));
+  QMenu* help = menuBar()->addMenu(Translated("MainWindow", kHelpMenuText));
   help->setObjectName("HelpMenu");
   connect(AddItem(help, "MethodHelp", kMethodHelpText, QKeySequence::HelpContents),
           &QAction::triggered, this, [this] { ShowMethodHelp(this); });
@@ -93,12 +94,12 @@ void ShowMethodHelp(QWidget* parent) {
   if (window == nullptr) {
     window = new QDialog(parent);
     window->setObjectName("MethodHelp");
-    window->setWindowTitle(Plain(QString::fromUtf8(kMethodHelpText)) + " — " + parent->windowTitle());
+    window->setWindowTitle(Plain(Translated("MainWindow", kMethodHelpText)) + " — " + parent->windowTitle());
     auto* browser = new QTextBrowser(window);
     browser->setObjectName("HelpText");
     browser->setOpenLinks(true);
     browser->setOpenExternalLinks(false);
-    browser->setSource(QUrl(QStringLiteral("qrc:/patrec/help_ru.html")));
+    browser->setSource(QUrl(QStringLiteral("qrc") + LanguageResource(QStringLiteral("help"), QStringLiteral(".html"))));
     browser->setAccessibleName(window->windowTitle());
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(browser);
@@ -112,11 +113,11 @@ void ShowMethodHelp(QWidget* parent) {
 void ShowAbout(QWidget* parent) {
   QMessageBox box(parent);
   box.setObjectName("About");
-  box.setWindowTitle(Plain(QString::fromUtf8(kAboutText)));
+  box.setWindowTitle(Plain(Translated("MainWindow", kAboutText)));
   box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
   box.setText("<b>" + parent->windowTitle().toHtmlEscaped() + "</b><br>" + ProgramTitle().toLower() +
               " " + QString::fromUtf8(ProgramVersion()));
-  box.setInformativeText(Resource(QStringLiteral(":/patrec/about_ru.txt")));
+  box.setInformativeText(Resource(LanguageResource(QStringLiteral("about"), QStringLiteral(".txt"))));
   box.exec();
 }
 

@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "core/translate.h"
+
 namespace rt {
 
 class MainWindow : public QMainWindow {
@@ -25,12 +27,12 @@ void ShowMethodHelp(QWidget* parent);
 // The program's name, version and what it demonstrates.
 void ShowAbout(QWidget* parent);
 
-inline constexpr const char* kFileMenuText = "&Файл";
-inline constexpr const char* kEditMenuText = "&Правка";
-inline constexpr const char* kHelpMenuText = "&Справка";
-inline constexpr const char* kExitText = "В&ыход";
-inline constexpr const char* kMethodHelpText = "О &методе";
-inline constexpr const char* kAboutText = "О &программе";
-inline constexpr const char* kAboutQtText = "О &Qt";
+inline constexpr const char* kFileMenuText = PATREC_TR("MainWindow", "&Файл");
+inline constexpr const char* kEditMenuText = PATREC_TR("MainWindow", "&Правка");
+inline constexpr const char* kHelpMenuText = PATREC_TR("MainWindow", "&Справка");
+inline constexpr const char* kExitText = PATREC_TR("MainWindow", "В&ыход");
+inline constexpr const char* kMethodHelpText = PATREC_TR("MainWindow", "О &методе");
+inline constexpr const char* kAboutText = PATREC_TR("MainWindow", "О &программе");
+inline constexpr const char* kAboutQtText = PATREC_TR("MainWindow", "О &Qt");
 
 }  // namespace rt

@@ -20,6 +20,8 @@
 #include "qt/paint_area.h"
 #include "qt/startup.h"
 #include "qt/svg_canvas.h"
+#include "core/translate.h"
+#include "qt/language.h"
 
 namespace rt {
 
@@ -28,8 +30,8 @@ namespace {
 QColor Background(const PaintBox& box) { return box.palette().color(box.backgroundRole()); }
 
 QString FilterText(PictureFormat format) {
-  return format == PictureFormat::Png ? QStringLiteral("Рисунок PNG (*.png)")
-                                      : QStringLiteral("Рисунок SVG (*.svg)");
+  return format == PictureFormat::Png ? Translated("PictureExport", QT_TRANSLATE_NOOP("PictureExport", "Рисунок PNG (*.png)"))
+                                      : Translated("PictureExport", QT_TRANSLATE_NOOP("PictureExport", "Рисунок SVG (*.svg)"));
 }
 
 QString Suffix(PictureFormat format) {
@@ -108,7 +110,8 @@ std::optional<std::string> SavePicture(PaintBox& box, const QString& fileName,
   const auto reason = WriteWholeFile(QFile::encodeName(fileName).toStdString(),
                                      std::string_view(bytes.constData(), bytes.size()));
   if (!reason) return std::nullopt;
-  return "Не удалось сохранить рисунок в файл «" + fileName.toStdString() + "»: " + *reason;
+  return Fill(Tr("PictureExport", "Не удалось сохранить рисунок в файл «%1»: %2"),
+              {fileName.toStdString(), *reason});
 }
 
 void CopyPicture(PaintBox& box) {
@@ -127,7 +130,7 @@ void CopyPicture(PaintBox& box) {
 }
 
 void SavePictureAs(PaintBox& box, QString& folder) {
-  QFileDialog dialog(box.window(), QStringLiteral("Сохранить рисунок"));
+  QFileDialog dialog(box.window(), Translated("PictureExport", QT_TRANSLATE_NOOP("PictureExport", "Сохранить рисунок")));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters({FilterText(PictureFormat::Png), FilterText(PictureFormat::Svg)});
   dialog.setDirectory(folder);

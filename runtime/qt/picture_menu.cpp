@@ -18,6 +18,7 @@
 #include "qt/handler.h"
 #include "qt/paint_area.h"
 #include "qt/picture_export.h"
+#include "qt/language.h"
 
 namespace rt {
 
@@ -41,13 +42,13 @@ class PictureOffer : public QObject {
   PictureOffer(PaintBox* box, PictureMenu opens)
       : QObject(box), box_(box), opens_(opens), saveFolder_(DefaultPictureFolder()) {
     menu_ = new QMenu(box);
-    QAction* copy = menu_->addAction(QString::fromUtf8(kCopyPictureText));
+    QAction* copy = menu_->addAction(Translated("PictureMenu", kCopyPictureText));
     copy->setObjectName("CopyPicture");
     // Shown beside the item as a hint: an action only in a context menu has no key of its
     // own, the key is the window-wide shortcut below.
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
-    QAction* save = menu_->addAction(QString::fromUtf8(kSavePictureText));
+    QAction* save = menu_->addAction(Translated("PictureMenu", kSavePictureText));
     save->setObjectName("SavePicture");
     const auto copyPicture = [this] { RunHandler([this] { CopyPicture(*box_); }); };
     connect(copy, &QAction::triggered, this, copyPicture);
@@ -56,7 +57,7 @@ class PictureOffer : public QObject {
 
     // Ctrl+C and "Сохранить рисунок…" as actions of the window, which a menu bar shows too.
     window_ = box->window();
-    auto* copyKey = new QAction(QString::fromUtf8(kCopyPictureMenuText), window_);
+    auto* copyKey = new QAction(Translated("PictureMenu", kCopyPictureMenuText), window_);
     copyKey->setObjectName("CopyPictureAction");
     copyKey->setShortcut(QKeySequence::Copy);
     copyKey->setShortcutContext(Qt::WindowShortcut);
@@ -64,7 +65,7 @@ class PictureOffer : public QObject {
       if (!TextHasFocus()) copyPicture();
     });
     window_->addAction(copyKey);
-    auto* saveItem = new QAction(QString::fromUtf8(kSavePictureMenuText), window_);
+    auto* saveItem = new QAction(Translated("PictureMenu", kSavePictureMenuText), window_);
     saveItem->setObjectName("SavePictureAction");
     connect(saveItem, &QAction::triggered, save, &QAction::trigger);
     window_->addAction(saveItem);

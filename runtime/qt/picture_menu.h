@@ -2,6 +2,8 @@
 // context menu.
 #pragma once
 
+#include "core/translate.h"
+
 namespace rt {
 
 class PaintBox;
@@ -16,10 +18,10 @@ enum class PictureMenu { MouseAndKeyboard, KeyboardOnly };
 void OfferPicture(PaintBox* box, PictureMenu opens = PictureMenu::MouseAndKeyboard);
 
 // The menu item texts, for tests.
-inline constexpr const char* kCopyPictureText = "Копировать рисунок";
-inline constexpr const char* kSavePictureText = "Сохранить рисунок…";
+inline constexpr const char* kCopyPictureText = PATREC_TR("PictureMenu", "Копировать рисунок");
+inline constexpr const char* kSavePictureText = PATREC_TR("PictureMenu", "Сохранить рисунок…");
 // The same as items of the window's menu bar, with their mnemonics.
-inline constexpr const char* kCopyPictureMenuText = "&Копировать рисунок";
-inline constexpr const char* kSavePictureMenuText = "Сохранить &рисунок…";
+inline constexpr const char* kCopyPictureMenuText = PATREC_TR("PictureMenu", "&Копировать рисунок");
+inline constexpr const char* kSavePictureMenuText = PATREC_TR("PictureMenu", "Сохранить &рисунок…");
 
 }  // namespace rt

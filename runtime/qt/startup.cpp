@@ -38,7 +38,9 @@ int RunApplication(int argc, char** argv, const CommandLine& offer,
                    const std::function<std::unique_ptr<QWidget>(const StartOptions&)>& makeForm) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  const CommandLineResult command = ReadCommandLine(arguments, offer);
+  CommandLine withLanguage = offer;
+  withLanguage.useLanguage = [](Language language) { UseLanguage(language); };
+  const CommandLineResult command = ReadCommandLine(arguments, withLanguage);
   if (!command.start) {
     std::fputs(command.out.c_str(), stdout);
     std::fputs(command.err.c_str(), stderr);
@@ -49,7 +51,8 @@ int RunApplication(int argc, char** argv, const CommandLine& offer,
   app.setWindowIcon(QIcon(QStringLiteral(":/patrec/icon.svg")));
   SetProgramTitleFrom(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString());
   InitPlatform();
-  InstallQtTranslations();
+  // Again, now that the widgets can take the translations.
+  UseLanguage(command.options.language);
   MainWindow window(makeForm(command.options));
   window.move(0, 0);
   window.show();

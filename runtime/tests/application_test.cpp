@@ -91,7 +91,8 @@ bool HasCyrillic(const QString& text) {
 // field's context menu ("Копировать", not "Copy").
 TEST(Application, QtsOwnTextsReadRussian) {
   rt::testing::App();
-  ASSERT_TRUE(rt::InstallQtTranslations()) << "qtbase_ru.qm is missing (qt6-translations-l10n)";
+  ASSERT_TRUE(rt::UseLanguage(rt::Language::Russian))
+      << "qtbase_ru.qm is missing (qt6-translations-l10n)";
 
   QLineEdit edit;
   edit.setText("1");
@@ -108,7 +109,11 @@ TEST(Application, QtsOwnTextsReadRussian) {
   for (const QLabel* label : dialog.findChildren<QLabel*>()) russianLabels += HasCyrillic(label->text());
   EXPECT_GT(russianLabels, 0);
 
-  for (QTranslator* t : qApp->findChildren<QTranslator*>()) QCoreApplication::removeTranslator(t);
+  // An English window leaves them English.
+  rt::UseLanguage(rt::Language::English);
+  std::unique_ptr<QMenu> english(edit.createStandardContextMenu());
+  for (const QAction* a : english->actions()) EXPECT_FALSE(HasCyrillic(a->text())) << a->text().toStdString();
+  rt::UseLanguage(rt::Language::Russian);
 }
 
 }  // namespace

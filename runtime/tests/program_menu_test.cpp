@@ -1,5 +1,5 @@
 // Built into each program's tests: the program's window under its menu bar, its help and its
-// "О программе" text.
+// "О программе" text, and the same window in English.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,6 +14,7 @@
 #include "form.h"
 #include "qt/main_window.h"
 #include "qt/startup.h"
+#include "testing/language_testing.h"
 #include "testing/window_testing.h"
 
 namespace {
@@ -58,6 +59,36 @@ TEST(ProgramMenu, TheWindowSitsUnderTheBarWithItsHelpAndAbout) {
   ASSERT_NE(browser, nullptr);
   EXPECT_GT(browser->document()->characterCount(), 1000);
   EXPECT_TRUE(browser->toPlainText().contains(window.windowTitle()));
+}
+
+// The English window as it opens: no Russian left in it, its menus, its help or "About", and
+// every text fits its control (run at ratios 1 and 2, see CMakeLists.txt).
+TEST(EnglishWindow, SpeaksEnglishAndEveryTextFits) {
+  rt::testing::App();
+  if (!QFile::exists(":/patrec/i18n/program_en.qm")) GTEST_SKIP() << "no English built in yet";
+  rt::testing::LanguageScope english(rt::Language::English);
+  rt::MainWindow window(std::make_unique<TForm1>());
+  window.show();
+  for (const std::string& text : rt::testing::CyrillicTexts(&window)) ADD_FAILURE() << text;
+  for (const std::string& control : rt::testing::UnfitControls(window.Client()))
+    ADD_FAILURE() << control;
+  // Every control says in a line what it is for.
+  for (const QWidget* w : window.Client()->findChildren<QWidget*>()) {
+    if (w->isVisibleTo(&window) && w->focusPolicy() != Qt::NoFocus && !w->objectName().isEmpty() &&
+        !w->objectName().startsWith("qt_")) {
+      EXPECT_FALSE(w->toolTip().isEmpty()) << w->objectName().toStdString();
+    }
+  }
+
+  rt::ShowMethodHelp(&window);
+  auto* browser = window.findChild<QTextBrowser*>("HelpText");
+  ASSERT_NE(browser, nullptr);
+  EXPECT_GT(browser->document()->characterCount(), 1000);
+  EXPECT_FALSE(rt::testing::HasCyrillic(browser->toPlainText().toStdString()));
+  EXPECT_TRUE(browser->toPlainText().contains(window.windowTitle()));
+  const QString about = Resource(":/patrec/about_en.txt");
+  EXPECT_FALSE(about.trimmed().isEmpty());
+  EXPECT_FALSE(rt::testing::HasCyrillic(about.toStdString()));
 }
 
 }  // namespace
