@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks a program's command line without any display: --help and --version (the program's name
 # and the project's version) answer on standard output with exit status 0; an unknown option or
-# a bad seed gets the usage on standard error and exit status 2. With no display at all, a
+# a bad seed or language gets the usage on standard error and exit status 2; a data file that
+# cannot be opened is refused in the language asked for. With no display at all, a
 # program that started its window would fail.
 # Usage: cli.sh <executable> <version>
 set -euo pipefail
@@ -40,4 +41,14 @@ for bad in -1 x; do
   has "$err" "Usage: $name [options]"; empty "$out"
   if [ -n "$seeded" ]; then has "$err" "not '$bad'."; else has "$err" "Unknown option"; has "$err" "seed"; fi
 done
+ARGS="--lang de"; expect 2 --lang de
+has "$err" "--lang takes ru or en, not 'de'."; has "$err" "Usage: $name [options]"; empty "$out"
+ARGS=--help; expect 0 --help; has "$out" "--lang <ru|en>"
+# A data file that cannot be opened is refused in the language asked for, before any window.
+if grep -qF "[file]" "$out"; then
+  ARGS="--lang en missing.csv"; expect 2 --lang en /nonexistent/missing.csv
+  has "$err" "Could not open the file"; has "$err" "no such file"; empty "$out"
+  ARGS="--lang ru missing.csv"; expect 2 --lang ru /nonexistent/missing.csv
+  has "$err" "Не удалось открыть файл «/nonexistent/missing.csv»: такого файла нет."; empty "$out"
+fi
 echo "ok"
