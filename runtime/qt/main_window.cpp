@@ -69,6 +69,11 @@ MainWindow::MainWindow(std::unique_ptr<QWidget> client) : client_(client.release
   AddIfOffered(edit, client_, "Redo");
   if (edit->isEmpty()) menuBar()->removeAction(edit->menuAction());
 
+  QMenu* view = menuBar()->addMenu(Translated("MainWindow", kViewMenuText));
+  view->setObjectName("ViewMenu");
+  AddIfOffered(view, client_, "CourseAction");
+  if (view->isEmpty()) menuBar()->removeAction(view->menuAction());
+
   QMenu* help = menuBar()->addMenu(Translated("MainWindow", kHelpMenuText));
   help->setObjectName("HelpMenu");
   connect(AddItem(help, "MethodHelp", kMethodHelpText, QKeySequence::HelpContents),
@@ -78,7 +83,7 @@ MainWindow::MainWindow(std::unique_ptr<QWidget> client) : client_(client.release
   connect(AddItem(help, "AboutQt", kAboutQtText, {}), &QAction::triggered, qApp,
           &QApplication::aboutQt);
 
-  for (QMenu* menu : {file, edit, help}) {
+  for (QMenu* menu : {file, edit, view, help}) {
     menu->menuAction()->setObjectName(menu->objectName() + "Title");
     for (QAction* action : menu->actions()) {
       if (action->isSeparator()) continue;

@@ -29,6 +29,7 @@ void ShowAbout(QWidget* parent);
 
 inline constexpr const char* kFileMenuText = PATREC_TR("MainWindow", "&Файл");
 inline constexpr const char* kEditMenuText = PATREC_TR("MainWindow", "&Правка");
+inline constexpr const char* kViewMenuText = PATREC_TR("MainWindow", "&Вид");
 inline constexpr const char* kHelpMenuText = PATREC_TR("MainWindow", "&Справка");
 inline constexpr const char* kExitText = PATREC_TR("MainWindow", "В&ыход");
 inline constexpr const char* kMethodHelpText = PATREC_TR("MainWindow", "О &методе");

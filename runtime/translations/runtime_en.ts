@@ -53,6 +53,10 @@
         <source>О &amp;Qt</source>
         <translation>About &amp;Qt</translation>
     </message>
+    <message>
+        <source>&amp;Вид</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
@@ -90,6 +94,93 @@
     <message>
         <source>Сохранить &amp;рисунок…</source>
         <translation>Save &amp;picture…</translation>
+    </message>
+</context>
+<context>
+    <name>StepWindow</name>
+    <message>
+        <source>Шаги</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шаги решения по порядку; Ctrl+C копирует выделенные шаги таблицей</source>
+        <translation>The steps of the solution in order; Ctrl+C copies the selected steps as a table</translation>
+    </message>
+    <message>
+        <source>Только изменения</source>
+        <translation>Changes only</translation>
+    </message>
+    <message>
+        <source>Показывать только шаги, на которых что-то изменилось</source>
+        <translation>Show only the steps where something changed</translation>
+    </message>
+    <message>
+        <source>Проход:</source>
+        <translation>Pass:</translation>
+    </message>
+    <message>
+        <source>Перейти к первому шагу прохода</source>
+        <translation>Go to the first step of the pass</translation>
+    </message>
+    <message>
+        <source>Проход</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Первый шаг</source>
+        <translation>The first step</translation>
+    </message>
+    <message>
+        <source>Предыдущий шаг</source>
+        <translation>The previous step</translation>
+    </message>
+    <message>
+        <source>Следующий шаг</source>
+        <translation>The next step</translation>
+    </message>
+    <message>
+        <source>Последний шаг</source>
+        <translation>The last step</translation>
+    </message>
+    <message>
+        <source>Рисунок шага</source>
+        <translation>Picture of the step</translation>
+    </message>
+    <message>
+        <source>Состояние на этом шаге; Ctrl+C копирует рисунок</source>
+        <translation>The state at this step; Ctrl+C copies the picture</translation>
+    </message>
+    <message>
+        <source>Подробности шага</source>
+        <translation>Details of the step</translation>
+    </message>
+    <message>
+        <source>Все числа текущего шага</source>
+        <translation>Every number of the current step</translation>
+    </message>
+    <message>
+        <source>Ход решения</source>
+        <translation>Solution steps</translation>
+    </message>
+    <message>
+        <source>&amp;Ход решения</source>
+        <translation>&amp;Solution steps</translation>
+    </message>
+    <message>
+        <source>В начало</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>В конец</source>
+        <translation>Last</translation>
     </message>
 </context>
 <context>
