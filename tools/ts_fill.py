@@ -12,6 +12,6 @@ def sub(m):
     if src in d:
         return f'<source>{m.group(1)}</source>\n        <translation>{esc(d[src])}</translation>'
     missing.append(src); return m.group(0)
-s = re.sub(r'<source>(.*?)</source>\n\s*<translation type="unfinished"></translation>', sub, s, flags=re.S)
+s = re.sub(r'<source>([^<]*)</source>\n\s*<translation type="unfinished"></translation>', sub, s, flags=re.S)
 open(ts,'w',encoding='utf-8').write(s)
 print("missing:", missing)

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>&amp;Вид</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
 </context>
 <context>
@@ -100,7 +100,7 @@
     <name>StepWindow</name>
     <message>
         <source>Шаги</source>
-        <translation type="unfinished"></translation>
+        <translation>Steps</translation>
     </message>
     <message>
         <source>Шаги решения по порядку; Ctrl+C копирует выделенные шаги таблицей</source>
