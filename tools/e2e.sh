@@ -9,6 +9,8 @@
 #   drawn:<x>,<y>,<w>,<h>  waits until this rectangle of the client area holds drawn (near black)
 #                        pixels
 #   box:<caption>        waits until a message box with this caption comes up
+#   window:<caption>     waits until a window with this caption comes up (such as "Ход решения
+#                        — " and the main window's caption) and gives it the keyboard
 set -euo pipefail
 exe=$1 caption=$2 width=$3 height=$4
 shift 4
@@ -95,6 +97,11 @@ for step in "$@"; do
     box:*)
       wait_for "a box '${step#box:}'" box_shown "${step#box:}"
       echo "box '${step#box:}' came up" ;;
+    window:*)
+      wait_for "a window '${step#window:}'" box_shown "${step#window:}"
+      other=$(xdotool search --name "^${step#window:}\$" | head -n 1)
+      xdotool windowfocus --sync "$other"
+      echo "window '${step#window:}' came up and has the keyboard" ;;
     *) echo "unknown step '$step'"; exit 2 ;;
   esac
 done
