@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/numtext.h"
+#include "core/translate.h"
 
 namespace perceptron {
 
@@ -19,8 +20,6 @@ using rt::csv::Row;
 [[noreturn]] void Refuse(const Row& row, int column, std::string why) {
   throw Refusal{{row.line, column, std::move(why)}};
 }
-
-std::string Quoted(const std::string& text) { return "«" + text + "»"; }
 
 bool Blank(const Row& row) {
   for (const std::string& field : row.fields)
@@ -42,16 +41,19 @@ bool IsHeader(const Row& row, char separator) {
 // The number of features the first data row gives every row.
 int32_t FeatureCount(const Row& row) {
   const auto features = static_cast<int32_t>(row.fields.size()) - 1;
-  if (features < 1) Refuse(row, 2, "после номера класса нет ни одного признака");
+  if (features < 1)
+    Refuse(row, 2, rt::Tr("perceptron", "после номера класса нет ни одного признака"));
   if (features > kMaxFeatures)
-    Refuse(row, kMaxFeatures + 2, "признаков больше " + rt::IntToStr(kMaxFeatures));
+    Refuse(row, kMaxFeatures + 2,
+           rt::Fill(rt::Tr("perceptron", "признаков больше %1"), {rt::IntToStr(kMaxFeatures)}));
   return features;
 }
 
 int32_t ClassNumber(const Row& row) {
   const int32_t c = rt::csv::IntegerField(row, 0);
   if (c < 1 || c > kMaxClasses)
-    Refuse(row, 1, Quoted(row.fields[0]) + " — номер класса не от 1 до " + rt::IntToStr(kMaxClasses));
+    Refuse(row, 1, rt::Fill(rt::Tr("perceptron", "«%1» — номер класса не от 1 до %2"),
+                            {row.fields[0], rt::IntToStr(kMaxClasses)}));
   return c;
 }
 
@@ -104,7 +106,8 @@ FeatCol Object(const Row& row, int32_t features, char separator) {
     x[f] = plain ? *plain : rt::csv::RealValue(row, field, separator);
     if (std::fabs(x[f]) > kMaxFeatureMagnitude)
       Refuse(row, f + 1,
-             Quoted(row.fields[field]) + " — по модулю больше " + rt::FloatToStr(kMaxFeatureMagnitude));
+             rt::Fill(rt::Tr("perceptron", "«%1» — по модулю больше %2"),
+                      {row.fields[field], rt::FloatToStr(kMaxFeatureMagnitude)}));
   }
   x[features + 1] = 1;
   return x;
@@ -133,8 +136,8 @@ Sample Read(const rt::csv::Document& document) {
     rt::csv::RequireFields(row, static_cast<std::size_t>(sample.features) + 1);
     std::vector<FeatCol>& objects = sample.classes[static_cast<std::size_t>(c - 1)];
     if (objects.size() == static_cast<std::size_t>(kMaxSampleObjects))
-      Refuse(row, 1, "в классе " + rt::IntToStr(c) + " больше " + rt::IntToStr(kMaxSampleObjects) +
-                         " объектов");
+      Refuse(row, 1, rt::Fill(rt::Tr("perceptron", "в классе %1 больше %2 объектов"),
+                              {rt::IntToStr(c), rt::IntToStr(kMaxSampleObjects)}));
     if (firstRow[static_cast<std::size_t>(c - 1)] == nullptr) {
       firstRow[static_cast<std::size_t>(c - 1)] = &row;
       // Room at once for as many objects as the class can still get: no regrowing.
@@ -142,7 +145,8 @@ Sample Read(const rt::csv::Document& document) {
     }
     objects.push_back(Object(row, sample.features, document.separator));
   }
-  if (sample.features == 0) throw Refusal{{0, 0, "в файле нет ни одного объекта"}};
+  if (sample.features == 0)
+    throw Refusal{{0, 0, rt::Tr("perceptron", "в файле нет ни одного объекта")}};
 
   while (sample.classes.back().empty()) sample.classes.pop_back();
   for (std::size_t missing = 0; missing < sample.classes.size(); ++missing) {
@@ -155,8 +159,9 @@ Sample Read(const rt::csv::Document& document) {
         beyondClass = c;
       }
     Refuse(*beyond, 1,
-           "класс " + rt::IntToStr(static_cast<int64_t>(beyondClass) + 1) + " есть, а класса " +
-               rt::IntToStr(static_cast<int64_t>(missing) + 1) + " нет");
+           rt::Fill(rt::Tr("perceptron", "класс %1 есть, а класса %2 нет"),
+                    {rt::IntToStr(static_cast<int64_t>(beyondClass) + 1),
+                     rt::IntToStr(static_cast<int64_t>(missing) + 1)}));
   }
   return sample;
 }
@@ -174,7 +179,9 @@ std::variant<Sample, rt::csv::Fault> ReadSampleFile(std::string_view bytes) {
 }
 
 std::string WriteSampleFile(const Sample& sample, char separator) {
-  std::vector<std::string> fields = {"класс"};
+  // The header in the window's language: the reader takes any header whose first field is no
+  // number, so a file saved in one language opens in the other.
+  std::vector<std::string> fields = {rt::Tr("perceptron", "класс")};
   for (int32_t f = 1; f <= sample.features; ++f) fields.push_back("x" + rt::IntToStr(f));
   std::string text = rt::csv::WriteRow(fields, separator);
   for (std::size_t c = 0; c < sample.classes.size(); ++c)

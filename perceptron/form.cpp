@@ -1,10 +1,12 @@
 #include "form.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/errors.h"
 #include "core/numtext.h"
+#include "core/translate.h"
 #include "datafile.h"
 #include "qt/accessibility.h"
 #include "qt/data_files.h"
@@ -17,24 +19,39 @@
 
 using namespace perceptron;
 
+namespace {
+
+// The caption lupdate reads, checked against the one window.h is generated with.
+constexpr const char* kCaption = QT_TRANSLATE_NOOP("TForm1", "Персептрон");
+static_assert(std::string_view(kCaption) == kWindowCaption);
+
+}  // namespace
+
 TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(random)) {
-  rt::SetupForm(this, kWindowCaption, kClientWidth, kClientHeight);
+  rt::SetupForm(this, tr(kCaption), kClientWidth, kClientHeight);
   Edit1 = rt::MakeEdit(this, "Edit1", {384, 32, 121, 21});
-  Label1 = rt::MakeLabel(this, "Label1", {32, 35, 103, 13}, QStringLiteral("Количество классов"));
+  Label1 = rt::MakeLabel(this, "Label1", {32, 35, 103, 13}, tr("Количество классов"));
   Label2 = rt::MakeLabel(this, "Label2", {32, 75, 329, 13},
-                         QStringLiteral("Количество объектов в обучающей выборке для одного класса"));
-  Label3 = rt::MakeLabel(this, "Label3", {32, 115, 116, 13}, QStringLiteral("Количество признаков"));
+                         tr("Количество объектов в обучающей выборке для одного класса"));
+  Label3 = rt::MakeLabel(this, "Label3", {32, 115, 116, 13}, tr("Количество признаков"));
   Edit2 = rt::MakeEdit(this, "Edit2", {384, 72, 121, 21});
   Edit3 = rt::MakeEdit(this, "Edit3", {384, 112, 121, 21});
-  Button1 = rt::MakeButton(this, "Button1", {584, 30, 185, 43},
-                           QStringLiteral("Найти разделяющие функции"));
-  Button2 = rt::MakeButton(this, "Button2", {584, 87, 185, 41},
-                           QStringLiteral("Распределить элемент"));
-  Label4 = rt::MakeLabel(this, "Label4", {32, 160, 103, 13}, QStringLiteral("Решающие функции"));
+  Button1 = rt::MakeButton(this, "Button1", {584, 30, 185, 43}, tr("Найти разделяющие функции"));
+  Button2 = rt::MakeButton(this, "Button2", {584, 87, 185, 41}, tr("Распределить элемент"));
+  Label4 = rt::MakeLabel(this, "Label4", {32, 160, 103, 13}, tr("Решающие функции"));
   Memo1 = rt::MakeMemo(this, "Memo1", {32, 192, 473, 257});
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Label5 = rt::MakeLabel(this, "Label5", {584, 160, 94, 13}, QStringLiteral("Тестовая выборка"));
+  Label5 = rt::MakeLabel(this, "Label5", {584, 160, 94, 13}, tr("Тестовая выборка"));
   StringGrid1 = rt::MakeStringGrid(this, "StringGrid1", {584, 192, 185, 257}, 1, 10, 185);
+
+  Edit1->setToolTip(tr("Число классов K обучающей выборки, от 1 до 10"));
+  Edit2->setToolTip(tr("Число объектов M в каждом классе случайной выборки, от 1 до 15"));
+  Edit3->setToolTip(tr("Число признаков N каждого объекта, от 1 до 10"));
+  Button1->setToolTip(
+      tr("Составить случайную выборку, обучить по ней персептрон и вывести решающие функции"));
+  Button2->setToolTip(tr("Отнести объект из тестовой выборки к классу по решающим функциям"));
+  Memo1->setToolTip(tr("Обучающая выборка по классам и найденные решающие функции d1(x) … dK(x)"));
+  StringGrid1->setToolTip(tr("Признаки x1 … xN тестового объекта, по одному в строке"));
   rt::SetTabOrder({Edit1, Edit2, Edit3, Button1, Button2, Memo1, StringGrid1});
 
   rt::OnClick(Button1, [this] { Button1Click(); });
@@ -64,7 +81,7 @@ void TForm1::ShowTraining(const TrainingRun& run) {
   if (run.failure) rt::Raise(*run.failure);
   if (run.rangeText) return rt::ShowMessage(*run.rangeText);
   Memo1->AddLines(run.sampleLines);
-  if (run.trained.limitReached) rt::ShowMessage(kPassLimitText);
+  if (run.trained.limitReached) rt::ShowMessage(rt::Tr("perceptron", kPassLimitText));
   Memo1->AddLines(run.functionLines);
   StringGrid1->setRowCount(run.gridRows);
 }

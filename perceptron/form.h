@@ -25,6 +25,8 @@ struct PerceptronState {
 };
 
 class TForm1 : public QWidget {
+  Q_OBJECT
+
  public:
   // The random source of the training sample; the clock-seeded one unless a test gives its own.
   explicit TForm1(std::unique_ptr<rt::RandomSource> random = std::make_unique<rt::ClockRandom>());

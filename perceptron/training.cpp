@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "core/numtext.h"
+#include "core/translate.h"
 
 namespace perceptron {
 
@@ -186,7 +187,9 @@ int32_t Classify(const Training& s, const FeatCol& x) {
   return Largest(d, s.K);
 }
 
-std::string ClassHeaderLine(int32_t c) { return rt::IntToStr(c) + " класс:"; }
+std::string ClassHeaderLine(int32_t c) {
+  return rt::Fill(rt::Tr("perceptron", "%1 класс:"), {rt::IntToStr(c)});
+}
 
 std::string SampleRowLine(const FeatCol& object, int32_t n) {
   std::string line = "(";
@@ -229,7 +232,8 @@ std::vector<std::string> DecisionFunctionListing(const Training& s) {
 }
 
 std::string ClassMessage(int32_t c) {
-  return "Представленный объект относится к " + rt::IntToStr(c) + "-му классу.";
+  return rt::Fill(rt::Tr("perceptron", "Представленный объект относится к %1-му классу."),
+                  {rt::IntToStr(c)});
 }
 
 namespace {
@@ -266,7 +270,7 @@ TrainingRun TrainOnRandomSample(const Training& kept, const CountTexts& counts,
     run.failure = rt::FailureOf([&] { value = rt::StrToInt(read.text); });
     if (run.failure) return run;
     if (!CountInRange(value, read.max)) {
-      run.rangeText = read.rangeText;
+      run.rangeText = rt::Tr("perceptron", read.rangeText);
       return run;
     }
     read.count = value;

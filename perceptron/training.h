@@ -15,6 +15,7 @@
 #include "core/errors.h"
 #include "core/extended.h"
 #include "core/random.h"
+#include "core/translate.h"
 
 namespace perceptron {
 
@@ -26,11 +27,15 @@ inline constexpr int32_t kMaxFeatures = 10;
 // The training stops with its verdict after this many passes.
 inline constexpr int32_t kPassLimit = 100;
 // A count read for a store of `max` entries must lie in 1 .. max, or the store would be overrun;
-// out of its range the count's message is shown.
+// out of its range the count's message is shown (in the window's language: rt::Tr with the
+// context "perceptron", as every text of the computation).
 constexpr bool CountInRange(int32_t count, int32_t max) { return count >= 1 && count <= max; }
-inline constexpr const char* kClassesRangeText = "Количество классов должно быть от 1 до 10!";
-inline constexpr const char* kObjectsRangeText = "Количество объектов должно быть от 1 до 15!";
-inline constexpr const char* kFeaturesRangeText = "Количество признаков должно быть от 1 до 10!";
+inline constexpr const char* kClassesRangeText =
+    PATREC_TR("perceptron", "Количество классов должно быть от 1 до 10!");
+inline constexpr const char* kObjectsRangeText =
+    PATREC_TR("perceptron", "Количество объектов должно быть от 1 до 15!");
+inline constexpr const char* kFeaturesRangeText =
+    PATREC_TR("perceptron", "Количество признаков должно быть от 1 до 10!");
 
 // Each feature of the sample is Random(kFeatureRange) - kFeatureOffset, an integer in -10 .. 9.
 inline constexpr int32_t kFeatureRange = 20;
@@ -126,8 +131,8 @@ struct TrainingResult {
   bool limitReached = false;  // the hundredth pass was run: its message is shown
   std::vector<Pass> course;   // the passes in order, the last one's weights the result
 };
-inline constexpr const char* kPassLimitText =
-    "Итерационный процесс не сходится. Решающие функции, возможно, неправильны.";
+inline constexpr const char* kPassLimitText = PATREC_TR(
+    "perceptron", "Итерационный процесс не сходится. Решающие функции, возможно, неправильны.");
 
 // Trains the weight vectors of classes 1 .. K from the sample: reward the true class and
 // punish all the others whenever another class wins or the winner is tied. A pass presents
@@ -136,7 +141,8 @@ TrainingResult Train(Training& s);
 
 // The class of x: the largest decision value, the lowest class on a tie; 1 when K is 0.
 int32_t Classify(const Training& s, const FeatCol& x);
-// The message naming the class: "Представленный объект относится к 3-му классу."
+// The message naming the class: "Представленный объект относится к 3-му классу." (all texts
+// below in the window's language).
 std::string ClassMessage(int32_t c);
 
 // Memo lines: "1 класс:", "(3;-7;0;)", "d1(x)=3x1-2x2+0x3-5".
@@ -161,7 +167,7 @@ struct TrainingRun {
   // Either stops the press, and the rest below is then empty: a count that is not an integer
   // (raised again by the window), or the message of a count out of its range.
   std::optional<rt::Failure> failure;
-  std::optional<std::string> rangeText;
+  std::optional<std::string> rangeText;  // translated
   std::vector<std::string> sampleLines;
   TrainingResult trained;  // the pass limit's message comes after the sample's lines
   std::vector<std::string> functionLines;
