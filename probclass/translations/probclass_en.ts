@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Априорная вероятность класса C2, от 0 до 1; в сумме с p(C1) ровно 1</source>
-        <translation>Prior probability of class C2, from 0 to 1; adds up with p(C1) to exactly 1</translation>
+        <translation>Prior probability of class C2, from 0 to 1; p(C1) + p(C2) must be exactly 1</translation>
     </message>
     <message>
         <source>Вероятность отнести объект класса C2 к классу C1</source>
