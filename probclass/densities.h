@@ -11,6 +11,7 @@
 #include "core/errors.h"
 #include "core/extended.h"
 #include "core/random.h"
+#include "core/translate.h"
 #include "stepwise.h"
 
 namespace probclass {
@@ -34,8 +35,8 @@ inline constexpr Extended kMissLimit = 1000;
 bool PriorsAccepted(Extended p1, Extended p2);
 // The message of rejected priors. The "C" of "Cумма" is the Latin letter, as the program has
 // always shown it.
-inline constexpr const char* kPriorsRejectedText =
-    "Каждое значение должно быть меньше 1. Cумма вероятностей должна быть равна 1!";
+inline constexpr const char* kPriorsRejectedText = PATREC_TR(
+    "probclass", "Каждое значение должно быть меньше 1. Cумма вероятностей должна быть равна 1!");
 
 // A normal density with its mean and deviation.
 struct ClassDensity {

@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include <string_view>
+
 #include "core/errors.h"
 #include "core/numtext.h"
 #include "densities.h"
@@ -9,28 +11,38 @@
 #include "qt/form_builder.h"
 #include "qt/handler.h"
 #include "qt/keyboard.h"
+#include "qt/language.h"
 #include "qt/message_box.h"
 #include "qt/picture_menu.h"
 #include "window.h"
 
 using namespace probclass;
 
+namespace {
+
+// The caption is given once, in CMakeLists.txt; here it is only marked for translation.
+constexpr const char* kCaption =
+    QT_TRANSLATE_NOOP("TForm1", "Классификация объектов при вероятностном подходе");
+static_assert(std::string_view(kCaption) == kWindowCaption);
+
+}  // namespace
+
 TForm1::TForm1(std::unique_ptr<rt::RandomSource> random, Sharing sharing)
     : state_{std::move(random), sharing} {
-  rt::SetupForm(this, kWindowCaption, kClientWidth, kClientHeight);
-  Button1 = rt::MakeButton(this, "Button1", {398, 8, 187, 48}, "Показать результат");
+  rt::SetupForm(this, tr(kCaption), kClientWidth, kClientHeight);
+  Button1 = rt::MakeButton(this, "Button1", {398, 8, 187, 48}, tr("Показать результат"));
   Edit1 = rt::MakeEdit(this, "Edit1", {162, 8, 121, 21});
-  Label1 = rt::MakeLabel(this, "Label1", {21, 11, 27, 13}, "p(C1)");
+  Label1 = rt::MakeLabel(this, "Label1", {21, 11, 27, 13}, tr("p(C1)"));
   Edit2 = rt::MakeEdit(this, "Edit2", {162, 35, 121, 21});
-  Label2 = rt::MakeLabel(this, "Label2", {21, 39, 27, 13}, "p(C2)");
+  Label2 = rt::MakeLabel(this, "Label2", {21, 39, 27, 13}, tr("p(C2)"));
   PaintBox1 = rt::MakePaintBox(this, "PaintBox1", {21, 72, kAreaWidth, kAreaHeight}, rt::clMenu);
   Edit3 = rt::MakeEdit(this, "Edit3", {272, 559, 313, 21});
   Edit4 = rt::MakeEdit(this, "Edit4", {272, 586, 313, 21});
   Edit5 = rt::MakeEdit(this, "Edit5", {272, 613, 313, 21});
-  Label3 = rt::MakeLabel(this, "Label3", {21, 562, 150, 13}, "Вероятность ложной тревоги");
+  Label3 = rt::MakeLabel(this, "Label3", {21, 562, 150, 13}, tr("Вероятность ложной тревоги"));
   Label4 = rt::MakeLabel(this, "Label4", {21, 589, 227, 13},
-                         "Вероятность пропуска обнаружения ошибки");
-  Label5 = rt::MakeLabel(this, "Label5", {21, 616, 177, 13}, "Суммарная ошибка классификации");
+                         tr("Вероятность пропуска обнаружения ошибки"));
+  Label5 = rt::MakeLabel(this, "Label5", {21, 616, 177, 13}, tr("Суммарная ошибка классификации"));
   rt::SetTabOrder({Button1, Edit1, Edit2, Edit3, Edit4, Edit5});
   rt::OnClick(Button1, [this] { Button1Click(); });
 
@@ -40,7 +52,16 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random, Sharing sharing)
   rt::NameByLabel(Edit3, Label3);
   rt::NameByLabel(Edit4, Label4);
   rt::NameByLabel(Edit5, Label5);
-  rt::NamePicture(PaintBox1, "Плотности классов");
+  rt::NamePicture(PaintBox1, tr("Плотности классов"));
+  Button1->setToolTip(tr("Взять новые выборки, найти порог и вычислить ошибки"));
+  Edit1->setToolTip(tr("Априорная вероятность класса C1, от 0 до 1"));
+  Edit2->setToolTip(tr("Априорная вероятность класса C2, от 0 до 1; в сумме с p(C1) ровно 1"));
+  Edit3->setToolTip(tr("Вероятность отнести объект класса C2 к классу C1"));
+  Edit4->setToolTip(tr("Вероятность отнести объект класса C1 к классу C2"));
+  Edit5->setToolTip(tr("Сумма вероятностей ложной тревоги и пропуска"));
+  PaintBox1->setToolTip(
+      tr("Плотности классов C1 (красная) и C2 (синяя), умноженные на p(C1) и p(C2), и порог "
+         "(зелёная линия)"));
   rt::OfferPicture(PaintBox1);
 }
 
@@ -49,7 +70,7 @@ void TForm1::Button1Click() {
   const Extended p2 = rt::StrToFloat(rt::Text(Edit2));
   const Classification result = Classify(p1, p2, *state_.random, state_.sharing);
   if (!result.accepted) {
-    rt::ShowMessage(kPriorsRejectedText);
+    rt::ShowMessage(rt::Translated("probclass", kPriorsRejectedText).toStdString());
     return;
   }
   PaintBox1->Repaint();

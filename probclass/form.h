@@ -18,6 +18,8 @@ class PaintBox;
 }
 
 class TForm1 : public QWidget {
+  Q_OBJECT
+
  public:
   // The random source of the samples, the clock-seeded one unless the caller gives its own;
   // the stepwise sums run on all cores unless the caller shares them out otherwise.

@@ -3,6 +3,7 @@
 #include "core/fpu.h"
 #include "core/numtext.h"
 #include "core/rounding.h"
+#include "core/translate.h"
 
 namespace probclass {
 
@@ -61,16 +62,13 @@ void DrawResult(const Classification& result, rt::Canvas& canvas) {
 }
 
 std::string PictureDescription(const Classification& result) {
-  std::string text =
-      "Плотности классов C1 (красная) и C2 (синяя), умноженные на p(C1) и p(C2); порог ";
-  text += rt::FloatToStr(result.scan.threshold);
-  text += " (зелёная линия); вероятность ложной тревоги ";
-  text += rt::FloatToStr(result.figures.falseAlarm);
-  text += ", вероятность пропуска обнаружения ошибки ";
-  text += rt::FloatToStr(result.figures.miss);
-  text += ", суммарная ошибка классификации ";
-  text += rt::FloatToStr(result.figures.total);
-  return text;
+  return rt::Fill(rt::Tr("probclass",
+                         "Плотности классов C1 (красная) и C2 (синяя), умноженные на p(C1) и "
+                         "p(C2); порог %1 (зелёная линия); вероятность ложной тревоги %2, "
+                         "вероятность пропуска обнаружения ошибки %3, суммарная ошибка "
+                         "классификации %4"),
+                  {rt::FloatToStr(result.scan.threshold), rt::FloatToStr(result.figures.falseAlarm),
+                   rt::FloatToStr(result.figures.miss), rt::FloatToStr(result.figures.total)});
 }
 
 }  // namespace probclass
