@@ -178,7 +178,7 @@ TEST_F(EnglishPotentials, CaptionButtonsAndARefusalInWords) {
   std::ofstream(path, std::ios::binary) << "1;1;3\n";
   rt::OpenDataFile(form, path);
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Could not open the file “" + path +
-                                                    "”: line 1, column 3: “3” is no class: the "
+                                                    "”: line 1, column 3: “3” is not a class: the "
                                                     "classes are 1 and 2."});
 }
 

@@ -116,7 +116,7 @@
     <name>potentials</name>
     <message>
         <source>«%1» — нет такого класса, есть только 1 и 2</source>
-        <translation>“%1” is no class: the classes are 1 and 2</translation>
+        <translation>“%1” is not a class: the classes are 1 and 2</translation>
     </message>
     <message>
         <source>строка короче, чем нужно: полей %1, а нужно 2 или 3</source>
