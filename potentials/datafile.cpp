@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/fpu.h"
 #include "core/numtext.h"
+#include "core/translate.h"
 
 namespace potentials {
 
@@ -53,9 +54,7 @@ bool IsHeader(const Row& row, std::size_t used, char separator) {
   return true;
 }
 
-std::string FieldCountText(std::size_t used) {
-  return "полей " + rt::IntToStr(static_cast<int64_t>(used)) + ", а нужно 2 или 3";
-}
+std::string CountText(std::size_t count) { return rt::IntToStr(static_cast<int64_t>(count)); }
 
 int32_t ClassField(const Row& row) {
   const std::string& text = row.fields[kClassColumn];
@@ -64,7 +63,9 @@ int32_t ClassField(const Row& row) {
     cls = rt::StrToInt(text);
   } catch (const rt::ConvertError&) {
   }
-  if (cls != 1 && cls != 2) Refuse(row, kClassColumn, "«" + text + "» — нет такого класса, есть только 1 и 2");
+  if (cls != 1 && cls != 2)
+    Refuse(row, kClassColumn,
+           rt::Fill(rt::Tr("potentials", "«%1» — нет такого класса, есть только 1 и 2"), {text}));
   return cls;
 }
 
@@ -156,8 +157,14 @@ std::variant<PointsData, Fault> ReadPoints(std::string_view bytes) {
         first = false;
         if (IsHeader(row, used, separator)) continue;
       }
-      if (used < 2) Refuse(row, used, "строка короче, чем нужно: " + FieldCountText(used));
-      if (used > 3) Refuse(row, 3, "строка длиннее, чем нужно: " + FieldCountText(used));
+      if (used < 2)
+        Refuse(row, used,
+               rt::Fill(rt::Tr("potentials", "строка короче, чем нужно: полей %1, а нужно 2 или 3"),
+                        {CountText(used)}));
+      if (used > 3)
+        Refuse(row, 3,
+               rt::Fill(rt::Tr("potentials", "строка длиннее, чем нужно: полей %1, а нужно 2 или 3"),
+                        {CountText(used)}));
       const PlanePoint point{rt::csv::RealValue(row, 0, separator),
                              rt::csv::RealValue(row, 1, separator)};
       if (used == 2) {
@@ -168,7 +175,8 @@ std::variant<PointsData, Fault> ReadPoints(std::string_view bytes) {
       int32_t& count = counts[cls - 1];
       if (count == 2)
         Refuse(row, kClassColumn,
-               "лишний обучающий объект класса " + rt::IntToStr(cls) + ": их должно быть два");
+               rt::Fill(rt::Tr("potentials", "лишний обучающий объект класса %1: их должно быть два"),
+                        {rt::IntToStr(cls)}));
       data.training[static_cast<std::size_t>(2 * (cls - 1) + count)] = point;
       ++count;
     }
@@ -179,14 +187,19 @@ std::variant<PointsData, Fault> ReadPoints(std::string_view bytes) {
     const int32_t count = counts[cls - 1];
     if (count < 2)
       return Fault{0, 0,
-                   std::string(count == 0 ? "нет обучающих объектов" : "только один обучающий объект") +
-                       " класса " + rt::IntToStr(cls) + ": их должно быть два"};
+                   rt::Fill(count == 0 ? rt::Tr("potentials",
+                                                "нет обучающих объектов класса %1: их должно быть два")
+                                       : rt::Tr("potentials",
+                                                "только один обучающий объект класса %1: их должно быть два"),
+                            {rt::IntToStr(cls)})};
   }
   return data;
 }
 
 std::string WritePoints(const PointsData& data, char separator) {
-  std::string out = rt::csv::WriteRow({"x", "y", "класс"}, separator);
+  // The header in the window's language: the reader takes any row without a number as one, so
+  // a file saved in either language opens in both.
+  std::string out = rt::csv::WriteRow({"x", "y", rt::Tr("potentials", "класс")}, separator);
   for (std::size_t i = 0; i < data.training.size(); ++i) {
     const PlanePoint& p = data.training[i];
     out += rt::csv::WriteRow({FileText(p.x, separator), FileText(p.y, separator), i < 2 ? "1" : "2"},

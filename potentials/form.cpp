@@ -1,8 +1,10 @@
 #include "form.h"
 
 #include <algorithm>
+#include <string_view>
 #include <variant>
 
+#include "core/translate.h"
 #include "datafile.h"
 #include "qt/accessibility.h"
 #include "qt/data_files.h"
@@ -16,39 +18,46 @@
 
 using namespace potentials;
 
+namespace {
+// The caption given once in CMakeLists.txt, marked here for translation.
+constexpr const char* kCaption =
+    QT_TRANSLATE_NOOP("TForm1", "Распознавание объектов методом потенциалов");
+static_assert(std::string_view(kCaption) == kWindowCaption);
+}  // namespace
+
 TForm1::TForm1() {
-  rt::SetupForm(this, kWindowCaption, kClientWidth, kClientHeight);
-  Label9 = rt::MakeLabel(this, "Label9", {592, 116, 119, 13}, QStringLiteral("Разделяющая функция"));
+  rt::SetupForm(this, tr(kCaption), kClientWidth, kClientHeight);
+  Label9 = rt::MakeLabel(this, "Label9", {592, 116, 119, 13}, tr("Разделяющая функция"));
   const rt::Bounds paintArea{24, 247, kAreaWidth, kAreaHeight};
   Bevel1 = rt::MakeBevel(this, "Bevel1", paintArea);
   PaintBox1 = rt::MakePaintBox(this, "PaintBox1", paintArea, rt::clBtnFace);
   Label12 = rt::MakeLabel(this, "Label12", {592, 440, 156, 13},
-                          QStringLiteral("Объект относится к классу №"));
+                          tr("Объект относится к классу №"));
 
-  GroupBox1 = rt::MakeGroupBox(this, "GroupBox1", {24, 8, 545, 217}, QStringLiteral("Обучающая выборка"));
+  GroupBox1 = rt::MakeGroupBox(this, "GroupBox1", {24, 8, 545, 217}, tr("Обучающая выборка"));
   GroupBox2 = rt::MakeGroupBox(GroupBox1, "GroupBox2", {16, 16, 249, 185},
-                               QStringLiteral("Для первого класса"));
+                               tr("Для первого класса"));
   Label2 = rt::MakeLabel(GroupBox2, "Label2", {45, 59, 14, 13}, QStringLiteral("y="));
-  GroupBox4 = rt::MakeGroupBox(GroupBox2, "GroupBox4", {16, 16, 217, 73}, QStringLiteral("Объект 1"));
+  GroupBox4 = rt::MakeGroupBox(GroupBox2, "GroupBox4", {16, 16, 217, 73}, tr("Объект 1"));
   Label1 = rt::MakeLabel(GroupBox4, "Label1", {28, 19, 14, 13}, QStringLiteral("x="));
   Edit2 = rt::MakeEdit(GroupBox4, "Edit2", {64, 43, 121, 21});
   Edit1 = rt::MakeEdit(GroupBox4, "Edit1", {64, 16, 121, 21});
-  GroupBox5 = rt::MakeGroupBox(GroupBox2, "GroupBox5", {16, 95, 217, 74}, QStringLiteral("Объект 2"));
+  GroupBox5 = rt::MakeGroupBox(GroupBox2, "GroupBox5", {16, 95, 217, 74}, tr("Объект 2"));
   Label3 = rt::MakeLabel(GroupBox5, "Label3", {27, 21, 14, 13}, QStringLiteral("x="));
   Label4 = rt::MakeLabel(GroupBox5, "Label4", {27, 48, 14, 13}, QStringLiteral("y="));
   Edit3 = rt::MakeEdit(GroupBox5, "Edit3", {64, 16, 121, 21});
   Edit4 = rt::MakeEdit(GroupBox2, "Edit4", {80, 138, 121, 21});
 
   GroupBox3 = rt::MakeGroupBox(GroupBox1, "GroupBox3", {279, 16, 250, 185},
-                               QStringLiteral("Для второго класса"));
+                               tr("Для второго класса"));
   Label5 = rt::MakeLabel(GroupBox3, "Label5", {40, 36, 14, 13}, QStringLiteral("x="));
   Label6 = rt::MakeLabel(GroupBox3, "Label6", {40, 60, 14, 13}, QStringLiteral("y="));
   Label7 = rt::MakeLabel(GroupBox3, "Label7", {40, 115, 14, 13}, QStringLiteral("x="));
   Label8 = rt::MakeLabel(GroupBox3, "Label8", {40, 140, 14, 13}, QStringLiteral("y="));
-  GroupBox6 = rt::MakeGroupBox(GroupBox3, "GroupBox6", {16, 16, 217, 73}, QStringLiteral("Объект 1"));
+  GroupBox6 = rt::MakeGroupBox(GroupBox3, "GroupBox6", {16, 16, 217, 73}, tr("Объект 1"));
   Edit5 = rt::MakeEdit(GroupBox3, "Edit5", {72, 32, 121, 21});
   Edit6 = rt::MakeEdit(GroupBox3, "Edit6", {72, 59, 121, 21});
-  GroupBox7 = rt::MakeGroupBox(GroupBox3, "GroupBox7", {16, 95, 217, 74}, QStringLiteral("Объект 2"));
+  GroupBox7 = rt::MakeGroupBox(GroupBox3, "GroupBox7", {16, 95, 217, 74}, tr("Объект 2"));
   Edit7 = rt::MakeEdit(GroupBox3, "Edit7", {72, 111, 121, 21});
   Edit8 = rt::MakeEdit(GroupBox3, "Edit8", {72, 138, 121, 21});
   // Labels and fields that sit inside the frame of a sibling group box stay in front of it.
@@ -57,11 +66,11 @@ TForm1::TForm1() {
     w->raise();
 
   Button1 = rt::MakeButton(this, "Button1", {592, 24, 169, 64},
-                           QStringLiteral("Построить разделяющие функции"));
+                           tr("Построить разделяющие функции"));
   Button2 = rt::MakeButton(this, "Button2", {592, 352, 166, 65},
-                           QStringLiteral("Распределить объект тестовой выборки"));
+                           tr("Распределить объект тестовой выборки"));
   Memo1 = rt::MakeMemo(this, "Memo1", {592, 135, 169, 89});
-  GroupBox8 = rt::MakeGroupBox(this, "GroupBox8", {592, 247, 169, 89}, QStringLiteral("Тестовая выборка"));
+  GroupBox8 = rt::MakeGroupBox(this, "GroupBox8", {592, 247, 169, 89}, tr("Тестовая выборка"));
   Label10 = rt::MakeLabel(GroupBox8, "Label10", {17, 28, 14, 13}, QStringLiteral("x="));
   Label11 = rt::MakeLabel(GroupBox8, "Label11", {17, 55, 14, 13}, QStringLiteral("y="));
   Edit9 = rt::MakeEdit(GroupBox8, "Edit9", {45, 24, 121, 21});
@@ -71,6 +80,24 @@ TForm1::TForm1() {
   // Each parent's own order, nested: the first class's object 1 starts with its y field.
   rt::SetTabOrder({Edit2, Edit1, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Button1, Button2, Memo1,
                    Edit9, Edit10, Edit11});
+
+  // A line on what each control is for.
+  Edit1->setToolTip(tr("Координата x первого обучающего объекта класса 1"));
+  Edit2->setToolTip(tr("Координата y первого обучающего объекта класса 1"));
+  Edit3->setToolTip(tr("Координата x второго обучающего объекта класса 1"));
+  Edit4->setToolTip(tr("Координата y второго обучающего объекта класса 1"));
+  Edit5->setToolTip(tr("Координата x первого обучающего объекта класса 2"));
+  Edit6->setToolTip(tr("Координата y первого обучающего объекта класса 2"));
+  Edit7->setToolTip(tr("Координата x второго обучающего объекта класса 2"));
+  Edit8->setToolTip(tr("Координата y второго обучающего объекта класса 2"));
+  Edit9->setToolTip(tr("Координата x объекта, класс которого нужно найти"));
+  Edit10->setToolTip(tr("Координата y объекта, класс которого нужно найти"));
+  Edit11->setToolTip(tr("Класс тестового объекта: 1, 2 или «Граница»"));
+  Button1->setToolTip(tr("Обучить разделяющую функцию на четырёх объектах и нарисовать границу классов"));
+  Button2->setToolTip(tr("Найти класс тестового объекта по знаку разделяющей функции"));
+  Memo1->setToolTip(tr("Граница классов: линия, на которой разделяющая функция равна нулю"));
+  PaintBox1->setToolTip(
+      tr("Граница классов (чёрная), оси (синие), объекты класса 1 (зелёные) и класса 2 (красные)"));
 
   rt::OnClick(Button1, [this] { Button1Click(); });
   rt::OnClick(Button2, [this] { Button2Click(); });
@@ -90,7 +117,7 @@ TForm1::TForm1() {
   rt::NameByLabel(Edit10, Label11, {GroupBox8});
   rt::NameByLabel(Edit11, Label12);
   rt::NameByLabel(Memo1, Label9);
-  rt::NamePicture(PaintBox1, "График разделяющей функции");
+  rt::NamePicture(PaintBox1, tr("График разделяющей функции"));
   rt::OfferPicture(PaintBox1);
   rt::OfferData(this, {.open = [this](std::string_view bytes) { return OpenData(bytes); },
                        .save = [this] { return SaveData(); }});
@@ -109,7 +136,7 @@ void TForm1::Button1Click() {
   state_.Frame = r.frame;
   // A bad text or an overflow before the verdict ends the press with no message.
   if (!r.trained) rt::Raise(*r.failure);
-  if (!r.success) rt::ShowMessage(kTrainingFailedText);
+  if (!r.success) rt::ShowMessage(rt::Tr("potentials", kTrainingFailedText));
   DrawPlot(r, PaintBox1->canvas());
   Memo1->Clear();
   Memo1->AddLine(r.formula);

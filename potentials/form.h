@@ -35,6 +35,7 @@ struct PotentialsState {
 };
 
 class TForm1 : public QWidget {
+  Q_OBJECT
  public:
   TForm1();
 

@@ -5,6 +5,7 @@
 
 #include "core/numtext.h"
 #include "core/rounding.h"
+#include "core/translate.h"
 
 namespace potentials {
 
@@ -187,11 +188,14 @@ void DrawTestPoint(const TestPointResult& result, rt::Canvas& canvas) {
 }
 
 std::string DescribePicture(const PictureText& picture) {
-  std::string text = picture.plot;
-  for (std::size_t i = 0; i < picture.tests.size(); ++i)
-    text += (i > 0 ? ", " : text.empty() ? "Тестовые объекты: " : "; тестовые объекты: ") +
-            picture.tests[i];
-  return text;
+  if (picture.tests.empty()) return picture.plot;
+  std::string tests = picture.tests.front();
+  for (std::size_t i = 1; i < picture.tests.size(); ++i) {
+    tests += ", ";
+    tests += picture.tests[i];
+  }
+  if (picture.plot.empty()) return rt::Fill(rt::Tr("potentials", "Тестовые объекты: %1"), {tests});
+  return rt::Fill(rt::Tr("potentials", "%1; тестовые объекты: %2"), {picture.plot, tests});
 }
 
 }  // namespace potentials

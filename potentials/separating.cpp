@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/fpu.h"
 #include "core/numtext.h"
+#include "core/translate.h"
 
 namespace potentials {
 
@@ -67,7 +68,7 @@ int32_t ClassifyPoint(const Coefficients& coef, PlanePoint q) {
 std::string ClassText(int32_t cls) {
   if (cls == 1) return "1";
   if (cls == 2) return "2";
-  return "Граница";
+  return rt::Tr("potentials", "Граница");
 }
 
 std::string FormatSeparating(rt::Real k0, rt::Real k1, rt::Real k2, rt::Real k3) {
@@ -130,9 +131,10 @@ std::string PointText(const PlanePoint& p) {
 }
 
 std::string DescribePlot(const Training& t, const std::string& formula) {
-  return "Кривая " + formula + "; обучающие объекты класса 1: " + PointText(t.Points[1]) + ", " +
-         PointText(t.Points[2]) + ", класса 2: " + PointText(t.Points[3]) + ", " +
-         PointText(t.Points[4]);
+  return rt::Fill(
+      rt::Tr("potentials", "Кривая %1; обучающие объекты класса 1: %2, %3, класса 2: %4, %5"),
+      {formula, PointText(t.Points[1]), PointText(t.Points[2]), PointText(t.Points[3]),
+       PointText(t.Points[4])});
 }
 
 }  // namespace
@@ -176,7 +178,9 @@ TestPointResult ClassifyTestPoint(const Training& last, const PlotFrame& lastFra
   });
   if (!r.failure) {
     r.classText = ClassText(r.cls);
-    r.description = PointText(r.point) + " — " + (r.cls == 0 ? "" : "класс ") + r.classText;
+    r.description = r.cls == 0 ? rt::Fill(rt::Tr("potentials", "%1 — Граница"), {PointText(r.point)})
+                               : rt::Fill(rt::Tr("potentials", "%1 — класс %2"),
+                                          {PointText(r.point), r.classText});
   }
   return r;
 }

@@ -12,6 +12,7 @@
 
 #include "core/errors.h"
 #include "core/extended.h"
+#include "core/translate.h"
 
 namespace potentials {
 
@@ -44,12 +45,14 @@ rt::Real EvalSeparating(const Coefficients& coef, PlanePoint q);
 // strictly on the class 1 side at the end, or the pass limit reached. The coefficients
 // reached stay in force either way, also when an overflow stops it midway.
 bool TrainSeparating(Training& t);
-inline constexpr const char* kTrainingFailedText =
-    "При данной обучающей выборке построить разделяющую функцию нельзя.";
+// The failure verdict's message, shown through rt::Tr("potentials", ...).
+inline constexpr const char* kTrainingFailedText = PATREC_TR(
+    "potentials", "При данной обучающей выборке построить разделяющую функцию нельзя.");
 
 // 1 or 2 for the side of the boundary q lies on, 0 on the boundary itself.
 int32_t ClassifyPoint(const Coefficients& coef, PlanePoint q);
-// The class as the window writes it: "1", "2", or "Граница" on the boundary.
+// The class as the window writes it: "1", "2", or "Граница" on the boundary, in the window's
+// language.
 std::string ClassText(int32_t cls);
 
 // The boundary as the memo shows it: y=-(K0+K1x)/(K2+K3x), the denominator shortened or left
