@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/numtext.h"
+#include "core/translate.h"
 
 namespace hiergroup {
 
@@ -35,9 +36,9 @@ void RequireObjectCount(const Row& row) {
   if (n >= kMinObjects && n <= static_cast<std::size_t>(kMaxObjects)) return;
   // The column where the table would have to end, or to go on.
   const std::size_t column = n > static_cast<std::size_t>(kMaxObjects) ? kMaxObjects + 1 : n + 1;
-  throw Refusal{Fault{
-      row.line, static_cast<int>(column),
-      "объектов " + Count(n) + ", а нужно от " + Count(kMinObjects) + " до " + Count(kMaxObjects)}};
+  throw Refusal{Fault{row.line, static_cast<int>(column),
+                      rt::Fill(rt::Tr("hiergroup", "объектов %1, а нужно от %2 до %3"),
+                               {Count(n), Count(kMinObjects), Count(kMaxObjects)})}};
 }
 
 // A name is one line of the picture: no line ends, tabs or other control characters.
@@ -46,8 +47,10 @@ void RequirePrintableNames(const Row& row) {
     for (const char c : row.fields[i]) {
       const auto byte = static_cast<unsigned char>(c);
       if (byte < 0x20 || byte == 0x7F)
-        throw Refusal{Fault{row.line, static_cast<int>(i) + 1,
-                            "в имени объекта есть перевод строки или другой управляющий символ"}};
+        throw Refusal{
+            Fault{row.line, static_cast<int>(i) + 1,
+                  rt::Tr("hiergroup",
+                         "в имени объекта есть перевод строки или другой управляющий символ")}};
     }
   }
 }
@@ -63,13 +66,14 @@ std::string WithoutBlanks(const std::string& text) {
 }
 
 std::string NotSquare(std::size_t rows, std::size_t columns) {
-  return "таблица не квадратная: строк " + Count(rows) + ", а столбцов " + Count(columns);
+  return rt::Fill(rt::Tr("hiergroup", "таблица не квадратная: строк %1, а столбцов %2"),
+                  {Count(rows), Count(columns)});
 }
 
 TableData TableOf(const rt::csv::Document& document) {
   const char separator = document.separator;
   const std::vector<Row>& rows = document.rows;
-  if (rows.empty()) throw Refusal{Fault{0, 0, "файл пуст"}};
+  if (rows.empty()) throw Refusal{Fault{0, 0, rt::Tr("hiergroup", "файл пуст")}};
   const Row& first = rows.front();
   RequireObjectCount(first);
   const std::size_t n = first.fields.size();

@@ -14,31 +14,51 @@
 #include "qt/form_builder.h"
 #include "qt/handler.h"
 #include "qt/keyboard.h"
+#include "qt/language.h"
 #include "qt/message_box.h"
 #include "qt/picture_menu.h"
 #include "window.h"
 
+namespace {
+
+// The caption is given once, in CMakeLists.txt, for the window and its end-to-end check.
+constexpr const char* kCaption =
+    QT_TRANSLATE_NOOP("TForm1", "Классификация объектов методом иерархического группирования");
+static_assert(std::string_view(kCaption) == kWindowCaption);
+
+}  // namespace
+
 TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(random)) {
-  rt::SetupForm(this, kWindowCaption, kClientWidth, kClientHeight);
-  QLabel* label1 = rt::MakeLabel(this, "Label1", {16, 8, 152, 13}, "Расстояния между объектами");
+  rt::SetupForm(this, tr(kCaption), kClientWidth, kClientHeight);
+  QLabel* label1 =
+      rt::MakeLabel(this, "Label1", {16, 8, 152, 13}, tr("Расстояния между объектами"));
   StringGrid1 = rt::MakeStringGrid(this, "StringGrid1", {16, 27, 263, 253}, 10, 10, 25);
-  QLabel* label2 = rt::MakeLabel(this, "Label2", {320, 8, 118, 13}, "Иерархическое дерево");
+  QLabel* label2 = rt::MakeLabel(this, "Label2", {320, 8, 118, 13}, tr("Иерархическое дерево"));
   const rt::Bounds paintArea{320, 27, hiergroup::kAreaWidth, hiergroup::kAreaHeight};
   rt::MakeBevel(this, "Bevel1", paintArea);
   PaintBox1 = rt::MakePaintBox(this, "PaintBox1", paintArea, rt::clBtnFace);
   QGroupBox* RadioGroup1 =
-      rt::MakeGroupBox(this, "RadioGroup1", {16, 286, 145, 78}, "Критерий классификации");
+      rt::MakeGroupBox(this, "RadioGroup1", {16, 286, 145, 78}, tr("Критерий классификации"));
   // Made after the frame so that they lie over it without being its items.
-  RadioButton1 = rt::MakeRadioButton(this, "RadioButton1", {24, 305, 113, 17}, "Максимум");
-  RadioButton2 = rt::MakeRadioButton(this, "RadioButton2", {24, 328, 113, 17}, "Минимум");
+  RadioButton1 = rt::MakeRadioButton(this, "RadioButton1", {24, 305, 113, 17}, tr("Максимум"));
+  RadioButton2 = rt::MakeRadioButton(this, "RadioButton2", {24, 328, 113, 17}, tr("Минимум"));
   RadioButton1->setChecked(true);
-  QLabel* label3 = rt::MakeLabel(this, "Label3", {176, 286, 112, 13}, "Количество объектов");
+  QLabel* label3 = rt::MakeLabel(this, "Label3", {176, 286, 112, 13}, tr("Количество объектов"));
   ListBox1 = rt::MakeListBox(this, "ListBox1", {176, 305, 48, 17},
                              {"2", "3", "4", "5", "6", "7", "8", "9", "10"}, 13);
-  Button2 = rt::MakeButton(this, "Button2", {176, 328, 66, 36}, "Заполнить матрицу");
-  Button1 = rt::MakeButton(this, "Button1", {249, 328, 66, 36}, "Построить иерархию");
+  Button2 = rt::MakeButton(this, "Button2", {176, 328, 66, 36}, tr("Заполнить матрицу"));
+  Button1 = rt::MakeButton(this, "Button1", {249, 328, 66, 36}, tr("Построить иерархию"));
   rt::SetTabOrder({StringGrid1, RadioGroup1, RadioButton1, RadioButton2, Button1, ListBox1,
                    Button2});
+
+  StringGrid1->setToolTip(
+      tr("Значения между объектами: симметричная таблица с нулями на диагонали"));
+  RadioButton1->setToolTip(tr("Числа таблицы — сходства: первыми объединяются самые большие"));
+  RadioButton2->setToolTip(tr("Числа таблицы — расстояния: первыми объединяются самые малые"));
+  ListBox1->setToolTip(tr("Число объектов, от 2 до 10: размер таблицы"));
+  Button2->setToolTip(tr("Заполнить таблицу случайными целыми числами"));
+  Button1->setToolTip(tr("Проверить таблицу и нарисовать дендрограмму"));
+  PaintBox1->setToolTip(tr("Дендрограмма: объединения объектов и их уровни"));
 
   connect(ListBox1, &QListWidget::itemSelectionChanged, this,
           [this] { rt::RunHandler([this] { ListBox1Click(); }); });
@@ -132,7 +152,10 @@ void TForm1::Button1Click() {
   hiergroup::DrawHierarchy(built, PaintBox1->canvas());
   // What the build completed is drawn; its error ends the press as it always has.
   if (built.failure) rt::Raise(*built.failure);
-  if (!built.valid) return rt::ShowMessage(hiergroup::kInvalidMatrixText);
+  if (!built.valid) {
+    return rt::ShowMessage(
+        rt::Translated("hiergroup", hiergroup::kInvalidMatrixText).toStdString());
+  }
   rt::DescribePicture(PaintBox1,
                       hiergroup::MergesText(built.merges, built.n, built.maximum, state_.names));
 }

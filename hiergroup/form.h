@@ -32,6 +32,8 @@ struct HierState {
 };
 
 class TForm1 : public QWidget {
+  Q_OBJECT
+
  public:
   // The random source of the filling; the clock-seeded one unless the caller gives its own.
   explicit TForm1(std::unique_ptr<rt::RandomSource> random = std::make_unique<rt::ClockRandom>());

@@ -14,6 +14,7 @@
 
 #include "core/extended.h"
 #include "core/random.h"
+#include "core/translate.h"
 
 namespace hiergroup {
 
@@ -60,11 +61,13 @@ void ReadMatrix(Matrix& matrix, int n, const CellReader& cell);
 // grouping, which always looks for the smallest value, joins the largest typed values first.
 void ApplyCriterion(Matrix& matrix, int n, bool maximum);
 
-// No negative entry, exact symmetry and a zero diagonal; otherwise the message below.
+// No negative entry, exact symmetry and a zero diagonal; otherwise the message below, in the
+// window's language where it is shown.
 bool CheckMatrix(const Matrix& matrix, int n);
-inline constexpr const char* kInvalidMatrixText =
+inline constexpr const char* kInvalidMatrixText = PATREC_TR(
+    "hiergroup",
     "Матрица расстояний не симметрична, или имеет отрицательные коэффициенты, или "
-    "диагональные элементы ненулевые!";
+    "диагональные элементы ненулевые!");
 
 // The pair of current clusters to join among the first m: the smallest non-zero entry above
 // the diagonal, the start pair (2, 1) winning ties and taken whatever its value.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/numtext.h"
+#include "core/translate.h"
 
 namespace hiergroup {
 
@@ -36,22 +37,26 @@ std::string MergesText(const std::vector<Merge>& merges, int n, bool maximum,
   // The current clusters by position.
   std::array<Cluster, kMaxObjects + 1> clusters;
   for (int object = 1; object <= n; ++object) clusters[object] = {object};
-  std::string text =
-      std::string("Критерий ") + (maximum ? "Максимум" : "Минимум") + "; объединения: ";
+  std::string joins;
   for (std::size_t i = 0; i < merges.size(); ++i) {
     const Merge& merge = merges[i];
     Cluster first = clusters.at(static_cast<std::size_t>(merge.a));
     Cluster second = clusters.at(static_cast<std::size_t>(merge.b));
     if (second.front() < first.front()) std::swap(first, second);
-    text += (i > 0 ? "; " : "") + ClusterText(first, names) + " и " + ClusterText(second, names) +
-            " на уровне " + LevelText(merge.h, maximum);
+    if (i > 0) joins += "; ";
+    joins += rt::Fill(rt::Tr("hiergroup", "%1 и %2 на уровне %3"),
+                      {ClusterText(first, names), ClusterText(second, names),
+                       LevelText(merge.h, maximum)});
 
     Cluster joined = first;
     joined.insert(joined.end(), second.begin(), second.end());
     std::sort(joined.begin(), joined.end());
     Renumber(clusters, merge, joined);
   }
-  return text;
+  // The criterion is named as its radio button is.
+  return rt::Fill(rt::Tr("hiergroup", "Критерий %1; объединения: %2"),
+                  {maximum ? rt::Tr("hiergroup", "Максимум") : rt::Tr("hiergroup", "Минимум"),
+                   joins});
 }
 
 }  // namespace hiergroup

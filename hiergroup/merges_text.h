@@ -9,7 +9,8 @@
 
 namespace hiergroup {
 
-// "Критерий Минимум; объединения: x1 и x2 на уровне 1; (x1, x2) и x3 на уровне 3" for the
+// "Критерий Минимум; объединения: x1 и x2 на уровне 1; (x1, x2) и x3 на уровне 3" (in the
+// window's language) for the
 // merges of n objects in the order GroupObjects gives them; of the two clusters of a merge the
 // one holding the lower object number comes first. Under the maximum criterion a level is the
 // reciprocal of a typed value and reads as the axis shows it, "1/5". An object with a name in
