@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/numtext.h"
+#include "core/translate.h"
 
 namespace syntrec {
 
@@ -17,17 +18,23 @@ using rt::csv::Row;
 constexpr std::size_t kNumberColumn = 0, kXColumn = 2, kYColumn = 3;
 constexpr std::size_t kColumns = 4;
 
-[[noreturn]] void Refuse(const Row& row, std::size_t column, const std::string& why) {
+// Refuses the field with `pattern` in the window's language: the field's text for %1, `arg2`
+// and `arg3` for %2 and %3.
+[[noreturn]] void Refuse(const Row& row, std::size_t column, const char* pattern,
+                         const std::string& arg2 = {}, const std::string& arg3 = {}) {
   throw Refusal{Fault{row.line, static_cast<int>(column) + 1,
-                      "«" + row.fields.at(column) + "» — " + why}};
+                      rt::Fill(rt::Tr("syntrec", pattern), {row.fields.at(column), arg2, arg3})}};
 }
 
-// A whole number from `least` to `most`; `range` says what it is when it lies outside.
-int32_t WholeField(const Row& row, std::size_t column, char separator, int32_t least,
-                   int32_t most, const std::string& range) {
+// A whole number from `least` to `most`; `range` (%1 the field, %2 and %3 the bounds) says
+// what it is when it lies outside.
+int32_t WholeField(const Row& row, std::size_t column, char separator, int32_t least, int32_t most,
+                   const char* range) {
   const rt::Extended value = rt::csv::RealField(row, column, separator);
-  if (value != std::trunc(value)) Refuse(row, column, "не целое число");
-  if (value < least || value > most) Refuse(row, column, range);
+  if (value != std::trunc(value))
+    Refuse(row, column, PATREC_TR("syntrec", "«%1» — не целое число"));
+  if (value < least || value > most)
+    Refuse(row, column, range, rt::IntToStr(least), rt::IntToStr(most));
   return static_cast<int32_t>(value);
 }
 
@@ -51,9 +58,8 @@ std::variant<std::vector<Placement>, Fault> ReadScene(std::string_view bytes) {
   if (const auto* fault = std::get_if<Fault>(&parsed)) return *fault;
   const rt::csv::Document& document = std::get<rt::csv::Document>(parsed);
   const char separator = document.separator;
-  const std::string coordinateRange = "координата должна быть от " +
-                                      rt::IntToStr(kLeastFileCoordinate) + " до " +
-                                      rt::IntToStr(kMostFileCoordinate);
+  const char* const coordinateRange =
+      PATREC_TR("syntrec", "«%1» — координата должна быть от %2 до %3");
   std::vector<Placement> parts;
   // The line each kind was found on, 0 while it was not.
   std::array<int, kKindCount + 1> lineOf{};
@@ -62,11 +68,13 @@ std::variant<std::vector<Placement>, Fault> ReadScene(std::string_view bytes) {
       const Row& row = document.rows[i];
       rt::csv::RequireFields(row, kColumns);
       if (i == 0 && IsHeader(row, separator)) continue;
-      const int32_t kind = WholeField(row, kNumberColumn, separator, 1, kKindCount,
-                                      "номер примитива должен быть от 1 до " +
-                                          rt::IntToStr(kKindCount));
+      const int32_t kind =
+          WholeField(row, kNumberColumn, separator, 1, kKindCount,
+                     PATREC_TR("syntrec", "«%1» — номер примитива должен быть от %2 до %3"));
       if (lineOf[kind] != 0)
-        Refuse(row, kNumberColumn, "этот примитив уже есть в строке " + rt::IntToStr(lineOf[kind]));
+        Refuse(row, kNumberColumn,
+               PATREC_TR("syntrec", "«%1» — этот примитив уже есть в строке %2"),
+               rt::IntToStr(lineOf[kind]));
       lineOf[kind] = row.line;
       const int32_t x = WholeField(row, kXColumn, separator, kLeastFileCoordinate,
                                    kMostFileCoordinate, coordinateRange);
@@ -81,11 +89,15 @@ std::variant<std::vector<Placement>, Fault> ReadScene(std::string_view bytes) {
 }
 
 std::string WriteScene(const std::vector<Placement>& parts, char separator) {
-  std::string file = rt::csv::WriteRow({"Номер", "Примитив", "x", "y"}, separator);
+  // Header and names in the window's language: the reader knows a header by its number
+  // columns holding no numbers and never reads the names, so a file saved in either language
+  // opens in both.
+  std::string file = rt::csv::WriteRow(
+      {rt::Tr("syntrec", "Номер"), rt::Tr("syntrec", "Примитив"), "x", "y"}, separator);
   for (const Placement& p : parts)
-    file += rt::csv::WriteRow({rt::IntToStr(p.kind), kKindCaptions[p.kind], rt::IntToStr(p.x),
-                               rt::IntToStr(p.y)},
-                              separator);
+    file += rt::csv::WriteRow(
+        {rt::IntToStr(p.kind), KindCaption(p.kind), rt::IntToStr(p.x), rt::IntToStr(p.y)},
+        separator);
   return file;
 }
 

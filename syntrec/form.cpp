@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QPalette>
+#include <string_view>
 #include <variant>
 
 #include "datafile.h"
@@ -15,6 +16,7 @@
 #include "qt/form_builder.h"
 #include "qt/handler.h"
 #include "qt/keyboard.h"
+#include "qt/language.h"
 #include "qt/message_box.h"
 #include "qt/paint_area.h"
 #include "qt/picture_menu.h"
@@ -24,6 +26,11 @@
 #include "window.h"
 
 namespace {
+
+// The caption of window.h, marked here for translation.
+constexpr const char* kCaption =
+    QT_TRANSLATE_NOOP("TForm1", "Распознавание объектов с помощью синтаксических методов");
+static_assert(std::string_view(kCaption) == kWindowCaption);
 
 struct RadioLayout {
   const char* name;
@@ -55,38 +62,46 @@ void DarkenPatternButton(QRadioButton* button) {
   palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(160, 160, 160));
   button->setPalette(palette);
   button->setAutoFillBackground(true);
-  button->setToolTip({});
 }
 
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(random)) {
-  rt::SetupForm(this, kWindowCaption, kClientWidth, kClientHeight);
+  rt::SetupForm(this, tr(kCaption), kClientWidth, kClientHeight);
 
   QLabel* label1 = rt::MakeLabel(this, "Label1", {16, 8, 288, 13},
-                                 "Образ для распознавания или синтеза (паук-крестовик)");
+                                 tr("Образ для распознавания или синтеза (паук-крестовик)"));
   const rt::Bounds paintArea{16, 24, 433, 505};
   rt::MakeBevel(this, "Bevel1", paintArea);
   PaintBox1 = rt::MakePaintBox(this, "PaintBox1", paintArea, rt::clBtnFace);
+  PaintBox1->setToolTip(
+      tr("Щелчок ставит сюда выбранный примитив; меню рисунка открывают Shift+F10"));
 
-  QGroupBox* groupBox1 = rt::MakeGroupBox(this, "GroupBox1", {472, 24, 177, 505}, "Набор примитивов");
+  QGroupBox* groupBox1 =
+      rt::MakeGroupBox(this, "GroupBox1", {472, 24, 177, 505}, tr("Набор примитивов"));
   QGroupBox* legs = nullptr;
   for (int kind = 1; kind <= syntrec::kKindCount; ++kind) {
     // The frame around the legs comes before their buttons, so that they lie over it.
     if (kind == syntrec::kLeftUpperLeg)
-      legs = rt::MakeGroupBox(groupBox1, "RadioGroup1", {16, 269, 129, 204}, "Конечности");
+      legs = rt::MakeGroupBox(groupBox1, "RadioGroup1", {16, 269, 129, 204}, tr("Конечности"));
     const RadioLayout& r = kRadioButtons[kind - 1];
-    radioButtons_[kind] =
-        rt::MakeRadioButton(groupBox1, r.name, r.bounds, syntrec::kKindCaptions[kind]);
+    const QString caption = rt::Translated("syntrec", syntrec::kKindCaptions[kind]);
+    radioButtons_[kind] = rt::MakeRadioButton(groupBox1, r.name, r.bounds, caption);
+    radioButtons_[kind]->setToolTip(
+        tr("Примитив «%1»: выберите его и щёлкните по рисунку, чтобы поставить")
+            .arg(caption.simplified()));
     if (kind >= syntrec::kLeftUpperLeg && kind <= syntrec::kRightLowerLeg)
       rt::JoinFrame(legs, {radioButtons_[kind]});
   }
   radioButtons_[syntrec::kAbdomen]->setChecked(true);
   DarkenPatternButton(radioButtons_[syntrec::kAbdomenPattern]);
 
-  auto* button1 = rt::MakeButton(this, "Button1", {296, 548, 153, 48}, "Очистить");
-  auto* button2 = rt::MakeButton(this, "Button2", {472, 548, 145, 48}, "Анализировать");
-  auto* button3 = rt::MakeButton(this, "Button3", {8, 552, 145, 48}, "Синтезировать");
+  auto* button1 = rt::MakeButton(this, "Button1", {296, 548, 153, 48}, tr("Очистить"));
+  button1->setToolTip(tr("Стереть рисунок и все поставленные примитивы"));
+  auto* button2 = rt::MakeButton(this, "Button2", {472, 548, 145, 48}, tr("Анализировать"));
+  button2->setToolTip(tr("Проверить по правилам грамматики, паук ли на рисунке"));
+  auto* button3 = rt::MakeButton(this, "Button3", {8, 552, 145, 48}, tr("Синтезировать"));
+  button3->setToolTip(tr("Нарисовать случайного правильного паука по грамматике"));
 
   // Tab order: the group's buttons in kind order, then Clear, Analyse, Synthesise.
   for (int kind = 1; kind < syntrec::kKindCount; ++kind)
@@ -106,9 +121,9 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
   rt::OfferData(this, {.open = [this](std::string_view bytes) { return OpenData(bytes); },
                        .save = [this] { return SaveData(); }});
 
-  const auto makeAction = [this](const char* name, const char* text, QKeySequence keys,
-                                void (TForm1::*run)()) {
-    auto* action = new QAction(QString::fromUtf8(text), this);
+  const auto makeAction = [this](const char* name, const QString& text, QKeySequence keys,
+                                 void (TForm1::*run)()) {
+    auto* action = new QAction(text, this);
     action->setObjectName(name);
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
@@ -117,8 +132,9 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
     this->addAction(action);
     return action;
   };
-  undoAction_ = makeAction("Undo", "&Отменить", QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::Undo);
-  redoAction_ = makeAction("Redo", "&Повторить", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+  undoAction_ =
+      makeAction("Undo", tr("&Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::Undo);
+  redoAction_ = makeAction("Redo", tr("&Повторить"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                            &TForm1::Redo);
   EnableUndo();
 }

@@ -7,11 +7,15 @@
 #include <string>
 
 #include "core/point.h"
+#include "core/translate.h"
 #include "primitives.h"
 
 namespace syntrec {
 
-inline constexpr const char* kRecognisedText = "Объект распознан и является пауком-крестовиком.";
+// The message of a table that holds a cross spider (as written; Analyse gives it in the
+// window's language, as it does every rule's message).
+inline constexpr const char* kRecognisedText =
+    PATREC_TR("syntrec", "Объект распознан и является пауком-крестовиком.");
 
 // The rules in the order they are tested: the trunk group T1 to T10, the cephalothorax group
 // C1 to C10, the relation of the groups F1.

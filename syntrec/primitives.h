@@ -5,6 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+
+#include "core/translate.h"
 
 namespace syntrec {
 
@@ -34,15 +37,34 @@ enum Kind : int {
 
 inline constexpr int kKindCount = 20;
 
-// The kinds' names as their radio buttons show them, indexed by kind (slot 0 unused).
+// The kinds' names as their radio buttons show them, indexed by kind (slot 0 unused); in the
+// window's language through rt::Tr("syntrec", ...).
 inline constexpr const char* kKindCaptions[kKindCount + 1] = {
     "",
-    "Брюшко",           "Головогрудь",      "Левый  фасеточный глаз", "Правый фасеточный глаз",
-    "Левый хелицер",    "Правый хелицер",   "Рисунок на брюшке",      "Левый ус",
-    "Правый ус",        "Левое крыло",      "Правое крыло",           "Левая верхняя",
-    "Левая средняя 1",  "Левая средняя 2",  "Левая нижняя",           "Правая верхняя",
-    "Правая средняя 1", "Правая средняя 2", "Правая нижняя",          "Стигматы",
+    PATREC_TR("syntrec", "Брюшко"),
+    PATREC_TR("syntrec", "Головогрудь"),
+    PATREC_TR("syntrec", "Левый  фасеточный глаз"),
+    PATREC_TR("syntrec", "Правый фасеточный глаз"),
+    PATREC_TR("syntrec", "Левый хелицер"),
+    PATREC_TR("syntrec", "Правый хелицер"),
+    PATREC_TR("syntrec", "Рисунок на брюшке"),
+    PATREC_TR("syntrec", "Левый ус"),
+    PATREC_TR("syntrec", "Правый ус"),
+    PATREC_TR("syntrec", "Левое крыло"),
+    PATREC_TR("syntrec", "Правое крыло"),
+    PATREC_TR("syntrec", "Левая верхняя"),
+    PATREC_TR("syntrec", "Левая средняя 1"),
+    PATREC_TR("syntrec", "Левая средняя 2"),
+    PATREC_TR("syntrec", "Левая нижняя"),
+    PATREC_TR("syntrec", "Правая верхняя"),
+    PATREC_TR("syntrec", "Правая средняя 1"),
+    PATREC_TR("syntrec", "Правая средняя 2"),
+    PATREC_TR("syntrec", "Правая нижняя"),
+    PATREC_TR("syntrec", "Стигматы"),
 };
+
+// The kind's name in the window's language.
+inline std::string KindCaption(int kind) { return rt::Tr("syntrec", kKindCaptions[kind]); }
 
 struct PrimitiveRow {
   int32_t x = 0;

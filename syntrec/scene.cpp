@@ -4,16 +4,17 @@
 #include <array>
 
 #include "core/numtext.h"
+#include "core/translate.h"
 
 namespace syntrec {
 
 namespace {
 
 // A caption as read aloud: the doubled space of "Левый  фасеточный глаз" read as one.
-std::string SingleSpaced(const char* caption) {
+std::string SingleSpaced(const std::string& caption) {
   std::string text;
-  for (const char* c = caption; *c != '\0'; ++c)
-    if (*c != ' ' || (!text.empty() && text.back() != ' ')) text += *c;
+  for (const char c : caption)
+    if (c != ' ' || (!text.empty() && text.back() != ' ')) text += c;
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }
@@ -58,15 +59,13 @@ std::string DescribeScene(const PrimitiveTable& table, const std::string& lastVe
     const PrimitiveRow& row = table[kind];
     if (row.present == 0) continue;
     parts += parts.empty() ? "" : ", ";
-    parts += SingleSpaced(kKindCaptions[kind]);
+    parts += SingleSpaced(KindCaption(kind));
     parts += " (" + rt::IntToStr(row.x) + "; " + rt::IntToStr(row.y) + ")";
   }
-  std::string text = parts.empty() ? std::string() : "Части: " + parts;
-  if (!lastVerdict.empty()) {
-    text += text.empty() ? "Последний анализ: " : "; последний анализ: ";
-    text += lastVerdict;
-  }
-  return text;
+  if (lastVerdict.empty())
+    return parts.empty() ? std::string() : rt::Fill(rt::Tr("syntrec", "Части: %1"), {parts});
+  if (parts.empty()) return rt::Fill(rt::Tr("syntrec", "Последний анализ: %1"), {lastVerdict});
+  return rt::Fill(rt::Tr("syntrec", "Части: %1; последний анализ: %2"), {parts, lastVerdict});
 }
 
 }  // namespace syntrec
