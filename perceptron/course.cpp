@@ -1,6 +1,7 @@
 #include "course.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace perceptron {
 
@@ -10,7 +11,8 @@ namespace {
 std::size_t HeapBytes(const std::string& text) {
   const char* data = text.data();
   const auto* self = reinterpret_cast<const char*>(&text);
-  return data >= self && data < self + sizeof text ? 0 : text.capacity() + 1;
+  const std::less<const char*> below;  // a total order, also between unrelated objects
+  return !below(data, self) && below(data, self + sizeof text) ? 0 : text.capacity() + 1;
 }
 
 std::size_t HeapBytes(const std::optional<rt::Failure>& failure) {
