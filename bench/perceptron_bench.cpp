@@ -2,7 +2,8 @@
 // be separated, so the training runs all 100 passes; every row goes through the functions the
 // window calls. Opening a file: the largest sample a file may hold, 10 classes of 1 000 objects
 // with 10 features, read (against Python's csv module reading the same file in the same run,
-// which only splits it into texts) and trained on, with the heap's peak.
+// which only splits it into texts) and trained on, with the heap's peak. The press and the
+// training of the largest sample each with the course recorded and without, and the course's bytes.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -94,15 +95,24 @@ void BM_TrainWorstCase(benchmark::State& state) {
 }
 BENCHMARK(BM_TrainWorstCase)->Unit(benchmark::kMillisecond);
 
-// The press's one call: counts read, sample drawn and listed, training with its course,
-// functions listed. The sequence starts over at every press, so each draws the same sample.
+// The press's one call: counts read, sample drawn and listed, training with its passes,
+// functions listed; with its course recorded step by step as the window does, and without.
+// The sequence starts over at every press, so each draws the same sample.
 void BM_TrainOnRandomSampleWorstCase(benchmark::State& state) {
   if (!WorstRun().trained.limitReached) state.SkipWithError("the sample was separated");
+  const auto recording = static_cast<Recording>(state.range(0));
   rt::SequenceRandom random(Draws());
   const CountTexts counts{"10", "15", "10"};
-  for (auto _ : state) benchmark::DoNotOptimize(TrainOnRandomSample(Training{}, counts, random));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(TrainOnRandomSample(Training{}, counts, random, recording));
+  if (recording == Recording::On)
+    state.counters["course_bytes"] = static_cast<double>(WorstRun().course.Bytes());
+  state.SetLabel(recording == Recording::On ? "recording the course" : "without the course");
 }
-BENCHMARK(BM_TrainOnRandomSampleWorstCase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrainOnRandomSampleWorstCase)
+    ->Arg(static_cast<int>(Recording::Off))
+    ->Arg(static_cast<int>(Recording::On))
+    ->Unit(benchmark::kMillisecond);
 
 // The whole press of the button: sample, listing, training, pass-limit box (recorded), functions.
 void BM_Button1ClickWorstCase(benchmark::State& state) {
@@ -218,6 +228,26 @@ void BM_OpenLargestFileAndTrain(benchmark::State& state) {
   state.SetLabel(state.range(0) == kIntegers ? "integers, commas" : "reals, semicolons");
 }
 BENCHMARK(BM_OpenLargestFileAndTrain)->Arg(kIntegers)->Arg(kReals)->Unit(benchmark::kMillisecond);
+
+// The largest sample, already read, listed and trained on with its course recorded and without:
+// 10^6 presentations. The course's own bytes of the recorded run as a counter.
+void BM_TrainLargestSample(benchmark::State& state) {
+  const Sample sample = Opened(LargestFile(kIntegers));
+  const auto recording = static_cast<Recording>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(TrainOnSample(Training{}, sample, recording));
+  const TrainingRun run = TrainOnSample(Training{}, sample);
+  if (!run.trained.limitReached) state.SkipWithError("the sample was separated");
+  if (recording == Recording::On) {
+    state.counters["course_steps"] = static_cast<double>(run.course.Size());
+    state.counters["course_bytes"] = static_cast<double>(run.course.Bytes());
+    state.counters["course_MiB"] = static_cast<double>(run.course.Bytes()) / (1 << 20);
+  }
+  state.SetLabel(recording == Recording::On ? "recording the course" : "without the course");
+}
+BENCHMARK(BM_TrainLargestSample)
+    ->Arg(static_cast<int>(Recording::Off))
+    ->Arg(static_cast<int>(Recording::On))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

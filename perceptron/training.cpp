@@ -61,7 +61,7 @@ Sample SampleOf(const Training& s) {
 
 namespace {
 
-// dc(x) during training, exactly as DecisionValue gives it, without the x87 unit where that is
+// dc(x) during training (arithmetic::Value), exactly as DecisionValue gives it, without the x87 unit where that is
 // safe. When every component of the sample is an integer of magnitude at most kExactComponent,
 // every weight stays an integer within kMaxWeight (a pass presents at most kMaxClasses *
 // kMaxSampleObjects objects, each correction moves a weight by one component), and every
@@ -93,50 +93,36 @@ bool ExactInReal(const Training& s) {
   return true;
 }
 
-Real ExactValue(const FeatCol& w, const FeatCol& x, int32_t n) {
-  Real sum = 0;
-  for (int32_t f = 1; f <= n; ++f) sum += w[f] * x[f];
-  return sum + w[n + 1];
-}
+// What a presentation found.
+struct Verdict {
+  int32_t winner;
+  bool tie;
+  bool corrected;
+};
 
-// DecisionValue's arithmetic, in place.
-Real ExtendedValue(const FeatCol& w, const FeatCol& x, int32_t n) {
-  rt::Extended sum = 0;
-  for (int32_t f = 1; f <= n; ++f) sum += static_cast<rt::Extended>(w[f]) * x[f];
-  return static_cast<Real>(static_cast<rt::Extended>(static_cast<Real>(sum)) + w[n + 1]);
-}
-
-// Presents object x of class i; corrects the weights and returns true when another class wins
-// or the winner shares its value with another class.
+// Presents object x of class i; corrects the weights when another class wins or the winner
+// shares its value with another class.
 template <bool kExact>
-bool Present(Training& s, int32_t i, const FeatCol& x) {
+Verdict Present(Training& s, int32_t i, const FeatCol& x) {
   std::array<Real, kMaxClasses + 1> d{};
-  for (int32_t c = 1; c <= s.K; ++c)
-    d[c] = kExact ? ExactValue(s.Weights(c), x, s.N) : ExtendedValue(s.Weights(c), x, s.N);
+  for (int32_t c = 1; c <= s.K; ++c) d[c] = arithmetic::Value<kExact>(s.Weights(c), x, s.N);
   int32_t m = 1;
   for (int32_t c = 1; c <= s.K; ++c)
     if (d[c] > d[m]) m = c;
   bool tie = false;
   for (int32_t c = 1; c <= s.K; ++c)
     if (c != m && d[c] == d[m]) tie = true;
-  if (m == i && !tie) return false;
-  for (int32_t c = 1; c <= s.K; ++c) {
-    FeatCol& w = s.Weights(c);
-    for (int32_t f = 1; f <= s.N + 1; ++f) {
-      if constexpr (kExact)
-        w[f] = c == i ? w[f] + x[f] : w[f] - x[f];
-      else
-        w[f] = static_cast<Real>(c == i ? static_cast<rt::Extended>(w[f]) + x[f]
-                                        : static_cast<rt::Extended>(w[f]) - x[f]);
-    }
-  }
-  return true;
+  if (m == i && !tie) return {m, tie, false};
+  arithmetic::Correct<kExact>(s.weights, s.K, s.N, i, x);
+  return {m, tie, true};
 }
 
-template <bool kExact>
-TrainingResult TrainWith(Training& s) {
+// The training; with kRecord every presentation goes into `course` as it is made.
+template <bool kExact, bool kRecord>
+TrainingResult TrainWith(Training& s, Course* course) {
   TrainingResult r;
   r.course.reserve(kPassLimit);
+  if constexpr (kRecord) course->Begin(s, kExact);
   std::array<int32_t, kMaxClasses + 1> objects{};
   for (int32_t i = 1; i <= s.K; ++i) objects[static_cast<std::size_t>(i)] = s.Objects(i);
   bool corrected = true;
@@ -144,24 +130,39 @@ TrainingResult TrainWith(Training& s) {
     Pass pass;
     // Classes alternate: object 1 of every class, then object 2 of every class that has one, ...
     for (int32_t o = 1; o <= s.M; ++o)
-      for (int32_t i = 1; i <= s.K; ++i)
-        if (o <= objects[static_cast<std::size_t>(i)] && Present<kExact>(s, i, s.Object(i, o)))
-          ++pass.corrections;
+      for (int32_t i = 1; i <= s.K; ++i) {
+        if (o > objects[static_cast<std::size_t>(i)]) continue;
+        if constexpr (kRecord) course->Before(s.weights);
+        const Verdict v = Present<kExact>(s, i, s.Object(i, o));
+        if constexpr (kRecord) course->After(v.winner, v.tie, v.corrected);
+        if (v.corrected) ++pass.corrections;
+      }
     corrected = pass.corrections > 0;
     pass.weights = s.weights;
     r.course.push_back(pass);
     ++r.passes;
+    if constexpr (kRecord) course->EndPass(pass.corrections);
   }
   r.limitReached = r.passes == kPassLimit;
+  if constexpr (kRecord) course->Finish(r.limitReached);
   return r;
+}
+
+void ZeroWeights(Training& s) {
+  for (int32_t c = 1; c <= s.K; ++c)
+    for (int32_t f = 1; f <= s.N + 1; ++f) s.Weights(c)[f] = 0;
 }
 
 }  // namespace
 
 TrainingResult Train(Training& s) {
-  for (int32_t c = 1; c <= s.K; ++c)
-    for (int32_t f = 1; f <= s.N + 1; ++f) s.Weights(c)[f] = 0;
-  return ExactInReal(s) ? TrainWith<true>(s) : TrainWith<false>(s);
+  ZeroWeights(s);
+  return ExactInReal(s) ? TrainWith<true, false>(s, nullptr) : TrainWith<false, false>(s, nullptr);
+}
+
+TrainingResult Train(Training& s, Course& course) {
+  ZeroWeights(s);
+  return ExactInReal(s) ? TrainWith<true, true>(s, &course) : TrainWith<false, true>(s, &course);
 }
 
 namespace {
@@ -174,16 +175,22 @@ int32_t Largest(const std::array<Real, kMaxClasses>& d, int32_t k) {
   return best;
 }
 
-// d1(x) .. dK(x) into `d`, class by class: a value beyond the Real range stops at its class.
-void DecisionValues(const Training& s, const FeatCol& x, std::array<Real, kMaxClasses>& d) {
-  for (int32_t c = 1; c <= s.K; ++c) d[static_cast<std::size_t>(c - 1)] = DecisionValue(s, c, x);
+// d1(x) .. dK(x) into `d`, class by class, counting them in `computed`: a value beyond the Real
+// range stops at its class.
+void DecisionValues(const Training& s, const FeatCol& x, std::array<Real, kMaxClasses>& d,
+                    int32_t& computed) {
+  for (int32_t c = 1; c <= s.K; ++c) {
+    d[static_cast<std::size_t>(c - 1)] = DecisionValue(s, c, x);
+    computed = c;
+  }
 }
 
 }  // namespace
 
 int32_t Classify(const Training& s, const FeatCol& x) {
   std::array<Real, kMaxClasses> d{};
-  DecisionValues(s, x, d);
+  int32_t computed = 0;
+  DecisionValues(s, x, d, computed);
   return Largest(d, s.K);
 }
 
@@ -240,10 +247,10 @@ namespace {
 
 // What a press and an opened sample do alike once the sample is in place: list it, train on
 // it, list the decision functions.
-void ListAndTrain(TrainingRun& run) {
+void ListAndTrain(TrainingRun& run, Recording recording) {
   Training& t = run.training;
   run.sampleLines = SampleListing(t);
-  run.trained = Train(t);
+  run.trained = recording == Recording::On ? Train(t, run.course) : Train(t);
   run.functionLines = DecisionFunctionListing(t);
   run.gridRows = t.N;
 }
@@ -251,7 +258,7 @@ void ListAndTrain(TrainingRun& run) {
 }  // namespace
 
 TrainingRun TrainOnRandomSample(const Training& kept, const CountTexts& counts,
-                                rt::RandomSource& random) {
+                                rt::RandomSource& random, Recording recording) {
   TrainingRun run;
   run.training = kept;
   Training& t = run.training;
@@ -260,27 +267,31 @@ TrainingRun TrainOnRandomSample(const Training& kept, const CountTexts& counts,
     int32_t max;
     const char* rangeText;
     int32_t& count;
-  } reads[] = {{counts.classes, kMaxClasses, kClassesRangeText, t.K},
-               {counts.objects, kMaxObjects, kObjectsRangeText, t.M},
-               {counts.features, kMaxFeatures, kFeaturesRangeText, t.N}};
+    StopStep::Count which;
+  } reads[] = {{counts.classes, kMaxClasses, kClassesRangeText, t.K, StopStep::Count::Classes},
+               {counts.objects, kMaxObjects, kObjectsRangeText, t.M, StopStep::Count::Objects},
+               {counts.features, kMaxFeatures, kFeaturesRangeText, t.N, StopStep::Count::Features}};
   // Each count is stored as soon as it is read: a later bad text leaves the earlier ones new.
   // Out of its range a count would overrun the stores of the sample and the weights.
   for (const auto& read : reads) {
     int32_t value = 0;
     run.failure = rt::FailureOf([&] { value = rt::StrToInt(read.text); });
-    if (run.failure) return run;
-    if (!CountInRange(value, read.max)) {
+    if (!run.failure && !CountInRange(value, read.max))
       run.rangeText = rt::Tr("perceptron", read.rangeText);
+    if (run.failure || run.rangeText) {
+      // The stop is the course's one step, holding what the result holds.
+      if (recording == Recording::On)
+        run.course = Course::Stopped({read.which, run.failure, run.rangeText});
       return run;
     }
     read.count = value;
   }
   GenerateSample(t, random);
-  ListAndTrain(run);
+  ListAndTrain(run, recording);
   return run;
 }
 
-TrainingRun TrainOnSample(const Training& kept, const Sample& sample) {
+TrainingRun TrainOnSample(const Training& kept, const Sample& sample, Recording recording) {
   TrainingRun run;
   run.training = kept;
   Training& t = run.training;
@@ -299,21 +310,27 @@ TrainingRun TrainOnSample(const Training& kept, const Sample& sample) {
         t.Object(c, o)[f] = objects[static_cast<std::size_t>(o - 1)][f];
   }
   t.drawn = {t.K, t.M, t.N};
-  ListAndTrain(run);
+  ListAndTrain(run, recording);
   return run;
 }
 
 Classification ClassifyTestVector(const Training& s, const std::vector<std::string>& cells) {
   Classification r;
+  TestStep& step = r.step;
   r.failure = rt::FailureOf([&] {
     for (int32_t f = 1; f <= s.N; ++f) {
       const auto row = static_cast<std::size_t>(f - 1);
       r.x[f] = rt::ToReal(rt::StrToFloat(row < cells.size() ? cells[row] : std::string()));
+      step.features = f;
     }
-    DecisionValues(s, r.x, r.values);
+    DecisionValues(s, r.x, r.values, step.classes);
   });
+  step.x = r.x;
+  step.values = r.values;
+  step.failure = r.failure;
   if (r.failure) return r;
   r.cls = Largest(r.values, s.K);
+  step.cls = r.cls;
   r.message = ClassMessage(r.cls);
   return r;
 }

@@ -119,6 +119,13 @@ Real DecisionValue(const Training& s, int32_t c, const FeatCol& x);
 // component is 1. K, M and N must lie within their limits. Every class then has M objects.
 void GenerateSample(Training& s, rt::RandomSource& random);
 
+}  // namespace perceptron
+
+// The course of a press, step by step (Course, TestStep, StopStep), which needs the types above.
+#include "course.h"
+
+namespace perceptron {
+
 // One pass of the training: how many presented objects it corrected for, and the weight
 // vectors as it left them (those of classes 1 .. K are the training's).
 struct Pass {
@@ -138,6 +145,8 @@ inline constexpr const char* kPassLimitText = PATREC_TR(
 // punish all the others whenever another class wins or the winner is tied. A pass presents
 // object o of every class that has one, classes in order, for o = 1 .. M.
 TrainingResult Train(Training& s);
+// The same, recording its course, which must be empty, as it trains.
+TrainingResult Train(Training& s, Course& course);
 
 // The class of x: the largest decision value, the lowest class on a tie; 1 when K is 0.
 int32_t Classify(const Training& s, const FeatCol& x);
@@ -172,17 +181,21 @@ struct TrainingRun {
   TrainingResult trained;  // the pass limit's message comes after the sample's lines
   std::vector<std::string> functionLines;
   int32_t gridRows = 0;  // one per feature of the test vector
+  // Every step of the press, its last one what the rest shows: a stop, or the training's passes
+  // and verdict. Empty when the press was told not to record it.
+  Course course;
 };
 
 // Reads K, M and N in this order, each stored as soon as it is read and found in range; then
 // draws the sample, lists it, trains and lists the decision functions.
 TrainingRun TrainOnRandomSample(const Training& kept, const CountTexts& counts,
-                                rt::RandomSource& random);
+                                rt::RandomSource& random, Recording recording = Recording::On);
 
 // All that opening a sample shows: the sample takes the place of the kept one, with K, M (its
 // largest class) and N from it, and is listed and trained on as a press lists and trains a drawn
 // one. The sample must keep the limits a data file is read with (datafile.h).
-TrainingRun TrainOnSample(const Training& kept, const Sample& sample);
+TrainingRun TrainOnSample(const Training& kept, const Sample& sample,
+                          Recording recording = Recording::On);
 
 // All that a press of "Распределить элемент" shows.
 struct Classification {
@@ -192,6 +205,7 @@ struct Classification {
   std::string message;  // the message box naming the class; empty after a stop
   // A cell that is not a real number, or a value beyond the Real range.
   std::optional<rt::Failure> failure;
+  TestStep step;  // x, values, class and failure as the course's step, for Course::Append
 };
 
 // Classifies the test vector whose components 1 .. N are the texts of `cells` (rows from the
