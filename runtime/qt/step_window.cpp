@@ -122,6 +122,8 @@ class StepWindow : public QWidget {
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setWordWrap(false);
+    // Tab leaves the table for the controls after it (the arrows move through the steps).
+    table_->setTabKeyNavigation(false);
     table_->verticalHeader()->hide();
     // Long courses: rows of one height, so that a million of them cost nothing to lay out.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
