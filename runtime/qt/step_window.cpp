@@ -200,6 +200,9 @@ class StepWindow : public QWidget {
     layout->addLayout(left, 1);
     layout->addLayout(right_);
     resize(std::max(900, pictureSize.width() + 460), std::max(600, pictureSize.height() + 240));
+    // From the table straight to the numbers of its step, then the picture and the buttons.
+    setTabOrder(table_, details_);
+    setTabOrder(details_, picture_);
 
     // Ctrl+T and F1 work here as in the main window.
     auto* again = new QAction(this);
