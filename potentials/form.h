@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QFrame>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ struct PotentialsState {
   // The test points classified since then, in order: what a saved file holds besides the
   // training points.
   std::vector<potentials::PlanePoint> Tests;
+  // The course of the last training and the test points classified after it, for the window
+  // "Ход решения"; shared with the views of it the window was given.
+  std::shared_ptr<potentials::Course> Course = std::make_shared<potentials::Course>();
 };
 
 class TForm1 : public QWidget {
@@ -57,6 +61,8 @@ class TForm1 : public QWidget {
   // Button2Click but for the picture's description, which a file's test points update once.
   void ClassifyTest(const std::string& xText, const std::string& yText);
   void DescribePicture();
+  // The window "Ход решения" shows the course as it now stands, at its last step.
+  void ShowCourse();
 
   QLabel* Label9;
   QFrame* Bevel1;
