@@ -126,32 +126,42 @@ TrainingTexts PassLimitTexts(double width) {
 }
 
 // One step after the other, as the window shows it: its details, and its picture drawn on a
-// cleared image of the paint area's size at device pixel ratio 2.
-void ShowSteps(benchmark::State& state, const TrainingTexts& texts, std::size_t minSteps) {
+// cleared image of the paint area's size at device pixel ratio 2. With `kept` the plots drawn
+// stay for the next steps, as the window keeps them; without, every step's plot is drawn anew
+// as on its first showing.
+void ShowSteps(benchmark::State& state, const TrainingTexts& texts, std::size_t minSteps,
+               bool kept = true) {
   rt::testing::App();
   rt::fpu::Clear();
   SeparatingResult r = BuildSeparating({}, {}, texts);
   if (r.failure || r.course.size() < minSteps) state.SkipWithError("training");
   const auto course = std::make_shared<const Course>(std::move(r.course));
-  const CourseView view(course, course->size());
+  const auto plots = std::make_shared<PlotCache>();
+  const CourseView keeping(course, course->size(), plots);
   const QSize size = CoursePictureSize();
   QImage image(size * 2, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(2);
   rt::ImageCanvas canvas(image, rt::WindowFont());
   int64_t step = 0;
   for (auto _ : state) {
+    const CourseView fresh(course, course->size());
+    const CourseView& view = kept ? keeping : fresh;
     const QString details = view.Details(step);
     benchmark::DoNotOptimize(details);
     image.fill(Qt::transparent);
     view.Draw(step, canvas);
     step = (step + 1) % view.Count();
   }
-  state.counters["steps"] = static_cast<double>(view.Count());
+  state.counters["steps"] = static_cast<double>(keeping.Count());
   ReportWidth(state, r.frame, static_cast<double>(state.range(0)));
 }
 
 void BM_ShowStep(benchmark::State& state) {
   ShowSteps(state, PointTexts(static_cast<double>(state.range(0))), 10);
+}
+
+void BM_ShowStepFirstTime(benchmark::State& state) {
+  ShowSteps(state, PointTexts(static_cast<double>(state.range(0))), 10, false);
 }
 
 void BM_ShowStepOfThePassLimit(benchmark::State& state) {
@@ -189,6 +199,7 @@ BENCHMARK(BM_BuildSeparating)->Apply(Widths)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawPlot)->Apply(Widths);
 BENCHMARK(BM_ReadPoints)->Arg(10)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowStep)->Apply(Widths);
+BENCHMARK(BM_ShowStepFirstTime)->Apply(Widths);
 BENCHMARK(BM_ShowStepOfThePassLimit)->Apply(Widths);
 BENCHMARK(BM_TrainSeparating)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenData)->Arg(10)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

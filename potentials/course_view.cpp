@@ -89,8 +89,48 @@ std::string ErrorText(const Step& s) { return s.failure ? rt::ErrorBoxText(s.fai
 
 QSize CoursePictureSize() { return QSize(kAreaWidth, kAreaHeight); }
 
-CourseView::CourseView(std::shared_ptr<const Course> course, std::size_t count)
-    : course_(std::move(course)), count_(std::min(count, course_->size())) {
+void PlotCache::Replay(const std::vector<Op>& ops, rt::Canvas& canvas) const {
+  using Kind = Op::Kind;
+  for (const Op& op : ops) {
+    switch (op.kind) {
+      case Kind::Pen: canvas.SetPenColor(op.color); break;
+      case Kind::Brush: canvas.SetBrushColor(op.color); break;
+      case Kind::Move: canvas.MoveTo(op.x1, op.y1); break;
+      case Kind::Line: canvas.LineTo(op.x1, op.y1); break;
+      case Kind::Ellipse: canvas.Ellipse(op.x1, op.y1, op.x2, op.y2); break;
+      case Kind::MoveFine: canvas.MoveToFine(op.x1, op.y1); break;
+      case Kind::LineFine: canvas.LineToFine(op.x1, op.y1); break;
+    }
+  }
+}
+
+void PlotRecorder::SetPenColor(rt::Color c) {
+  pen_ = c;
+  ops_.push_back({PlotCache::Op::Kind::Pen, c});
+}
+void PlotRecorder::SetBrushColor(rt::Color c) {
+  brush_ = c;
+  ops_.push_back({PlotCache::Op::Kind::Brush, c});
+}
+void PlotRecorder::MoveTo(int32_t x, int32_t y) {
+  ops_.push_back({PlotCache::Op::Kind::Move, {}, x, y});
+}
+void PlotRecorder::LineTo(int32_t x, int32_t y) {
+  ops_.push_back({PlotCache::Op::Kind::Line, {}, x, y});
+}
+void PlotRecorder::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  ops_.push_back({PlotCache::Op::Kind::Ellipse, {}, x1, y1, x2, y2});
+}
+void PlotRecorder::MoveToFine(int32_t x, int32_t y) {
+  ops_.push_back({PlotCache::Op::Kind::MoveFine, {}, x, y});
+}
+void PlotRecorder::LineToFine(int32_t x, int32_t y) {
+  ops_.push_back({PlotCache::Op::Kind::LineFine, {}, x, y});
+}
+
+CourseView::CourseView(std::shared_ptr<const Course> course, std::size_t count,
+                       std::shared_ptr<PlotCache> plots)
+    : course_(std::move(course)), count_(std::min(count, course_->size())), plots_(std::move(plots)) {
   // The training's steps come first; a test press's steps follow them.
   for (; training_ < count_; ++training_) {
     const Step s = course_->At(training_);
@@ -197,8 +237,13 @@ void CourseView::Draw(int64_t step, rt::Canvas& canvas) const {
   // The drawing's arithmetic leaves no flag behind for the next press; an ordinate beyond the
   // Real range ends the picture where it got to.
   const rt::fpu::FlagsKeeper keep;
+  if (plotted_) {
+    const auto& ops = plots_->Of(s.coef, canvas.Fineness(), [&](rt::Canvas& recorder) {
+      DrawFunctionPlot(s.coef, course_->Points(), frame, recorder);
+    });
+    plots_->Replay(ops, canvas);
+  }
   (void)rt::FailureOf([&] {
-    if (plotted_) DrawFunctionPlot(s.coef, course_->Points(), frame, canvas);
     if (s.kind == StepKind::TestPoint) DrawTestDot(frame, s.at, s.cls, canvas);
     if (s.point > 0 && s.kind != StepKind::Stop) DrawMark(frame, s.at, canvas);
   });

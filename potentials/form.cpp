@@ -138,6 +138,7 @@ void TForm1::Button1Click() {
   state_.Training = r.training;
   state_.Frame = r.frame;
   state_.Course = std::make_shared<Course>(std::move(r.course));
+  state_.Plots = std::make_shared<PlotCache>();
   ShowCourse();
   // A bad text or an overflow before the verdict ends the press with no message.
   if (!r.trained) rt::Raise(*r.failure);
@@ -218,7 +219,7 @@ std::string TForm1::SaveData() const {
 }
 
 void TForm1::ShowCourse() {
-  rt::ShowCourse(this, std::make_shared<CourseView>(state_.Course, state_.Course->size()));
+  rt::ShowCourse(this, std::make_shared<CourseView>(state_.Course, state_.Course->size(), state_.Plots));
 }
 
 void TForm1::DescribePicture() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/csv.h"
+#include "course_view.h"
 #include "plot.h"
 #include "qt/accessibility.h"
 #include "qt/memo.h"
@@ -36,6 +37,8 @@ struct PotentialsState {
   // The course of the last training and the test points classified after it, for the window
   // "Ход решения"; shared with the views of it the window was given.
   std::shared_ptr<potentials::Course> Course = std::make_shared<potentials::Course>();
+  // The plots of its functions drawn so far by the window, kept for the next views of it.
+  std::shared_ptr<potentials::PlotCache> Plots = std::make_shared<potentials::PlotCache>();
 };
 
 class TForm1 : public QWidget {
