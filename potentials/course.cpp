@@ -55,6 +55,7 @@ Step Course::At(std::size_t i) const {
       s.failure = failures_[r.ref];
       break;
     case StepKind::Stop:
+      s.stage = static_cast<FailureStage>(r.detail);
       s.failure = failures_[r.ref];
       break;
   }

@@ -69,7 +69,8 @@ struct Step {
   // The function after the step; at every later step the function the training left.
   Coefficients coef{};
   Verdict verdict = Verdict::Separated;       // Verdict only
-  FailureStage stage = FailureStage::Start;   // Failure only
+  // Failure: where it struck; Stop: TestPoint for a test press's, Start for a training's.
+  FailureStage stage = FailureStage::Start;
   std::optional<rt::Failure> failure;         // Stop and Failure: the error as the press kept it
 };
 
