@@ -167,6 +167,18 @@ TEST_F(StepWindowTest, ButtonsAndKeysMoveThroughTheSteps) {
   EXPECT_EQ(rt::testing::AccessibleText(Find<QWidget>(form, "StepDetails")), "Подробности шага");
 }
 
+// The keyboard goes from the table to the numbers of its step; the arrows stay in the table.
+TEST_F(StepWindowTest, TabGoesFromTheTableToTheDetails) {
+  rt::ShowCourse(form, std::make_shared<Counting>(1000));
+  ASSERT_NE(Open(), nullptr);
+  QWidget* details = Find<QWidget>(form, "StepDetails");
+  QWidget* next = Table()->nextInFocusChain();
+  while (next != Table() && !((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled()))
+    next = next->nextInFocusChain();
+  EXPECT_EQ(next, details) << next->objectName().toStdString() << " " << next->metaObject()->className();
+  EXPECT_FALSE(Table()->tabKeyNavigation());
+}
+
 TEST_F(StepWindowTest, ChangesOnlyAndTheJumpToAPass) {
   rt::ShowCourse(form, std::make_shared<Counting>(1000));
   ASSERT_NE(Open(), nullptr);
