@@ -35,8 +35,8 @@ constexpr rt::Color kCutColor{128, 128, 128};
 const std::vector<rt::Color>& ClusterColors() {
   // Ten colours apart from each other and from the chosen pair's red.
   static const std::vector<rt::Color> colors = {
-      {0, 0, 255},   {0, 128, 0},   {255, 0, 255}, {255, 128, 0},  {0, 128, 128},
-      {128, 64, 0},  {128, 0, 128}, {128, 128, 0}, {0, 0, 128},    {0, 192, 192}};
+      {0, 0, 255},  {0, 128, 0},   {255, 0, 255}, {255, 128, 0}, {0, 128, 128},
+      {128, 64, 0}, {128, 0, 128}, {128, 128, 0}, {0, 0, 128},   {0, 192, 192}};
   return colors;
 }
 
@@ -60,7 +60,8 @@ CourseView::CourseView(Hierarchy built, std::vector<std::string> names)
 int64_t CourseView::Count() const { return static_cast<int64_t>(built_.course.size()); }
 
 QStringList CourseView::Columns() const {
-  return {Q(rt::Tr("hiergroup", "Шаг")), Q(rt::Tr("hiergroup", "Кластеров")), Q(rt::Tr("hiergroup", "Пара")), Q(rt::Tr("hiergroup", "Уровень"))};
+  return {Q(rt::Tr("hiergroup", "Шаг")), Q(rt::Tr("hiergroup", "Кластеров")),
+          Q(rt::Tr("hiergroup", "Пара")), Q(rt::Tr("hiergroup", "Уровень"))};
 }
 
 std::string CourseView::Cluster(const Grouping& state, int position) const {
@@ -74,17 +75,25 @@ QStringList CourseView::Row(int64_t step) const {
     case StepKind::Criterion:
       return {Q(rt::Fill(course.valid() ? rt::Tr("hiergroup", "Критерий «%1»: таблица верна")
                                         : rt::Tr("hiergroup", "Критерий «%1»: таблица неверна"),
-                         {built_.maximum ? rt::Tr("hiergroup", "Максимум") : rt::Tr("hiergroup", "Минимум")})),
-              Q(Number(built_.n)), {}, {}};
+                         {built_.maximum ? rt::Tr("hiergroup", "Максимум")
+                                         : rt::Tr("hiergroup", "Минимум")})),
+              Q(Number(built_.n)),
+              {},
+              {}};
     case StepKind::Merge: {
       const Grouping& before = course.Before(static_cast<std::size_t>(step));
-      return {Q(rt::Fill(rt::Tr("hiergroup", "Объединение %1"), {Number(at.number)})), Q(Number(at.merge.m)),
-              Q(rt::Fill(rt::Tr("hiergroup", "%1 и %2"), {Cluster(before, at.merge.a), Cluster(before, at.merge.b)})),
+      return {Q(rt::Fill(rt::Tr("hiergroup", "Объединение %1"), {Number(at.number)})),
+              Q(Number(at.merge.m)),
+              Q(rt::Fill(rt::Tr("hiergroup", "%1 и %2"),
+                         {Cluster(before, at.merge.a), Cluster(before, at.merge.b)})),
               Q(LevelText(at.merge.h, built_.maximum))};
     }
     case StepKind::Failure: break;
   }
-  return {Q(rt::Fill(rt::Tr("hiergroup", "Ошибка: %1"), {course.failure() ? course.failure()->text : ""})), {}, {},
+  return {Q(rt::Fill(rt::Tr("hiergroup", "Ошибка: %1"),
+                     {course.failure() ? course.failure()->text : ""})),
+          {},
+          {},
           {}};
 }
 
@@ -117,7 +126,8 @@ QString CourseView::Details(int64_t step) const {
   const Course& course = built_.course;
   const auto index = static_cast<std::size_t>(step);
   const CourseStep& at = course.Step(index);
-  const std::string criterion = built_.maximum ? rt::Tr("hiergroup", "Максимум") : rt::Tr("hiergroup", "Минимум");
+  const std::string criterion =
+      built_.maximum ? rt::Tr("hiergroup", "Максимум") : rt::Tr("hiergroup", "Минимум");
   std::string text;
   switch (at.kind) {
     case StepKind::Criterion: {
@@ -125,15 +135,21 @@ QString CourseView::Details(int64_t step) const {
       text += rt::Fill(rt::Tr("hiergroup", "Критерий: %1"), {criterion}) + "\n";
       text += rt::Fill(rt::Tr("hiergroup", "Объектов: %1"), {Number(built_.n)}) + "\n\n";
       if (built_.maximum) {
-        text += rt::Tr("hiergroup", "Таблица: введённые значения и в скобках обратные им, которые ищет группирование")
-                + "\n";
+        text +=
+            rt::Tr(
+                "hiergroup",
+                "Таблица: введённые значения и в скобках обратные им, которые ищет группирование") +
+            "\n";
       } else {
-        text += rt::Tr("hiergroup", "Таблица: введённые значения, первыми объединяются самые малые") + "\n";
+        text +=
+            rt::Tr("hiergroup", "Таблица: введённые значения, первыми объединяются самые малые") +
+            "\n";
       }
       text += MatrixText(start) + "\n";
       text += course.valid()
-                  ? rt::Tr("hiergroup", "Проверка пройдена: таблица симметрична, без отрицательных значений, с "
-                      "нулями на диагонали.")
+                  ? rt::Tr("hiergroup",
+                           "Проверка пройдена: таблица симметрична, без отрицательных значений, с "
+                           "нулями на диагонали.")
                   : rt::Tr("hiergroup", kInvalidMatrixText);
       text += "\n";
       break;
@@ -142,11 +158,14 @@ QString CourseView::Details(int64_t step) const {
       const Grouping& before = course.Before(index);
       const Grouping& after = course.After(index);
       const Merge& merge = at.merge;
-      text += rt::Fill(rt::Tr("hiergroup", "Объединение %1 из %2"), {Number(at.number), Number(built_.n - 1)}) +
+      text += rt::Fill(rt::Tr("hiergroup", "Объединение %1 из %2"),
+                       {Number(at.number), Number(built_.n - 1)}) +
               "\n\n";
-      text += rt::Fill(rt::Tr("hiergroup", "Кластеры (%1):"), {Number(before.m)}) + "\n" + Clusters(before) + "\n";
-      text += (built_.maximum ? rt::Tr("hiergroup", "Матрица шага: введённые значения и в скобках обратные им")
-                              : rt::Tr("hiergroup", "Матрица шага:")) +
+      text += rt::Fill(rt::Tr("hiergroup", "Кластеры (%1):"), {Number(before.m)}) + "\n" +
+              Clusters(before) + "\n";
+      text += (built_.maximum
+                   ? rt::Tr("hiergroup", "Матрица шага: введённые значения и в скобках обратные им")
+                   : rt::Tr("hiergroup", "Матрица шага:")) +
               "\n" + MatrixText(before) + "\n";
       text += rt::Fill(rt::Tr("hiergroup", "Выбрана пара: кластеры %1 и %2, %3 и %4"),
                        {Number(merge.a), Number(merge.b), Cluster(before, merge.a),
@@ -155,18 +174,18 @@ QString CourseView::Details(int64_t step) const {
       std::string level = LevelText(merge.h, built_.maximum);
       if (built_.maximum && merge.h != 0) level += " = " + rt::FloatToStr(merge.h);
       text += rt::Fill(rt::Tr("hiergroup", "Уровень: %1"), {level}) + "\n\n";
-      text += rt::Fill(rt::Tr("hiergroup", "Кластеры после объединения (%1):"), {Number(after.m)}) + "\n" +
-              Clusters(after) + "\n";
+      text += rt::Fill(rt::Tr("hiergroup", "Кластеры после объединения (%1):"), {Number(after.m)}) +
+              "\n" + Clusters(after) + "\n";
       text += rt::Tr("hiergroup", "Матрица после объединения:") + "\n" + MatrixText(after);
       break;
     }
     case StepKind::Failure: {
       text += rt::Tr("hiergroup", "Построение остановлено ошибкой:") + "\n";
       text += rt::ErrorBoxText(course.failure() ? course.failure()->text : "") + "\n";
-      text += rt::Fill(rt::Tr("hiergroup", "Сделано объединений: %1"), {Number(course.States() > 0
-                                                                  ? static_cast<int64_t>(course.States()) - 1
-                                                                  : 0)}) +
-              "\n";
+      text +=
+          rt::Fill(rt::Tr("hiergroup", "Сделано объединений: %1"),
+                   {Number(course.States() > 0 ? static_cast<int64_t>(course.States()) - 1 : 0)}) +
+          "\n";
       break;
     }
   }
@@ -233,11 +252,12 @@ std::string CourseView::Describe(int64_t step) const {
   const CourseStep& at = course.Step(index);
   if (!built_.valid) return rt::Tr("hiergroup", "Рисунок пуст: таблица не прошла проверку");
   const std::vector<Merge> all = course.Merges();
-  const std::vector<Merge> made(all.begin(),
-                                all.begin() + static_cast<std::ptrdiff_t>(std::min(Shown(index), all.size())));
-  std::string text = made.empty() ? rt::Fill(rt::Tr("hiergroup", "Ось значений и %1 листьев, объединений ещё нет"),
-                                             {Number(built_.n)})
-                                  : MergesText(made, built_.n, built_.maximum, names_);
+  const std::vector<Merge> made(
+      all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(Shown(index), all.size())));
+  std::string text =
+      made.empty() ? rt::Fill(rt::Tr("hiergroup", "Ось значений и %1 листьев, объединений ещё нет"),
+                              {Number(built_.n)})
+                   : MergesText(made, built_.n, built_.maximum, names_);
   if (at.kind == StepKind::Merge) {
     const Grouping& before = course.Before(index);
     text += "; " + rt::Fill(rt::Tr("hiergroup", "красным выбранная пара %1 и %2"),
@@ -262,13 +282,15 @@ class TreeCut : public QWidget {
     count_->setSpecialValueText(Q(rt::Tr("hiergroup", "нет")));
     count_->setValue(0);
     count_->setAccessibleName(Q(rt::Tr("hiergroup", "Разрезать дерево, кластеров")));
-    count_->setToolTip(Q(rt::Tr("hiergroup", "Число кластеров разреза; разрез можно также перетащить по рисунку "
-                           "мышью")));
+    count_->setToolTip(Q(rt::Tr("hiergroup",
+                                "Число кластеров разреза; разрез можно также перетащить по рисунку "
+                                "мышью")));
     label->setBuddy(count_);
     list_ = new QListWidget(this);
     list_->setObjectName("CutClusters");
     list_->setAccessibleName(Q(rt::Tr("hiergroup", "Кластеры разреза")));
-    list_->setToolTip(Q(rt::Tr("hiergroup", "Кластеры под разрезом и их объекты, в цветах рисунка")));
+    list_->setToolTip(
+        Q(rt::Tr("hiergroup", "Кластеры под разрезом и их объекты, в цветах рисунка")));
     list_->setMaximumHeight(list_->fontMetrics().height() * 5 + 8);
     auto* row = new QHBoxLayout;
     row->addWidget(label);
@@ -337,9 +359,10 @@ class TreeCut : public QWidget {
     if (!cut_) return;
     const std::vector<std::string> clusters = view_.CutClusters(*cut_);
     for (std::size_t i = 0; i < clusters.size(); ++i) {
-      auto* item = new QListWidgetItem(
-          Q(rt::Fill(rt::Tr("hiergroup", "Кластер %1: %2"), {Number(static_cast<int64_t>(i + 1)), clusters[i]})),
-          list_);
+      auto* item =
+          new QListWidgetItem(Q(rt::Fill(rt::Tr("hiergroup", "Кластер %1: %2"),
+                                         {Number(static_cast<int64_t>(i + 1)), clusters[i]})),
+                              list_);
       const rt::Color c = ClusterColors()[i % ClusterColors().size()];
       item->setForeground(QColor(c.r, c.g, c.b));
     }
@@ -355,8 +378,9 @@ class TreeCut : public QWidget {
       std::string listed;
       for (const std::string& cluster : view_.CutClusters(*cut_))
         listed += (listed.empty() ? "" : "; ") + cluster;
-      description += "; " + rt::Fill(rt::Tr("hiergroup", "разрез на %1 кластеров: %2"),
-                                     {Number(view_.Built().n - static_cast<int64_t>(*cut_)), listed});
+      description +=
+          "; " + rt::Fill(rt::Tr("hiergroup", "разрез на %1 кластеров: %2"),
+                          {Number(view_.Built().n - static_cast<int64_t>(*cut_)), listed});
     }
     rt::DescribePicture(picture_, description);
   }

@@ -46,7 +46,8 @@ class CourseView : public rt::CourseView {
 
   // The picture of the step with the tree cut after `cut` merges (none: no cut), the cut's
   // line at row `line`.
-  void DrawCut(int64_t step, std::optional<std::size_t> cut, int32_t line, rt::Canvas& canvas) const;
+  void DrawCut(int64_t step, std::optional<std::size_t> cut, int32_t line,
+               rt::Canvas& canvas) const;
   // The clusters a cut after `merges` merges leaves, each as its objects are named.
   std::vector<std::string> CutClusters(std::size_t merges) const;
 

@@ -44,7 +44,8 @@ void DrawDendrogramPart(const Dendrogram& dendrogram, const DendrogramPart& part
     DrawBracket(brackets[i], canvas, true);
   }
   canvas.SetPenColor(rt::clBlack);
-  for (std::size_t i = part.shown; i < brackets.size(); ++i) DrawBracket(brackets[i], canvas, false);
+  for (std::size_t i = part.shown; i < brackets.size(); ++i)
+    DrawBracket(brackets[i], canvas, false);
 }
 
 void DrawHierarchy(const Hierarchy& built, rt::Canvas& canvas) {

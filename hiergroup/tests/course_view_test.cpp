@@ -133,8 +133,7 @@ TEST_F(CourseViewTest, OpensWithCtrlTAndFollowsEachBuildAtItsLastStep) {
   EXPECT_EQ(steps->windowTitle().toStdString(),
             "Ход решения — Классификация объектов методом иерархического группирования");
   EXPECT_EQ(Rows(), 0);
-  EXPECT_EQ(Find<QLabel>(form, "StepHint")->text().toStdString(),
-            "Нажмите «Построить иерархию».");
+  EXPECT_EQ(Find<QLabel>(form, "StepHint")->text().toStdString(), "Нажмите «Построить иерархию».");
 
   Build(kThreeObjects, true);
   ASSERT_EQ(Rows(), 3);
@@ -170,19 +169,28 @@ TEST_F(CourseViewTest, DetailsOfTheWorkedExamples) {
   };
   const std::vector<Case> cases = {
       // (1, 2) = 1, (1, 3) = 5, (2, 3) = 3 under "Максимум": the reciprocals beside the values.
-      {&kThreeObjects, true, 0,
-       {"Критерий: Максимум", "\t1\t2\t3", "1\t0\t1 (1)\t5 (0,2)", "2\t1 (1)\t0\t3 (0,333333333333333)",
+      {&kThreeObjects,
+       true,
+       0,
+       {"Критерий: Максимум", "\t1\t2\t3", "1\t0\t1 (1)\t5 (0,2)",
+        "2\t1 (1)\t0\t3 (0,333333333333333)",
         "Проверка пройдена: таблица симметрична, без отрицательных значений, с нулями на "
         "диагонали."}},
-      {&kThreeObjects, true, 1,
+      {&kThreeObjects,
+       true,
+       1,
        {"Объединение 1 из 2", "Кластеры (3):", "  3: x3", "Выбрана пара: кластеры 1 и 3, x1 и x3",
         "Уровень: 1/5 = 0,2", "Кластеры после объединения (2):", "  1: x2", "  2: (x1, x3)",
         "1\t0\t3 (0,333333333333333)"}},
-      {&kThreeObjects, true, 2,
+      {&kThreeObjects,
+       true,
+       2,
        {"Выбрана пара: кластеры 2 и 1, (x1, x3) и x2", "Уровень: 1/3 = 0,333333333333333",
         "  1: (x1, x2, x3)", "1\t0"}},
       // kJoiningLate under "Минимум": x3 joins {x4, x5} at 5 from the three clusters left.
-      {&kJoiningLate, false, 3,
+      {&kJoiningLate,
+       false,
+       3,
        {"Объединение 3 из 4", "Кластеры (3):", "  1: x3", "  2: (x4, x5)", "  3: (x1, x2)",
         "Матрица шага:", "1\t0\t5\t8", "2\t5\t0\t6", "3\t8\t6\t0",
         "Выбрана пара: кластеры 2 и 1, (x4, x5) и x3", "Уровень: 5", "  1: (x1, x2)",
@@ -193,7 +201,8 @@ TEST_F(CourseViewTest, DetailsOfTheWorkedExamples) {
     SCOPED_TRACE(std::to_string(c.example->n) + " objects, step " + std::to_string(c.step));
     Build(*c.example, c.maximum);
     GoTo(c.step);
-    for (const std::string& line : c.lines) EXPECT_TRUE(HasLine(Details(), line)) << line << "\n" << Details();
+    for (const std::string& line : c.lines)
+      EXPECT_TRUE(HasLine(Details(), line)) << line << "\n" << Details();
   }
 }
 
@@ -253,7 +262,9 @@ TEST_F(CourseViewTest, AStoppedBuildEndsAtItsStop) {
   };
   const std::vector<Case> cases = {
       {"not a number", {"1", "a", "3"}, 1, "'a' is not a valid floating point value."},
-      {"negative", {"1", "-5", "3"}, 1,
+      {"negative",
+       {"1", "-5", "3"},
+       1,
        "Матрица расстояний не симметрична, или имеет отрицательные коэффициенты, или "
        "диагональные элементы ненулевые!"},
   };
