@@ -2,16 +2,22 @@
 // the two calls the press makes: BuildHierarchy (reading the texts, the criterion, the check,
 // the axis, the grouping and the layout) and DrawHierarchy onto the cleared paint area. Then
 // opening a data file of ten named objects: the reader alone, and the window's whole opening.
+// And the step window's share: showing one step of the course of ten objects (its row, its
+// details and its picture at device pixel ratio 2), plain and with the tree cut.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 #include "core/numtext.h"
+#include "course_view.h"
 #include "datafile.h"
 #include "dendrogram.h"
 #include "form.h"
 #include "hierarchy.h"
+#include "qt/form_builder.h"
 #include "qt/grid.h"
+#include "qt/image_canvas.h"
 #include "qt/handler.h"
 #include "qt/paint_area.h"
 #include "testing/window_testing.h"
@@ -83,6 +89,30 @@ void BM_Draw(benchmark::State& state) {
   }
 }
 
+// Step 0 is the criterion, 1 .. 9 the merges; `cut` clusters, none for 0.
+void BM_ShowStep(benchmark::State& state) {
+  rt::testing::App();
+  const int64_t step = state.range(2);
+  const int cut = static_cast<int>(state.range(3));
+  const hiergroup::CourseView view(
+      hiergroup::BuildHierarchy(Cells(TableOf(state)), kObjects, Maximum(state)), {});
+  if (view.Built().failure) state.SkipWithError(view.Built().failure->text.c_str());
+  QImage image(hiergroup::kAreaWidth * 2, hiergroup::kAreaHeight * 2,
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(2);
+  rt::ImageCanvas canvas(image, rt::WindowFont());
+  const std::optional<std::size_t> merges =
+      cut > 0 ? std::optional<std::size_t>(kObjects - cut) : std::nullopt;
+  const int32_t line = hiergroup::CutLine(*view.Built().dendrogram, merges.value_or(0));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(view.Row(step));
+    benchmark::DoNotOptimize(view.Details(step));
+    benchmark::DoNotOptimize(view.Describe(step));
+    image.fill(Qt::white);
+    view.DrawCut(step, merges, line, canvas);
+  }
+}
+
 // A file as a spreadsheet in a Russian locale saves the table: names, semicolons, decimal
 // commas.
 std::string TableFile(Table table) {
@@ -129,6 +159,10 @@ void BothCriteriaEachTable(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Press)->Apply(BothCriteriaEachTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Build)->Apply(BothCriteriaEachTable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Draw)->Apply(BothCriteriaEachTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowStep)
+    ->ArgNames({"maximum", "table", "step", "cut"})
+    ->ArgsProduct({{1, 0}, {kRandomFill, kHuge}, {0, 5, 9}, {0, 3}})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadTable)
     ->ArgNames({"table"})
     ->ArgsProduct({{kRandomFill, kBillion, kHuge}})

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "core/fpu.h"
+#include "course_view.h"
 #include "datafile.h"
 #include "dendrogram.h"
 #include "hierarchy.h"
@@ -17,6 +18,7 @@
 #include "qt/language.h"
 #include "qt/message_box.h"
 #include "qt/picture_menu.h"
+#include "qt/step_window.h"
 #include "window.h"
 
 namespace {
@@ -71,6 +73,8 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
   rt::JoinFrame(RadioGroup1, {RadioButton1, RadioButton2});
   rt::NamePicture(PaintBox1, label2->text());
   rt::OfferPicture(PaintBox1);
+  rt::OfferCourse(this, tr("Нажмите «Построить иерархию»."),
+                  QSize(hiergroup::kAreaWidth, hiergroup::kAreaHeight));
   rt::OfferData(this, {.open = [this](std::string_view bytes) { return OpenData(bytes); },
                        .save = [this] { return SaveData(); }});
 }
@@ -150,6 +154,8 @@ void TForm1::Button1Click() {
   PaintBox1->Repaint();
   rt::DescribePicture(PaintBox1, {});
   hiergroup::DrawHierarchy(built, PaintBox1->canvas());
+  // The step window follows every build, the failed ones too: their course ends at the stop.
+  rt::ShowCourse(this, std::make_shared<const hiergroup::CourseView>(built, state_.names));
   // What the build completed is drawn; its error ends the press as it always has.
   if (built.failure) rt::Raise(*built.failure);
   if (!built.valid) {

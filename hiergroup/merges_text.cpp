@@ -12,6 +12,8 @@ namespace {
 
 using Cluster = std::vector<int>;  // object numbers, ascending
 
+}  // namespace
+
 std::string ClusterText(const Cluster& cluster, const std::vector<std::string>& names) {
   std::string text;
   for (int object : cluster) {
@@ -29,8 +31,6 @@ std::string LevelText(rt::Real h, bool maximum) {
   if (maximum && h != 0) return "1/" + rt::FloatToStr(1.0L / h);
   return rt::FloatToStr(h);
 }
-
-}  // namespace
 
 std::string MergesText(const std::vector<Merge>& merges, int n, bool maximum,
                        const std::vector<std::string>& names) {

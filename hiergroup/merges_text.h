@@ -15,6 +15,11 @@ namespace hiergroup {
 // one holding the lower object number comes first. Under the maximum criterion a level is the
 // reciprocal of a typed value and reads as the axis shows it, "1/5". An object with a name in
 // `names` (by object from 1) is called by its whole name instead of "x" and its number.
+// The objects of a cluster, ascending, as MergesText names them: "x3" alone, "(x1, x2)" more.
+std::string ClusterText(const std::vector<int>& cluster, const std::vector<std::string>& names);
+// A merge's level as the value axis labels it: "1/5" under the maximum criterion.
+std::string LevelText(rt::Real h, bool maximum);
+
 std::string MergesText(const std::vector<Merge>& merges, int n, bool maximum,
                        const std::vector<std::string>& names = {});
 

@@ -67,6 +67,10 @@
         <source>Дендрограмма: объединения объектов и их уровни</source>
         <translation>The dendrogram: the merges of the objects and their levels</translation>
     </message>
+    <message>
+        <source>Нажмите «Построить иерархию».</source>
+        <translation>Press “Build hierarchy”.</translation>
+    </message>
 </context>
 <context>
     <name>hiergroup</name>
@@ -76,7 +80,7 @@
     </message>
     <message>
         <source>в имени объекта есть перевод строки или другой управляющий символ</source>
-        <translation>an object's name holds a line break or another control character</translation>
+        <translation>an object&apos;s name holds a line break or another control character</translation>
     </message>
     <message>
         <source>таблица не квадратная: строк %1, а столбцов %2</source>
@@ -105,6 +109,146 @@
     <message>
         <source>Минимум</source>
         <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Кластеров</source>
+        <translation>Clusters</translation>
+    </message>
+    <message>
+        <source>Пара</source>
+        <translation>Pair</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Критерий «%1»: таблица верна</source>
+        <translation>Criterion “%1”: the table is valid</translation>
+    </message>
+    <message>
+        <source>Критерий «%1»: таблица неверна</source>
+        <translation>Criterion “%1”: the table is not valid</translation>
+    </message>
+    <message>
+        <source>Объединение %1</source>
+        <translation>Merge %1</translation>
+    </message>
+    <message>
+        <source>%1 и %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Ошибка: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Критерий: %1</source>
+        <translation>Criterion: %1</translation>
+    </message>
+    <message>
+        <source>Объектов: %1</source>
+        <translation>Objects: %1</translation>
+    </message>
+    <message>
+        <source>Таблица: введённые значения и в скобках обратные им, которые ищет группирование</source>
+        <translation>Table: the values typed, in brackets their reciprocals, which the grouping searches</translation>
+    </message>
+    <message>
+        <source>Таблица: введённые значения, первыми объединяются самые малые</source>
+        <translation>Table: the values typed; the smallest are joined first</translation>
+    </message>
+    <message>
+        <source>Проверка пройдена: таблица симметрична, без отрицательных значений, с нулями на диагонали.</source>
+        <translation>Check passed: the table is symmetric, has no negative entries and zeros on the diagonal.</translation>
+    </message>
+    <message>
+        <source>Объединение %1 из %2</source>
+        <translation>Merge %1 of %2</translation>
+    </message>
+    <message>
+        <source>Кластеры (%1):</source>
+        <translation>Clusters (%1):</translation>
+    </message>
+    <message>
+        <source>Матрица шага: введённые значения и в скобках обратные им</source>
+        <translation>Matrix of this step: the values typed, in brackets their reciprocals</translation>
+    </message>
+    <message>
+        <source>Матрица шага:</source>
+        <translation>Matrix of this step:</translation>
+    </message>
+    <message>
+        <source>Выбрана пара: кластеры %1 и %2, %3 и %4</source>
+        <translation>Pair chosen: clusters %1 and %2, %3 and %4</translation>
+    </message>
+    <message>
+        <source>Уровень: %1</source>
+        <translation>Level: %1</translation>
+    </message>
+    <message>
+        <source>Кластеры после объединения (%1):</source>
+        <translation>Clusters after the merge (%1):</translation>
+    </message>
+    <message>
+        <source>Матрица после объединения:</source>
+        <translation>Matrix after the merge:</translation>
+    </message>
+    <message>
+        <source>Построение остановлено ошибкой:</source>
+        <translation>The build was stopped by an error:</translation>
+    </message>
+    <message>
+        <source>Сделано объединений: %1</source>
+        <translation>Merges made: %1</translation>
+    </message>
+    <message>
+        <source>Рисунок пуст: таблица не прошла проверку</source>
+        <translation>The picture is empty: the table failed the check</translation>
+    </message>
+    <message>
+        <source>Ось значений и %1 листьев, объединений ещё нет</source>
+        <translation>The value axis and %1 leaves, no merges yet</translation>
+    </message>
+    <message>
+        <source>красным выбранная пара %1 и %2</source>
+        <translation>in red the chosen pair %1 and %2</translation>
+    </message>
+    <message>
+        <source>Разрезать дерево, кластеров:</source>
+        <translation>Cut the tree, clusters:</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Разрезать дерево, кластеров</source>
+        <translation>Cut the tree, clusters</translation>
+    </message>
+    <message>
+        <source>Число кластеров разреза; разрез можно также перетащить по рисунку мышью</source>
+        <translation>The number of clusters of the cut; the cut can also be dragged on the picture with the mouse</translation>
+    </message>
+    <message>
+        <source>Кластеры разреза</source>
+        <translation>Clusters of the cut</translation>
+    </message>
+    <message>
+        <source>Кластеры под разрезом и их объекты, в цветах рисунка</source>
+        <translation>The clusters under the cut and their objects, in the picture's colours</translation>
+    </message>
+    <message>
+        <source>Кластер %1: %2</source>
+        <translation>Cluster %1: %2</translation>
+    </message>
+    <message>
+        <source>разрез на %1 кластеров: %2</source>
+        <translation>cut into %1 clusters: %2</translation>
     </message>
 </context>
 </TS>

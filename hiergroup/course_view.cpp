@@ -1,0 +1,410 @@
+#include "course_view.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+#include "core/errors.h"
+#include "core/numtext.h"
+#include "core/translate.h"
+#include "dendrogram.h"
+#include "merges_text.h"
+#include "qt/accessibility.h"
+#include "qt/paint_area.h"
+
+namespace hiergroup {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+std::string Number(int64_t value) { return rt::IntToStr(value); }
+
+// The cut's line: grey, so that it never reads as one of the merges.
+constexpr rt::Color kCutColor{128, 128, 128};
+
+}  // namespace
+
+const std::vector<rt::Color>& ClusterColors() {
+  // Ten colours apart from each other and from the chosen pair's red.
+  static const std::vector<rt::Color> colors = {
+      {0, 0, 255},  {0, 128, 0},   {255, 0, 255}, {255, 128, 0}, {0, 128, 128},
+      {128, 64, 0}, {128, 0, 128}, {128, 128, 0}, {0, 0, 128},   {0, 192, 192}};
+  return colors;
+}
+
+std::size_t MergesBelow(const Dendrogram& dendrogram, int32_t y) {
+  std::size_t merges = 0;
+  while (merges < dendrogram.brackets.size() && dendrogram.brackets[merges].level > y) ++merges;
+  return merges;
+}
+
+int32_t CutLine(const Dendrogram& dendrogram, std::size_t merges) {
+  const std::vector<Bracket>& brackets = dendrogram.brackets;
+  merges = std::min(merges, brackets.size());
+  const int32_t below = merges == 0 ? kBaseline : brackets[merges - 1].level;
+  const int32_t above = merges < brackets.size() ? brackets[merges].level : 0;
+  return static_cast<int32_t>((static_cast<int64_t>(below) + above) / 2);
+}
+
+CourseView::CourseView(Hierarchy built, std::vector<std::string> names)
+    : built_(std::move(built)), names_(std::move(names)) {}
+
+int64_t CourseView::Count() const { return static_cast<int64_t>(built_.course.size()); }
+
+QStringList CourseView::Columns() const {
+  return {Q(rt::Tr("hiergroup", "Шаг")), Q(rt::Tr("hiergroup", "Кластеров")),
+          Q(rt::Tr("hiergroup", "Пара")), Q(rt::Tr("hiergroup", "Уровень"))};
+}
+
+std::string CourseView::Cluster(const Grouping& state, int position) const {
+  return ClusterText(state.Objects(position), names_);
+}
+
+QStringList CourseView::Row(int64_t step) const {
+  const Course& course = built_.course;
+  const CourseStep& at = course.Step(static_cast<std::size_t>(step));
+  switch (at.kind) {
+    case StepKind::Criterion:
+      return {Q(rt::Fill(course.valid() ? rt::Tr("hiergroup", "Критерий «%1»: таблица верна")
+                                        : rt::Tr("hiergroup", "Критерий «%1»: таблица неверна"),
+                         {built_.maximum ? rt::Tr("hiergroup", "Максимум")
+                                         : rt::Tr("hiergroup", "Минимум")})),
+              Q(Number(built_.n)),
+              {},
+              {}};
+    case StepKind::Merge: {
+      const Grouping& before = course.Before(static_cast<std::size_t>(step));
+      return {Q(rt::Fill(rt::Tr("hiergroup", "Объединение %1"), {Number(at.number)})),
+              Q(Number(at.merge.m)),
+              Q(rt::Fill(rt::Tr("hiergroup", "%1 и %2"),
+                         {Cluster(before, at.merge.a), Cluster(before, at.merge.b)})),
+              Q(LevelText(at.merge.h, built_.maximum))};
+    }
+    case StepKind::Failure: break;
+  }
+  return {Q(rt::Fill(rt::Tr("hiergroup", "Ошибка: %1"),
+                     {course.failure() ? course.failure()->text : ""})),
+          {},
+          {},
+          {}};
+}
+
+std::string CourseView::Clusters(const Grouping& state) const {
+  std::string text;
+  for (int position = 1; position <= state.m; ++position)
+    text += "  " + Number(position) + ": " + Cluster(state, position) + "\n";
+  return text;
+}
+
+// The entries of the clusters' matrix a row each, tab-separated under a row of positions; under
+// "Максимум" each typed value with the reciprocal the grouping searches beside it.
+std::string CourseView::MatrixText(const Grouping& state) const {
+  std::string text;
+  for (int j = 1; j <= state.m; ++j) text += "\t" + Number(j);
+  text += "\n";
+  for (int i = 1; i <= state.m; ++i) {
+    text += Number(i);
+    for (int j = 1; j <= state.m; ++j) {
+      text += "\t" + rt::FloatToStr(state.typed[i][j]);
+      if (built_.maximum && state.values[i][j] != 0)
+        text += " (" + rt::FloatToStr(state.values[i][j]) + ")";
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+QString CourseView::Details(int64_t step) const {
+  const Course& course = built_.course;
+  const auto index = static_cast<std::size_t>(step);
+  const CourseStep& at = course.Step(index);
+  const std::string criterion =
+      built_.maximum ? rt::Tr("hiergroup", "Максимум") : rt::Tr("hiergroup", "Минимум");
+  std::string text;
+  switch (at.kind) {
+    case StepKind::Criterion: {
+      const Grouping& start = course.State(0);
+      text += rt::Fill(rt::Tr("hiergroup", "Критерий: %1"), {criterion}) + "\n";
+      text += rt::Fill(rt::Tr("hiergroup", "Объектов: %1"), {Number(built_.n)}) + "\n\n";
+      if (built_.maximum) {
+        text +=
+            rt::Tr(
+                "hiergroup",
+                "Таблица: введённые значения и в скобках обратные им, которые ищет группирование") +
+            "\n";
+      } else {
+        text +=
+            rt::Tr("hiergroup", "Таблица: введённые значения, первыми объединяются самые малые") +
+            "\n";
+      }
+      text += MatrixText(start) + "\n";
+      text += course.valid()
+                  ? rt::Tr("hiergroup",
+                           "Проверка пройдена: таблица симметрична, без отрицательных значений, с "
+                           "нулями на диагонали.")
+                  : rt::Tr("hiergroup", kInvalidMatrixText);
+      text += "\n";
+      break;
+    }
+    case StepKind::Merge: {
+      const Grouping& before = course.Before(index);
+      const Grouping& after = course.After(index);
+      const Merge& merge = at.merge;
+      text += rt::Fill(rt::Tr("hiergroup", "Объединение %1 из %2"),
+                       {Number(at.number), Number(built_.n - 1)}) +
+              "\n\n";
+      text += rt::Fill(rt::Tr("hiergroup", "Кластеры (%1):"), {Number(before.m)}) + "\n" +
+              Clusters(before) + "\n";
+      text += (built_.maximum
+                   ? rt::Tr("hiergroup", "Матрица шага: введённые значения и в скобках обратные им")
+                   : rt::Tr("hiergroup", "Матрица шага:")) +
+              "\n" + MatrixText(before) + "\n";
+      text += rt::Fill(rt::Tr("hiergroup", "Выбрана пара: кластеры %1 и %2, %3 и %4"),
+                       {Number(merge.a), Number(merge.b), Cluster(before, merge.a),
+                        Cluster(before, merge.b)}) +
+              "\n";
+      std::string level = LevelText(merge.h, built_.maximum);
+      if (built_.maximum && merge.h != 0) level += " = " + rt::FloatToStr(merge.h);
+      text += rt::Fill(rt::Tr("hiergroup", "Уровень: %1"), {level}) + "\n\n";
+      text += rt::Fill(rt::Tr("hiergroup", "Кластеры после объединения (%1):"), {Number(after.m)}) +
+              "\n" + Clusters(after) + "\n";
+      text += rt::Tr("hiergroup", "Матрица после объединения:") + "\n" + MatrixText(after);
+      break;
+    }
+    case StepKind::Failure: {
+      text += rt::Tr("hiergroup", "Построение остановлено ошибкой:") + "\n";
+      text += rt::ErrorBoxText(course.failure() ? course.failure()->text : "") + "\n";
+      text +=
+          rt::Fill(rt::Tr("hiergroup", "Сделано объединений: %1"),
+                   {Number(course.States() > 0 ? static_cast<int64_t>(course.States()) - 1 : 0)}) +
+          "\n";
+      break;
+    }
+  }
+  return Q(text);
+}
+
+std::size_t CourseView::Shown(std::size_t step) const {
+  const CourseStep& at = built_.course.Step(step);
+  switch (at.kind) {
+    case StepKind::Criterion: return 0;
+    case StepKind::Merge: return static_cast<std::size_t>(at.number);
+    case StepKind::Failure: break;
+  }
+  return built_.course.States() > 0 ? built_.course.States() - 1 : 0;
+}
+
+void CourseView::Draw(int64_t step, rt::Canvas& canvas) const {
+  DrawCut(step, std::nullopt, 0, canvas);
+}
+
+void CourseView::DrawCut(int64_t step, std::optional<std::size_t> cut, int32_t line,
+                         rt::Canvas& canvas) const {
+  // Nothing before the check passed, as in the main window.
+  if (!built_.valid) return;
+  DrawScale(built_.axis, canvas);
+  if (!built_.dendrogram) return;
+  const auto index = static_cast<std::size_t>(step);
+  DendrogramPart part{Shown(index), {}};
+  if (cut) {
+    // Each merge under the cut in the colour of the cluster it belongs to.
+    const Grouping& cutState = built_.course.State(*cut);
+    for (std::size_t k = 1; k <= *cut; ++k) {
+      const Merge& merge = built_.course.Step(k).merge;
+      const int object = built_.course.State(k - 1).Objects(merge.a).front();
+      const auto position = static_cast<std::size_t>(cutState.PositionOf(object));
+      part.colors.resize(k, rt::clBlack);
+      part.colors[k - 1] = ClusterColors()[(position - 1) % ClusterColors().size()];
+    }
+  }
+  const CourseStep& at = built_.course.Step(index);
+  if (at.kind == StepKind::Merge) {
+    part.colors.resize(std::max(part.colors.size(), part.shown), rt::clBlack);
+    part.colors[part.shown - 1] = kChosenColor;
+  }
+  DrawDendrogramPart(*built_.dendrogram, part, canvas);
+  if (cut) {
+    canvas.SetPenColor(kCutColor);
+    canvas.MoveTo(0, line);
+    canvas.LineTo(kAreaWidth, line);
+  }
+}
+
+std::vector<std::string> CourseView::CutClusters(std::size_t merges) const {
+  std::vector<std::string> clusters;
+  const Grouping& state = built_.course.State(merges);
+  for (int position = 1; position <= state.m; ++position)
+    clusters.push_back(Cluster(state, position));
+  return clusters;
+}
+
+std::string CourseView::Describe(int64_t step) const {
+  const Course& course = built_.course;
+  const auto index = static_cast<std::size_t>(step);
+  const CourseStep& at = course.Step(index);
+  if (!built_.valid) return rt::Tr("hiergroup", "Рисунок пуст: таблица не прошла проверку");
+  const std::vector<Merge> all = course.Merges();
+  const std::vector<Merge> made(
+      all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(Shown(index), all.size())));
+  std::string text =
+      made.empty() ? rt::Fill(rt::Tr("hiergroup", "Ось значений и %1 листьев, объединений ещё нет"),
+                              {Number(built_.n)})
+                   : MergesText(made, built_.n, built_.maximum, names_);
+  if (at.kind == StepKind::Merge) {
+    const Grouping& before = course.Before(index);
+    text += "; " + rt::Fill(rt::Tr("hiergroup", "красным выбранная пара %1 и %2"),
+                            {Cluster(before, at.merge.a), Cluster(before, at.merge.b)});
+  }
+  return text;
+}
+
+namespace {
+
+// The cut of the tree under the step's picture: the number of clusters in a spin box, the
+// clusters listed in their colours; a press or a drag on the picture moves the cut to that level.
+class TreeCut : public QWidget {
+ public:
+  TreeCut(QWidget* parent, const CourseView& view) : QWidget(parent), view_(view) {
+    setObjectName("TreeCut");
+    const Hierarchy& built = view.Built();
+    auto* label = new QLabel(Q(rt::Tr("hiergroup", "Разрезать дерево, кластеров:")), this);
+    count_ = new QSpinBox(this);
+    count_->setObjectName("CutCount");
+    count_->setRange(0, built.n);
+    count_->setSpecialValueText(Q(rt::Tr("hiergroup", "нет")));
+    count_->setValue(0);
+    count_->setAccessibleName(Q(rt::Tr("hiergroup", "Разрезать дерево, кластеров")));
+    count_->setToolTip(Q(rt::Tr("hiergroup",
+                                "Число кластеров разреза; разрез можно также перетащить по рисунку "
+                                "мышью")));
+    label->setBuddy(count_);
+    list_ = new QListWidget(this);
+    list_->setObjectName("CutClusters");
+    list_->setAccessibleName(Q(rt::Tr("hiergroup", "Кластеры разреза")));
+    list_->setToolTip(
+        Q(rt::Tr("hiergroup", "Кластеры под разрезом и их объекты, в цветах рисунка")));
+    list_->setMaximumHeight(list_->fontMetrics().height() * 5 + 8);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(count_);
+    row->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(row);
+    layout->addWidget(list_);
+    connect(count_, &QSpinBox::valueChanged, this, [this](int k) { CutIntoClusters(k); });
+
+    picture_ = parent->findChild<rt::PaintBox*>("StepPicture");
+    if (picture_ != nullptr) {
+      connect(picture_, &rt::PaintBox::MouseDown, this,
+              [this](Qt::MouseButton button, Qt::KeyboardModifiers, int, int y) {
+                if (button == Qt::LeftButton) CutAtLevel(y);
+              });
+      picture_->installEventFilter(this);
+    }
+    // The picture's own context menu stays on the right button.
+    Refresh();
+  }
+
+  void Show(int64_t step) {
+    step_ = step;
+    if (cut_) Redraw();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == picture_ && event->type() == QEvent::MouseMove) {
+      const auto* move = static_cast<QMouseEvent*>(event);
+      if ((move->buttons() & Qt::LeftButton) != 0) CutAtLevel(move->position().toPoint().y());
+    }
+    return QWidget::eventFilter(watched, event);
+  }
+
+ private:
+  const Dendrogram& Tree() const { return *view_.Built().dendrogram; }
+
+  void CutIntoClusters(int k) {
+    if (k <= 0) {
+      cut_.reset();
+    } else {
+      cut_ = static_cast<std::size_t>(view_.Built().n - k);
+      line_ = CutLine(Tree(), *cut_);
+    }
+    Refresh();
+    Redraw();
+  }
+
+  void CutAtLevel(int y) {
+    line_ = std::clamp(y, 0, kBaseline);
+    cut_ = MergesBelow(Tree(), line_);
+    {
+      const QSignalBlocker quiet(count_);
+      count_->setValue(view_.Built().n - static_cast<int>(*cut_));
+    }
+    Refresh();
+    Redraw();
+  }
+
+  void Refresh() {
+    list_->clear();
+    list_->setEnabled(cut_.has_value());
+    if (!cut_) return;
+    const std::vector<std::string> clusters = view_.CutClusters(*cut_);
+    for (std::size_t i = 0; i < clusters.size(); ++i) {
+      auto* item =
+          new QListWidgetItem(Q(rt::Fill(rt::Tr("hiergroup", "Кластер %1: %2"),
+                                         {Number(static_cast<int64_t>(i + 1)), clusters[i]})),
+                              list_);
+      const rt::Color c = ClusterColors()[i % ClusterColors().size()];
+      item->setForeground(QColor(c.r, c.g, c.b));
+    }
+  }
+
+  void Redraw() {
+    if (picture_ == nullptr || step_ < 0) return;
+    picture_->Repaint();
+    view_.DrawCut(step_, cut_, line_, picture_->canvas());
+    picture_->update();
+    std::string description = view_.Describe(step_);
+    if (cut_) {
+      std::string listed;
+      for (const std::string& cluster : view_.CutClusters(*cut_))
+        listed += (listed.empty() ? "" : "; ") + cluster;
+      description +=
+          "; " + rt::Fill(rt::Tr("hiergroup", "разрез на %1 кластеров: %2"),
+                          {Number(view_.Built().n - static_cast<int64_t>(*cut_)), listed});
+    }
+    rt::DescribePicture(picture_, description);
+  }
+
+  const CourseView& view_;
+  QSpinBox* count_ = nullptr;
+  QListWidget* list_ = nullptr;
+  rt::PaintBox* picture_ = nullptr;
+  std::optional<std::size_t> cut_;
+  int32_t line_ = kBaseline;
+  int64_t step_ = -1;
+};
+
+}  // namespace
+
+QWidget* CourseView::MakeExtra(QWidget* parent) const {
+  // Only a finished tree can be cut.
+  if (!built_.dendrogram || built_.course.States() != static_cast<std::size_t>(built_.n))
+    return nullptr;
+  return new TreeCut(parent, *this);
+}
+
+void CourseView::ShowExtra(QWidget* extra, int64_t step) const {
+  if (auto* cut = dynamic_cast<TreeCut*>(extra)) cut->Show(step);
+}
+
+}  // namespace hiergroup
