@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Количество классов</source>
-        <translation type="unfinished">Number of classes</translation>
+        <translation>Number of classes</translation>
     </message>
     <message>
         <source>Количество объектов</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Количество признаков</source>
-        <translation type="unfinished">Number of features</translation>
+        <translation>Number of features</translation>
     </message>
     <message>
         <source>Нажатие остановлено до вычислений.</source>
