@@ -21,6 +21,30 @@ void Widen(double& low, double& high) {
   high += margin;
 }
 
+// The points drawn, in the order drawn: of the points on one pixel only the last, which covers
+// the others, so the picture stays the same; and of more than kMostPointsShown pixels every
+// so-many-th, spread over the sample's order (object 1 of every class, object 2, ...).
+std::vector<std::size_t> Shown(const std::vector<Point>& points, const Plane& plane) {
+  const auto at = [&](const Point& p) {
+    const int32_t x = std::clamp(plane.X(p.x1), 0, plane.Width() - 1);
+    const int32_t y = std::clamp(plane.Y(p.x2), 0, plane.Height() - 1);
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(plane.Width()) + static_cast<std::size_t>(x);
+  };
+  std::vector<std::size_t> last(static_cast<std::size_t>(plane.Width()) * static_cast<std::size_t>(plane.Height()),
+                                points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) last[at(points[i])] = i;
+  std::vector<std::size_t> shown;
+  for (std::size_t i = 0; i < points.size(); ++i)
+    if (last[at(points[i])] == i) shown.push_back(i);
+  if (shown.size() > kMostPointsShown) {
+    const std::size_t every = (shown.size() + kMostPointsShown - 1) / kMostPointsShown;
+    std::size_t kept = 0;
+    for (std::size_t j = 0; j < shown.size(); j += every) shown[kept++] = shown[j];
+    shown.resize(kept);
+  }
+  return shown;
+}
+
 }  // namespace
 
 rt::Color ClassColor(int32_t c) {
@@ -125,22 +149,27 @@ void DrawPlane(rt::Canvas& canvas, const Plane& plane, const std::vector<Point>&
     canvas.LineTo(plane.X(border.x2), plane.Y(border.y2));
   }
 
-  const auto disc = [&](const Point& p, int32_t size) {
-    const int32_t x = plane.X(p.x1), y = plane.Y(p.x2), r = size / 2;
-    canvas.Ellipse(x - r, y - r, x + r + 1, y + r + 1);
+  // A square of `size` pixels around the point, drawn as lines: a canvas line costs far less
+  // than an ellipse, and a picture may hold thousands of points.
+  const auto square = [&](const Point& p, int32_t size) {
+    const int32_t x = plane.X(p.x1) - size / 2, y = plane.Y(p.x2) - size / 2;
+    for (int32_t row = y; row < y + size; ++row) {
+      canvas.MoveTo(x, row);
+      canvas.LineTo(x + size, row);
+    }
   };
-  for (const Point& p : points) {
-    const rt::Color color = ClassColor(p.cls);
-    canvas.SetPenColor(color);
-    canvas.SetBrushColor(color);
-    disc(p, kPointSize);
+  for (const std::size_t i : Shown(points, plane)) {
+    const Point& p = points[i];
+    canvas.SetPenColor(ClassColor(p.cls));
+    square(p, kPointSize);
   }
   if (marked) {
+    const int32_t x = plane.X(marked->x1), y = plane.Y(marked->x2), r = kMarkSize / 2;
     canvas.SetPenColor(rt::clBlack);
     canvas.SetBrushColor(rt::clWhite);
-    disc(*marked, kMarkSize);
-    canvas.SetBrushColor(marked->cls > 0 ? ClassColor(marked->cls) : rt::clWhite);
-    disc(*marked, kPointSize + 2);
+    canvas.Ellipse(x - r, y - r, x + r + 1, y + r + 1);
+    canvas.SetPenColor(marked->cls > 0 ? ClassColor(marked->cls) : rt::clBlack);
+    square(*marked, kPointSize + 2);
   }
 }
 
@@ -158,7 +187,7 @@ void DrawBars(rt::Canvas& canvas, int32_t width, int32_t height, const std::vect
   const int32_t zero = kTop + Pixel(area * up / total);
   const auto n = static_cast<int32_t>(bars.size());
   const int32_t slot = std::max(width / n, 1);
-  const int32_t barWidth = std::max(slot * 2 / 3, 1);
+  const int32_t barWidth = std::clamp(slot * 2 / 3, 1, kMostBarWidth);
   for (int32_t i = 0; i < n; ++i) {
     const Bar& bar = bars[static_cast<std::size_t>(i)];
     const int32_t left = i * slot + (slot - barWidth) / 2;

@@ -3,6 +3,7 @@
 // and a row of values (decision values, corrections of passes) as bars.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,14 +50,17 @@ struct Border {
 // term at 3), within the part of the plane shown.
 std::vector<Border> Borders(const WeightSet& weights, int32_t k, const Plane& plane);
 
-// Points drawn as small discs, this size across.
-inline constexpr int32_t kPointSize = 5;
-// The marked point: a black ring this size across around its disc.
+// Points drawn as small squares, this size across; the marked one a little larger in a black
+// ring this size across.
+inline constexpr int32_t kPointSize = 3;
 inline constexpr int32_t kMarkSize = 13;
+// A picture shows the points of at most this many pixels (every so-many-th beyond), so that it
+// is drawn within a frame at any sample size.
+inline constexpr std::size_t kMostPointsShown = 400;
 
 // The axes through 0 where they fall in the part shown, the borders in black, the points in the
 // colours of their classes, and `marked` (the object presented, a test vector) ringed in black,
-// its disc in the colour of its class (white for class 0).
+// its point in the colour of its class (black for class 0).
 void DrawPlane(rt::Canvas& canvas, const Plane& plane, const std::vector<Point>& points,
                const WeightSet& weights, int32_t k, const std::optional<Point>& marked);
 
@@ -66,6 +70,8 @@ struct Bar {
   rt::Color color;
   bool marked = false;  // outlined in black
 };
+// Bars are at most this wide, so that the picture is drawn within a frame.
+inline constexpr int32_t kMostBarWidth = 4;
 // The bars side by side across width x height pixels, from a zero line: up for positive values,
 // down for negative ones, the largest magnitude filling its half (the whole height when no value
 // is negative).

@@ -216,7 +216,7 @@ bool Is(const QImage& image, int x, int y, rt::Color c) {
   return image.pixel(x, y) == qRgb(c.r, c.g, c.b);
 }
 
-// Three classes in the plane: the presented object is ringed, every object is a disc of its
+// Three classes in the plane: the presented object is ringed, every object is a point of its
 // class's colour, and wherever the class winning under the step's weights changes between two
 // neighbouring pixels a border is drawn within two pixels of it.
 TEST(PerceptronStepPicture, ThePlaneShowsTheObjectPresentedAndTheBordersOfTheRegions) {
@@ -303,10 +303,12 @@ TEST(PerceptronStepPicture, OtherFeatureCountsShowTheDecisionValuesAsBars) {
       const perceptron::Real value = values[static_cast<std::size_t>(c - 1)];
       EXPECT_EQ(Is(image, x, zero - 1, color), value > 0) << c;
       EXPECT_EQ(Is(image, x, zero + 1, color), value < 0) << c;
-      // The winner's outline runs on beside its bar.
-      const int edge = (c - 1) * slot + (slot - slot * 2 / 3) / 2 - 1;
-      const bool outlined = value != 0 && Is(image, edge, zero + (value > 0 ? -1 : 1), rt::clBlack);
-      EXPECT_EQ(outlined, c == course->PresentationAt(step).winner) << c;
+      // The winner's outline runs beside its bar.
+      if (value == 0) continue;
+      const int y = zero + (value > 0 ? -1 : 1);
+      int edge = x;
+      while (edge > 0 && Is(image, edge, y, color)) --edge;
+      EXPECT_EQ(Is(image, edge, y, rt::clBlack), c == course->PresentationAt(step).winner) << c;
     }
   }
   EXPECT_GT(shown, 0);
