@@ -275,6 +275,44 @@ TEST(PerceptronStepPicture, ThePlaneShowsTheObjectPresentedAndTheBordersOfTheReg
   }
 }
 
+// A sample of more points than a picture draws: every class still shows, the presented object
+// is still ringed, and no more squares are drawn than the picture's limit.
+TEST(PerceptronStepPicture, ALargeSampleShowsEveryClassWithinTheLimit) {
+  std::vector<std::vector<std::vector<perceptron::Real>>> classes(10);
+  uint32_t seed = 7;
+  for (auto& objects : classes)
+    for (int o = 0; o < 200; ++o) {
+      auto& x = objects.emplace_back();
+      for (int f = 0; f < 2; ++f) {
+        seed = seed * 1103515245u + 12345u;
+        x.push_back(static_cast<int>((seed >> 16) % 2000 - 1000) / 100.0);
+      }
+    }
+  const perceptron::TrainingRun run =
+      perceptron::TrainOnSample(perceptron::Training{}, perceptron::MakeSample(2, classes));
+  auto course = std::make_shared<const perceptron::Course>(run.course);
+  const CourseView view(course);
+  const int64_t step = course->PassStart(3) + 1234;
+  const QImage image = Picture(view, step);
+  for (int c = 1; c <= 10; ++c) {
+    bool found = false;
+    for (int y = 0; y < image.height() && !found; ++y)
+      for (int x = 0; x < image.width() && !found; ++x)
+        found = Is(image, x, y, perceptron::picture::ClassColor(c));
+    EXPECT_TRUE(found) << c;
+  }
+  const perceptron::picture::Plane plane = view.PlaneAt(step);
+  const perceptron::FeatCol& x = course->Features(step);
+  EXPECT_TRUE(Is(image, plane.X(x[1]) - perceptron::picture::kMarkSize / 2, plane.Y(x[2]), rt::clBlack));
+
+  rt::RecordingCanvas canvas;
+  view.Draw(step, canvas);
+  const auto squares = std::count_if(canvas.Ops().begin(), canvas.Ops().end(), [](const std::string& op) {
+    return op.starts_with("Pen(") && op != "Pen(0,0,0)" && op != "Pen(160,160,160)";
+  });
+  EXPECT_LE(static_cast<std::size_t>(squares), perceptron::picture::kMostPointsShown + 1);
+}
+
 // With other feature counts each decision value is a bar of its class's colour, up for a
 // positive value, down for a negative one, the winner's outlined; a pass end shows the
 // corrections of the passes so far.
