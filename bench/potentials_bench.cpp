@@ -3,14 +3,18 @@
 // its two parts alone, the computation (reading, training, frame) and the drawing of its
 // result on an image of the paint area's size. Then data files of growing numbers of test
 // points: reading one, and opening one in the window (training, each test point classified
-// and dotted, the picture described).
+// and dotted, the picture described). Then the window "Ход решения": showing one step of the
+// course (its details and its picture at device pixel ratio 2) for the same frames, over the
+// longest training (the pass limit), and the training with and without recording its course.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QLineEdit>
+#include <memory>
 #include <string>
 
 #include "core/fpu.h"
+#include "course_view.h"
 #include "datafile.h"
 #include "core/numtext.h"
 #include "form.h"
@@ -111,6 +115,75 @@ void BM_OpenData(benchmark::State& state) {
     state.SkipWithError("not every test point classified");
 }
 
+// Texts of a training that runs to the pass limit (point 1 is also a point of class 2: points
+// 4 and 1 pull the function back and forth) in a frame `width` units wide.
+TrainingTexts PassLimitTexts(double width) {
+  const double a = width - 7;
+  const double values[8] = {-1, -1, -1, -1, a, a, -1, -1};
+  TrainingTexts texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = rt::FloatToStr(values[i]);
+  return texts;
+}
+
+// One step after the other, as the window shows it: its details, and its picture drawn on a
+// cleared image of the paint area's size at device pixel ratio 2. With `kept` the plots drawn
+// stay for the next steps, as the window keeps them; without, every step's plot is drawn anew
+// as on its first showing.
+void ShowSteps(benchmark::State& state, const TrainingTexts& texts, std::size_t minSteps,
+               bool kept = true) {
+  rt::testing::App();
+  rt::fpu::Clear();
+  SeparatingResult r = BuildSeparating({}, {}, texts);
+  if (r.failure || r.course.size() < minSteps) state.SkipWithError("training");
+  const auto course = std::make_shared<const Course>(std::move(r.course));
+  const auto plots = std::make_shared<PlotCache>();
+  const CourseView keeping(course, course->size(), plots);
+  const QSize size = CoursePictureSize();
+  QImage image(size * 2, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(2);
+  rt::ImageCanvas canvas(image, rt::WindowFont());
+  int64_t step = 0;
+  for (auto _ : state) {
+    const CourseView fresh(course, course->size());
+    const CourseView& view = kept ? keeping : fresh;
+    const QString details = view.Details(step);
+    benchmark::DoNotOptimize(details);
+    image.fill(Qt::transparent);
+    view.Draw(step, canvas);
+    step = (step + 1) % view.Count();
+  }
+  state.counters["steps"] = static_cast<double>(keeping.Count());
+  ReportWidth(state, r.frame, static_cast<double>(state.range(0)));
+}
+
+void BM_ShowStep(benchmark::State& state) {
+  ShowSteps(state, PointTexts(static_cast<double>(state.range(0))), 10);
+}
+
+void BM_ShowStepFirstTime(benchmark::State& state) {
+  ShowSteps(state, PointTexts(static_cast<double>(state.range(0))), 10, false);
+}
+
+void BM_ShowStepOfThePassLimit(benchmark::State& state) {
+  ShowSteps(state, PassLimitTexts(static_cast<double>(state.range(0))),
+            2 + 4 * static_cast<std::size_t>(kMaxPasses));
+}
+
+// The training alone, with its course recorded (range 1) or not (range 0).
+void BM_TrainSeparating(benchmark::State& state) {
+  rt::fpu::Clear();
+  const SeparatingResult read = BuildSeparating({}, {}, PassLimitTexts(10));
+  const bool recording = state.range(0) != 0;
+  for (auto _ : state) {
+    Training t = read.training;
+    Course course;
+    const bool success = recording ? TrainSeparating(t, &course) : TrainSeparating(t);
+    benchmark::DoNotOptimize(success);
+    benchmark::DoNotOptimize(course);
+  }
+  state.SetLabel(recording ? "recording" : "not recording");
+}
+
 void Widths(benchmark::internal::Benchmark* b) {
   b->Arg(10)
       ->Arg(1000)
@@ -125,6 +198,10 @@ BENCHMARK(BM_Button1Click)->Apply(Widths);
 BENCHMARK(BM_BuildSeparating)->Apply(Widths)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawPlot)->Apply(Widths);
 BENCHMARK(BM_ReadPoints)->Arg(10)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowStep)->Apply(Widths);
+BENCHMARK(BM_ShowStepFirstTime)->Apply(Widths);
+BENCHMARK(BM_ShowStepOfThePassLimit)->Apply(Widths);
+BENCHMARK(BM_TrainSeparating)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenData)->Arg(10)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

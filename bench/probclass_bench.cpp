@@ -1,7 +1,9 @@
 // One whole accepted press of probclass (samples, estimates, threshold scan, miss integral,
 // figures and the drawing) through the real window: as shipped, and beside it the same press
 // with the plain single-threaded sums. `--benchmark_filter=press_0.5_0.5` picks one such pair.
-// Also taking a press's picture away: the PNG the clipboard and a PNG file get, and the SVG.
+// Also taking a press's picture away: the PNG the clipboard and a PNG file get, and the SVG;
+// the press with and without its course; showing a step of the course (details and picture at
+// two device pixels a pixel), and moving the threshold in the step window.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -11,9 +13,13 @@
 #include <thread>
 #include <vector>
 
+#include "course_view.h"
+#include "core/numtext.h"
 #include "densities.h"
+#include "plot.h"
 #include "form.h"
 #include "qt/fields.h"
+#include "qt/image_canvas.h"
 #include "qt/paint_area.h"
 #include "qt/picture_export.h"
 #include "testing/window_testing.h"
@@ -104,6 +110,88 @@ void BM_PictureSvg(benchmark::State& state) {
 
 BENCHMARK(BM_PicturePng)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PictureSvg)->Unit(benchmark::kMillisecond);
+
+// The computation of one press, with its course recorded or not, in the same run.
+void BM_Classify(benchmark::State& state) {
+  const bool record = state.range(0) != 0;
+  rt::SeededRandom random(7);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Classify(0.5L, 0.5L, random, {}, record));
+  }
+  rt::SeededRandom again(7);
+  state.counters["course_bytes"] =
+      static_cast<double>(Classify(0.5L, 0.5L, again, {}, record).course.Bytes());
+}
+BENCHMARK(BM_Classify)
+    ->Name("classify_course")
+    ->ArgName("record")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// The picture of the step window at device pixel ratio 2.
+struct StepPicture {
+  StepPicture() : image(2 * kAreaWidth, 2 * kAreaHeight, QImage::Format_ARGB32_Premultiplied) {
+    image.setDevicePixelRatio(2);
+  }
+  QImage image;
+  QFont font;
+  rt::ImageCanvas canvas{image, font};
+};
+
+PressCourse ACourse(const char* p2) {
+  rt::SeededRandom random(7);
+  const Extended prior = rt::StrToFloat(p2);
+  return PressCourse(Classify(1 - prior, prior, random));
+}
+
+// One step shown: its details and its picture. Arg: the step (0 samples ... 4 figures).
+void BM_ShowStep(benchmark::State& state) {
+  rt::testing::App();
+  const PressCourse course = ACourse("0.5");
+  StepPicture picture;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(course.Details(state.range(0)));
+    picture.image.fill(Qt::transparent);
+    course.Draw(state.range(0), picture.canvas);
+  }
+}
+BENCHMARK(BM_ShowStep)->Name("show_step")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// The sums along the grid, kept once per course when the step window first shows it.
+void BM_ThresholdSums(benchmark::State& state) {
+  rt::SeededRandom random(7);
+  const Classification press = Classify(0.5L, 0.5L, random);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const ThresholdSums sums(press);
+    bytes = sums.Bytes();
+    benchmark::DoNotOptimize(sums.FalseAlarmSum(0));
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ThresholdSums)->Name("threshold_sums")->Unit(benchmark::kMillisecond);
+
+// A moved threshold: its figures beside the program's and the picture of the figures again,
+// alternating between two grid points so that every move is a real one.
+void BM_MoveThreshold(benchmark::State& state) {
+  rt::testing::App();
+  const PressCourse course = ACourse("0.5");
+  const int64_t step = course.FiguresStep();
+  const int64_t at = course.Sums().Nearest(300);
+  StepPicture picture;
+  int64_t k = 0;
+  for (auto _ : state) {
+    course.MoveThreshold(at + (k++ % 2 == 0 ? 1 : 1000));
+    benchmark::DoNotOptimize(course.ThresholdFigures());
+    picture.image.fill(Qt::transparent);
+    course.Draw(step, picture.canvas);
+  }
+}
+BENCHMARK(BM_MoveThreshold)->Name("move_threshold")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -85,7 +85,7 @@ void JoinPair(Matrix& matrix, Matrix& next, int m, int a, int b) {
   const int joined = order.joined;
   for (int t = 1; t < joined; ++t) {
     const int i = order.from[t];
-    const rt::Real toJoined = matrix[i][a] < matrix[i][b] ? matrix[i][a] : matrix[i][b];
+    const rt::Real toJoined = matrix[i][NearerOf(matrix, i, a, b)];
     next[t][joined] = toJoined;
     next[joined][t] = toJoined;
     // The upper triangle of the clusters not joined, their zero diagonal included.
@@ -98,12 +98,13 @@ void JoinPair(Matrix& matrix, Matrix& next, int m, int a, int b) {
   matrix = next;
 }
 
-std::vector<Merge> GroupObjects(Matrix& matrix, Matrix& next, int n) {
+std::vector<Merge> GroupObjects(Matrix& matrix, Matrix& next, int n, const MergeSeen& seen) {
   std::vector<Merge> merges;
   for (int ClusterCount = n; ClusterCount >= 2; --ClusterCount) {
     const auto [a, b] = FindPair(matrix, ClusterCount);
     merges.push_back({ClusterCount, a, b, matrix[a][b]});
     JoinPair(matrix, next, ClusterCount, a, b);
+    if (seen) seen(merges.back(), matrix);
   }
   return merges;
 }

@@ -93,13 +93,22 @@ void Renumber(std::array<Item, N>& positions, const Merge& merge, const Item& jo
   positions[order.joined] = joined;
 }
 
+// Which of the joined positions a and b the joined cluster's value to position i comes from:
+// the smaller value, b on a tie.
+inline int NearerOf(const Matrix& matrix, int i, int a, int b) {
+  return matrix[i][a] < matrix[i][b] ? a : b;
+}
+
 // Joins positions a and b: the clusters not joined keep their order at positions 1 .. m - 2,
 // the joined one goes to m - 1 with the smaller of its members' values. Builds `next` and
 // copies it over `matrix`.
 void JoinPair(Matrix& matrix, Matrix& next, int m, int a, int b);
 
-// The n - 1 merges in order, consuming `matrix`.
-std::vector<Merge> GroupObjects(Matrix& matrix, Matrix& next, int n);
+// Sees each merge as it is made, with the matrix after its join.
+using MergeSeen = std::function<void(const Merge& merge, const Matrix& after)>;
+
+// The n - 1 merges in order, consuming `matrix`; `seen`, where given, sees each of them.
+std::vector<Merge> GroupObjects(Matrix& matrix, Matrix& next, int n, const MergeSeen& seen = {});
 
 // The base value B of the value axis from the (transformed) matrix of n objects, using `next`
 // as scratch: under the maximum criterion (`dir`) the largest entry, under the minimum one the

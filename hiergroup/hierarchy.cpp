@@ -205,6 +205,7 @@ Hierarchy Unbuilt(const Matrix& values, int n, bool maximum) {
   built.n = n;
   built.maximum = maximum;
   built.DistMatrix = values;
+  built.course = Course(n, maximum);
   return built;
 }
 
@@ -215,14 +216,18 @@ Hierarchy HierarchyOf(const Matrix& values, int n, bool maximum, const LeafNames
   built.failure = rt::FailureOf([&] {
     ApplyCriterion(built.DistMatrix, n, maximum);
     built.valid = CheckMatrix(built.DistMatrix, n);
+    built.course.Checked(values, built.DistMatrix, built.valid);
     if (!built.valid) return;
     built.axis = scale(built.DistMatrix, n, maximum);
     // The grouping consumes its matrix; the result keeps the one it started from.
     Matrix dist = built.DistMatrix;
     Matrix next{};
-    built.merges = GroupObjects(dist, next, n);
+    built.merges = GroupObjects(dist, next, n, [&](const Merge& merge, const Matrix& after) {
+      built.course.Merged(merge, after);
+    });
     built.dendrogram = LayoutDendrogram(built.merges, n, built.axis.PixelsPerUnit, names);
   });
+  if (built.failure) built.course.Stopped(*built.failure);
   return built;
 }
 
@@ -238,6 +243,7 @@ Hierarchy BuildHierarchy(const GridTexts& cells, int n, bool maximum, const Leaf
   if (!failure) return HierarchyOf(values, n, maximum, names);
   Hierarchy stopped = Unbuilt(values, n, maximum);
   stopped.failure = failure;
+  stopped.course.Stopped(*failure);
   return stopped;
 }
 

@@ -14,6 +14,7 @@
 
 #include "core/errors.h"
 #include "core/point.h"
+#include "course.h"
 #include "grouping.h"
 
 namespace hiergroup {
@@ -120,6 +121,8 @@ struct Hierarchy {
   std::vector<Merge> merges;
   std::optional<Dendrogram> dendrogram;
   std::optional<rt::Failure> failure;
+  // How the build went, step by step (course.h): its last step is what the window shows.
+  Course course;
 };
 
 // The texts of the grid's n x n cells, [row][column] from 0 as the grid numbers them.

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "core/translate.h"
+#include "course_view.h"
 #include "datafile.h"
 #include "qt/accessibility.h"
 #include "qt/data_files.h"
@@ -14,6 +15,7 @@
 #include "qt/keyboard.h"
 #include "qt/message_box.h"
 #include "qt/picture_menu.h"
+#include "qt/step_window.h"
 #include "window.h"
 
 using namespace potentials;
@@ -121,6 +123,7 @@ TForm1::TForm1() {
   rt::OfferPicture(PaintBox1);
   rt::OfferData(this, {.open = [this](std::string_view bytes) { return OpenData(bytes); },
                        .save = [this] { return SaveData(); }});
+  rt::OfferCourse(this, tr("Нажмите «Построить разделяющие функции»."), CoursePictureSize());
 }
 
 void TForm1::Button1Click() {
@@ -131,9 +134,12 @@ void TForm1::Button1Click() {
   const QLineEdit* const fields[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
   TrainingTexts texts;
   for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = rt::Text(fields[i]);
-  const SeparatingResult r = BuildSeparating(state_.Training, state_.Frame, texts);
+  SeparatingResult r = BuildSeparating(state_.Training, state_.Frame, texts);
   state_.Training = r.training;
   state_.Frame = r.frame;
+  state_.Course = std::make_shared<Course>(std::move(r.course));
+  state_.Plots = std::make_shared<PlotCache>();
+  ShowCourse();
   // A bad text or an overflow before the verdict ends the press with no message.
   if (!r.trained) rt::Raise(*r.failure);
   if (!r.success) rt::ShowMessage(rt::Tr("potentials", kTrainingFailedText));
@@ -145,13 +151,21 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-  ClassifyTest(rt::Text(Edit9), rt::Text(Edit10));
+  // The step of a press that stops with an error is shown too.
+  try {
+    ClassifyTest(rt::Text(Edit9), rt::Text(Edit10));
+  } catch (...) {
+    ShowCourse();
+    throw;
+  }
+  ShowCourse();
   DescribePicture();
 }
 
 void TForm1::ClassifyTest(const std::string& xText, const std::string& yText) {
   const TestPointResult r = ClassifyTestPoint(state_.Training, state_.Frame, xText, yText);
   state_.Training.Points[5] = r.point;
+  state_.Course->Append(r.step);
   if (r.failure) rt::Raise(*r.failure);
   rt::SetText(Edit11, r.classText);
   DrawTestPoint(r, PaintBox1->canvas());
@@ -184,6 +198,7 @@ std::optional<rt::csv::Fault> TForm1::OpenData(std::string_view bytes) {
     rt::SetText(Edit9, CoordinateText(p.x));
     rt::SetText(Edit10, CoordinateText(p.y));
     DescribePicture();
+    ShowCourse();
   };
   try {
     for (; next < data.tests.size(); ++next)
@@ -201,6 +216,10 @@ std::string TForm1::SaveData() const {
   for (std::size_t i = 0; i < data.training.size(); ++i) data.training[i] = state_.Training.Points[i + 1];
   data.tests = state_.Tests;
   return WritePoints(data, rt::csv::SaveSeparator());
+}
+
+void TForm1::ShowCourse() {
+  rt::ShowCourse(this, std::make_shared<CourseView>(state_.Course, state_.Course->size(), state_.Plots));
 }
 
 void TForm1::DescribePicture() {

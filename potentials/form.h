@@ -9,12 +9,14 @@
 #include <QGroupBox>
 #include <QFrame>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/csv.h"
+#include "course_view.h"
 #include "plot.h"
 #include "qt/accessibility.h"
 #include "qt/memo.h"
@@ -32,6 +34,11 @@ struct PotentialsState {
   // The test points classified since then, in order: what a saved file holds besides the
   // training points.
   std::vector<potentials::PlanePoint> Tests;
+  // The course of the last training and the test points classified after it, for the window
+  // "Ход решения"; shared with the views of it the window was given.
+  std::shared_ptr<potentials::Course> Course = std::make_shared<potentials::Course>();
+  // The plots of its functions drawn so far by the window, kept for the next views of it.
+  std::shared_ptr<potentials::PlotCache> Plots = std::make_shared<potentials::PlotCache>();
 };
 
 class TForm1 : public QWidget {
@@ -57,6 +64,8 @@ class TForm1 : public QWidget {
   // Button2Click but for the picture's description, which a file's test points update once.
   void ClassifyTest(const std::string& xText, const std::string& yText);
   void DescribePicture();
+  // The window "Ход решения" shows the course as it now stands, at its last step.
+  void ShowCourse();
 
   QLabel* Label9;
   QFrame* Bevel1;

@@ -166,12 +166,18 @@ void DrawCurve(const Coefficients& k, PlotState& p, rt::Canvas& canvas) {
 void DrawPlot(const SeparatingResult& result, rt::Canvas& canvas) {
   if (result.failure) rt::Raise(*result.failure);
   const Training& t = result.training;
-  PlotState p{result.frame};
+  DrawFunctionPlot(t.Coef, {t.Points[1], t.Points[2], t.Points[3], t.Points[4]}, result.frame,
+                   canvas);
+}
+
+void DrawFunctionPlot(const Coefficients& k, const std::array<PlanePoint, 4>& points,
+                      const PlotFrame& frame, rt::Canvas& canvas) {
+  PlotState p{frame};
   DrawAxes(p, canvas);
-  DrawCurve(t.Coef, p, canvas);
-  DrawDegenerateLine(t.Coef, p, canvas);
-  for (std::size_t n = 1; n <= 4; ++n)
-    DrawDot(p, t.Points[n], n <= 2 ? rt::clGreen : rt::clRed, canvas);
+  DrawCurve(k, p, canvas);
+  DrawDegenerateLine(k, p, canvas);
+  for (std::size_t n = 0; n < 4; ++n)
+    DrawDot(p, points[n], n < 2 ? rt::clGreen : rt::clRed, canvas);
 }
 
 void DrawDot(const PlotFrame& p, PlanePoint q, rt::Color color, rt::Canvas& canvas) {
@@ -184,7 +190,23 @@ void DrawDot(const PlotFrame& p, PlanePoint q, rt::Color color, rt::Canvas& canv
 
 void DrawTestPoint(const TestPointResult& result, rt::Canvas& canvas) {
   if (result.failure) rt::Raise(*result.failure);
-  DrawDot(result.frame, result.point, result.cls == 1 ? rt::clGreen : rt::clRed, canvas);
+  DrawTestDot(result.frame, result.point, result.cls, canvas);
+}
+
+void DrawTestDot(const PlotFrame& p, PlanePoint q, int32_t cls, rt::Canvas& canvas) {
+  DrawDot(p, q, cls == 1 ? rt::clGreen : rt::clRed, canvas);
+}
+
+void DrawMark(const PlotFrame& p, PlanePoint q, rt::Canvas& canvas) {
+  canvas.SetPenColor(rt::clBlack);
+  const int64_t x = X(p, q.x), y = Y(p, q.y);
+  const int32_t left = rt::Saturate(x - kMarkRadius), right = rt::Saturate(x + kMarkRadius);
+  const int32_t top = rt::Saturate(y - kMarkRadius), bottom = rt::Saturate(y + kMarkRadius);
+  canvas.MoveTo(left, top);
+  canvas.LineTo(right, top);
+  canvas.LineTo(right, bottom);
+  canvas.LineTo(left, bottom);
+  canvas.LineTo(left, top);
 }
 
 std::string DescribePicture(const PictureText& picture) {

@@ -4,6 +4,7 @@
 // words. Draws only through the canvas interface and computes no step of the training.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -66,6 +67,10 @@ void DrawCurve(const Coefficients& k, PlotState& p, rt::Canvas& canvas);
 // error before drawing anything; an ordinate beyond the Real range stops the curve with a
 // floating-point error, and what is drawn stays.
 void DrawPlot(const SeparatingResult& result, rt::Canvas& canvas);
+// The same for any function over training points 1 to 4 (element 0 is point 1) in a frame:
+// the plot of one step of the training.
+void DrawFunctionPlot(const Coefficients& k, const std::array<PlanePoint, 4>& points,
+                      const PlotFrame& frame, rt::Canvas& canvas);
 
 // A dot of radius 3 around the pixel of q, outlined and filled in `color`.
 void DrawDot(const PlotFrame& p, PlanePoint q, rt::Color color, rt::Canvas& canvas);
@@ -73,6 +78,13 @@ void DrawDot(const PlotFrame& p, PlanePoint q, rt::Color color, rt::Canvas& canv
 // The test point's dot in the last plot's frame: green for class 1, red for class 2 and for
 // the boundary. A result that failed raises its error and draws nothing.
 void DrawTestPoint(const TestPointResult& result, rt::Canvas& canvas);
+// The dot of a test point of class `cls` (0 on the boundary) in a frame, coloured as above.
+void DrawTestDot(const PlotFrame& p, PlanePoint q, int32_t cls, rt::Canvas& canvas);
+
+// A black square of half-side kMarkRadius around the pixel of q, left open inside: the point a
+// step is about, around its dot.
+inline constexpr int32_t kMarkRadius = 6;
+void DrawMark(const PlotFrame& p, PlanePoint q, rt::Canvas& canvas);
 
 // What the paint area shows since it was last cleared, in words for screen readers: the plot
 // of the last training, if drawn, and the test points since.

@@ -33,9 +33,13 @@ void Correct(Coefficients& coef, PlanePoint q, int sign) {
 }
 }  // namespace
 
-bool TrainSeparating(Training& t) {
+bool TrainSeparating(Training& t) { return TrainSeparating(t, nullptr); }
+
+bool TrainSeparating(Training& t, Course* course) {
+  if (course) course->Presenting(0, 1, t.Points[1]);
   t.Coef = PotentialTerms(t.Points[1]);
   t.PassCount = 0;
+  if (course) course->RecordStart(t.Coef);
   static constexpr int kPresentationOrder[4] = {2, 3, 4, 1};
   rt::Real last = 0;
   bool corrected = true;
@@ -43,26 +47,38 @@ bool TrainSeparating(Training& t) {
     corrected = false;
     for (const int n : kPresentationOrder) {
       const PlanePoint q = t.Points[static_cast<std::size_t>(n)];
+      if (course) course->Presenting(t.PassCount + 1, n, q);
       last = EvalSeparating(t.Coef, q);
       const bool firstClass = n <= 2;
+      int sign = 0;
       if (firstClass && last < 0) {
-        Correct(t.Coef, q, +1);
-        corrected = true;
+        sign = +1;
       } else if (!firstClass && last > 0) {
-        Correct(t.Coef, q, -1);
+        sign = -1;
+      }
+      if (sign != 0) {
+        Correct(t.Coef, q, sign);
         corrected = true;
       }
+      if (course) course->RecordPresentation(last, sign, t.Coef);
     }
     ++t.PassCount;
   }
-  return last > 0 && t.PassCount < kMaxPasses;
+  const Verdict verdict = t.PassCount >= kMaxPasses ? Verdict::PassLimit
+                          : last > 0                ? Verdict::Separated
+                                                    : Verdict::FirstPointNotOnItsSide;
+  if (course) course->RecordVerdict(last, verdict);
+  return verdict == Verdict::Separated;
+}
+
+int32_t ClassOfValue(rt::Real value) {
+  if (value > 0) return 1;
+  if (value < 0) return 2;
+  return 0;
 }
 
 int32_t ClassifyPoint(const Coefficients& coef, PlanePoint q) {
-  const rt::Real s = EvalSeparating(coef, q);
-  if (s > 0) return 1;
-  if (s < 0) return 2;
-  return 0;
+  return ClassOfValue(EvalSeparating(coef, q));
 }
 
 std::string ClassText(int32_t cls) {
@@ -148,6 +164,7 @@ SeparatingResult BuildSeparating(const Training& last, const PlotFrame& lastFram
   r.frame = lastFrame;
   Training& t = r.training;
   t.Coef = {0, 0, 0, 0};
+  bool read = false;
   r.failure = rt::FailureOf([&] {
     // Each coordinate is stored as soon as it is read: a bad text leaves the later ones as they
     // were.
@@ -155,10 +172,13 @@ SeparatingResult BuildSeparating(const Training& last, const PlotFrame& lastFram
       PlanePoint& point = t.Points[i / 2 + 1];
       (i % 2 == 0 ? point.x : point.y) = ReadReal(texts[i]);
     }
-    r.success = TrainSeparating(t);
+    read = true;
+    r.success = TrainSeparating(t, &r.course);
     r.trained = true;
     FitFrame(t, r.frame);
   });
+  if (r.failure) r.course.RecordFailure(*r.failure, read);
+  r.course.Finish({t.Points[1], t.Points[2], t.Points[3], t.Points[4]}, t.Coef, r.frame);
   if (!r.failure) {
     r.formula = FormatSeparating(t.Coef[0], t.Coef[1], t.Coef[2], t.Coef[3]);
     r.description = DescribePlot(t, r.formula);
@@ -171,11 +191,23 @@ TestPointResult ClassifyTestPoint(const Training& last, const PlotFrame& lastFra
   TestPointResult r;
   r.point = last.Points[5];
   r.frame = lastFrame;
+  bool read = false;
   r.failure = rt::FailureOf([&] {
     r.point.x = ReadReal(xText);
     r.point.y = ReadReal(yText);
-    r.cls = ClassifyPoint(last.Coef, r.point);
+    read = true;
+    r.step.value = EvalSeparating(last.Coef, r.point);
+    r.cls = ClassOfValue(r.step.value);
   });
+  r.step.kind = !r.failure ? StepKind::TestPoint : read ? StepKind::Failure : StepKind::Stop;
+  r.step.stage = FailureStage::TestPoint;
+  if (r.step.kind != StepKind::Stop) {
+    r.step.point = 5;
+    r.step.at = r.point;
+  }
+  r.step.cls = r.cls;
+  r.step.coef = last.Coef;
+  r.step.failure = r.failure;
   if (!r.failure) {
     r.classText = ClassText(r.cls);
     r.description = r.cls == 0 ? rt::Fill(rt::Tr("potentials", "%1 — Граница"), {PointText(r.point)})

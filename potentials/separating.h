@@ -13,16 +13,10 @@
 #include "core/errors.h"
 #include "core/extended.h"
 #include "core/translate.h"
+#include "course.h"
+#include "plane.h"
 
 namespace potentials {
-
-struct PlanePoint {
-  rt::Real x = 0;
-  rt::Real y = 0;
-};
-
-// K0, K1, K2, K3 of f(x, y) = K0 + K1*x + K2*y + K3*x*y.
-using Coefficients = std::array<rt::Real, 4>;
 
 inline constexpr int32_t kMaxPasses = 50;
 
@@ -44,6 +38,8 @@ rt::Real EvalSeparating(const Coefficients& coef, PlanePoint q);
 // Rewrites Coef and PassCount from Points 1 to 4. False for the failure verdict: point 1 not
 // strictly on the class 1 side at the end, or the pass limit reached. The coefficients
 // reached stay in force either way, also when an overflow stops it midway.
+// With a course, each step is recorded in it as the training takes it.
+bool TrainSeparating(Training& t, Course* course);
 bool TrainSeparating(Training& t);
 // The failure verdict's message, shown through rt::Tr("potentials", ...).
 inline constexpr const char* kTrainingFailedText = PATREC_TR(
@@ -51,6 +47,8 @@ inline constexpr const char* kTrainingFailedText = PATREC_TR(
 
 // 1 or 2 for the side of the boundary q lies on, 0 on the boundary itself.
 int32_t ClassifyPoint(const Coefficients& coef, PlanePoint q);
+// The same from f's value at the point.
+int32_t ClassOfValue(rt::Real value);
 // The class as the window writes it: "1", "2", or "Граница" on the boundary, in the window's
 // language.
 std::string ClassText(int32_t cls);
@@ -62,13 +60,6 @@ std::string FormatSeparating(rt::Real k0, rt::Real k1, rt::Real k2, rt::Real k3)
 // The picture the plane is mapped onto, in pixels.
 inline constexpr int32_t kAreaWidth = 545;
 inline constexpr int32_t kAreaHeight = 370;
-
-// The plotted part of the plane and its pixels per unit. All zero until the first plot; kept
-// afterwards for the test points' dots.
-struct PlotFrame {
-  rt::Real XMin = 0, XMax = 0, YMin = 0, YMax = 0;
-  rt::Real ScaleX = 0, ScaleY = 0;
-};
 
 // The bounding box of Points 1 to 4 widened by 3 on every side, then the scales. Beyond about
 // 1e16 the widening is lost in rounding, and equal coordinates divide by zero: the box is then
@@ -94,6 +85,8 @@ struct SeparatingResult {
   // Only once nothing failed: the memo's line and the picture's description.
   std::string formula;
   std::string description;
+  // The steps the press took, up to the error that stopped it.
+  Course course;
 };
 
 SeparatingResult BuildSeparating(const Training& last, const PlotFrame& lastFrame,
@@ -109,6 +102,9 @@ struct TestPointResult {
   std::string classText;  // for Edit11
   PlotFrame frame;        // where the dot goes
   std::string description;
+  // The step this press appends to the course of the training: the class found, or where it
+  // stopped.
+  Step step;
 };
 
 TestPointResult ClassifyTestPoint(const Training& last, const PlotFrame& lastFrame,

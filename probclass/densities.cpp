@@ -200,26 +200,78 @@ Figures FinalFigures(Extended p1, Extended p2, Extended falseAlarmSum, Extended 
   return f;
 }
 
+Crossings WeightedCrossings(Extended p1, Extended p2, const Estimates& estimates,
+                            Extended scanEnd) {
+  Crossings found;
+  const ClassDensity& d1 = estimates.class1;
+  const ClassDensity& d2 = estimates.class2;
+  const auto usable = [](Extended v) { return std::isfinite(v) && v > 0; };
+  if (!usable(p1) || !usable(p2) || !usable(d1.sigma) || !usable(d2.sigma)) return found;
+  // Only the press's own arithmetic may raise the errors the window shows.
+  const rt::fpu::FlagsKeeper keep;
+  // ln(p1 f1(x)) = ln(p2 f2(x)) as a x^2 + b x + c = 0.
+  const Extended v1 = d1.sigma * d1.sigma, v2 = d2.sigma * d2.sigma;
+  const Extended a = 1 / (2 * v2) - 1 / (2 * v1);
+  const Extended b = d1.mu / v1 - d2.mu / v2;
+  const Extended c = std::log(p1 / d1.sigma) - std::log(p2 / d2.sigma) -
+                     d1.mu * d1.mu / (2 * v1) + d2.mu * d2.mu / (2 * v2);
+  Extended roots[2];
+  int count = 0;
+  if (std::fabs(a) * 1e12L <= std::fabs(b)) {
+    if (b != 0) roots[count++] = -c / b;
+  } else {
+    const Extended discriminant = b * b - 4 * a * c;
+    if (discriminant >= 0) {
+      const Extended root = std::sqrt(discriminant);
+      roots[count++] = (-b - root) / (2 * a);
+      roots[count++] = (-b + root) / (2 * a);
+      if (roots[0] > roots[1]) std::swap(roots[0], roots[1]);
+    }
+  }
+  for (int i = 0; i < count; ++i) {
+    if (std::isfinite(roots[i]) && roots[i] >= kScanStart && roots[i] <= scanEnd) {
+      found.at[found.count++] = roots[i];
+    }
+  }
+  return found;
+}
+
 Classification Classify(Extended p1, Extended p2, rt::RandomSource& random,
-                        const Sharing& sharing) {
+                        const Sharing& sharing, bool record) {
   Classification r;
   r.p1 = p1;
   r.p2 = p2;
   r.accepted = PriorsAccepted(p1, p2);
-  if (!r.accepted) return r;
+  const auto step = [&](CourseStep s) {
+    if (record) r.course.Append(s);
+  };
+  if (!r.accepted) {
+    step(CourseStep::Message);
+    return r;
+  }
   // Only the press's own arithmetic may stop it.
   rt::fpu::Clear();
   r.failure = rt::FailureOf([&] {
     random.Randomize();
     r.estimates = EstimateClasses(random);
     r.reached = Stage::Estimates;
+    step(CourseStep::Samples);
+    step(CourseStep::Densities);
     r.scan = ScanThreshold(p1, p2, r.estimates, sharing);
     r.reached = Stage::Scan;
+    if (record) {
+      r.course.crossings = WeightedCrossings(p1, p2, r.estimates,
+                                             std::max(r.scan.threshold, kMissLimit));
+    }
+    step(CourseStep::Threshold);
     r.missSum = MissSum(r.scan.threshold, p1, r.estimates.class1, sharing);
     r.reached = Stage::Miss;
+    step(CourseStep::Miss);
     r.figures = FinalFigures(p1, p2, r.scan.falseAlarmSum, r.missSum);
     r.reached = Stage::Figures;
+    step(CourseStep::Figures);
   });
+  if (r.failure) step(CourseStep::Failure);
   return r;
 }
 

@@ -12,6 +12,7 @@
 #include "core/extended.h"
 #include "core/random.h"
 #include "core/translate.h"
+#include "course.h"
 #include "stepwise.h"
 
 namespace probclass {
@@ -98,14 +99,19 @@ struct Classification {
   Extended missSum = 0;  // from Stage::Miss on
   Figures figures;       // at Stage::Figures
   std::optional<rt::Failure> failure;  // the floating-point error that stopped the press
+  Course course;  // the stages as they were completed; empty when the press did not record it
 
   bool Reached(Stage stage) const { return reached >= stage; }
 };
 
+// Where the weighted densities cross between kScanStart and the end of the scanned range
+// (`scanEnd`), from their formulas; none where a prior is 0 or a deviation is not positive.
+Crossings WeightedCrossings(Extended p1, Extended p2, const Estimates& estimates, Extended scanEnd);
+
 // One press: the check of the priors, then (only if they pass) the generator seeded as the
 // program seeds it at each press, the samples and estimates, the threshold scan, the miss sum
-// and the figures.
+// and the figures. With `record` the result also holds the course of the press.
 Classification Classify(Extended p1, Extended p2, rt::RandomSource& random,
-                        const Sharing& sharing = {});
+                        const Sharing& sharing = {}, bool record = true);
 
 }  // namespace probclass

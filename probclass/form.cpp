@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "core/numtext.h"
+#include "course_view.h"
 #include "densities.h"
 #include "plot.h"
 #include "qt/accessibility.h"
@@ -14,6 +15,7 @@
 #include "qt/language.h"
 #include "qt/message_box.h"
 #include "qt/picture_menu.h"
+#include "qt/step_window.h"
 #include "window.h"
 
 using namespace probclass;
@@ -63,12 +65,15 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random, Sharing sharing)
       tr("Плотности классов C1 (красная) и C2 (синяя), умноженные на p(C1) и p(C2), и порог "
          "(зелёная линия)"));
   rt::OfferPicture(PaintBox1);
+  rt::OfferCourse(this, tr("Нажмите «Показать результат»."), QSize(kAreaWidth, kAreaHeight));
 }
 
 void TForm1::Button1Click() {
   const Extended p1 = rt::StrToFloat(rt::Text(Edit1));
   const Extended p2 = rt::StrToFloat(rt::Text(Edit2));
   const Classification result = Classify(p1, p2, *state_.random, state_.sharing);
+  // Before the picture, whose curves may stop the press with its error.
+  rt::ShowCourse(this, std::make_shared<PressCourse>(result));
   if (!result.accepted) {
     rt::ShowMessage(rt::Translated("probclass", kPriorsRejectedText).toStdString());
     return;

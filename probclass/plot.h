@@ -20,6 +20,16 @@ void DrawFrame(rt::Canvas& canvas);
 // finer than its pixels the curves are sampled on its fine grid.
 void DrawDensities(rt::Canvas& canvas, const Estimates& estimates, Extended p1, Extended p2);
 void DrawThreshold(rt::Canvas& canvas, Extended threshold);
+void DrawThresholdIn(rt::Canvas& canvas, Extended threshold, rt::Color color);
+
+// The areas behind the two sums at `threshold`, shaded under the weighted curves (drawn before
+// them), within the frame: under class 2 from kScanStart up to the threshold (false alarm),
+// under class 1 from the threshold up to kMissLimit (miss).
+inline constexpr rt::Color kFalseAlarmShade{170, 190, 255};
+inline constexpr rt::Color kMissShade{255, 185, 185};
+void ShadeFalseAlarm(rt::Canvas& canvas, const Estimates& estimates, Extended p2,
+                     Extended threshold);
+void ShadeMiss(rt::Canvas& canvas, const Estimates& estimates, Extended p1, Extended threshold);
 
 // The picture of a press, as far as the press got: the frame; from the estimates on, the curves
 // and the frame again; from the miss sum on, the threshold line. The curves evaluate the

@@ -111,6 +111,10 @@
         <source>График разделяющей функции</source>
         <translation>Plot of the decision function</translation>
     </message>
+    <message>
+        <source>Нажмите «Построить разделяющие функции».</source>
+        <translation>Press “Build the decision function”.</translation>
+    </message>
 </context>
 <context>
     <name>potentials</name>
@@ -169,6 +173,190 @@
     <message>
         <source>При данной обучающей выборке построить разделяющую функцию нельзя.</source>
         <translation>No decision function can be built for this training set.</translation>
+    </message>
+    <message>
+        <source>Начало</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Предъявление</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Тестовый объект</source>
+        <translation>Test object</translation>
+    </message>
+    <message>
+        <source>Остановка</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Сбой</source>
+        <translation>Failure</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>объект 1 строго на стороне класса 1: функция разделяет классы</source>
+        <translation>object 1 strictly on the side of class 1: the function separates the classes</translation>
+    </message>
+    <message>
+        <source>проход без коррекций оставил объект 1 на границе</source>
+        <translation>a pass without corrections left object 1 on the boundary</translation>
+    </message>
+    <message>
+        <source>сделано предельное число проходов (%1)</source>
+        <translation>the pass limit (%1) was reached</translation>
+    </message>
+    <message>
+        <source>Сбой при вычислении потенциала объекта 1 %1</source>
+        <translation>Failure computing the potential of object 1 %1</translation>
+    </message>
+    <message>
+        <source>Сбой в проходе %1 при предъявлении объекта %2 %3</source>
+        <translation>Failure in pass %1 presenting object %2 %3</translation>
+    </message>
+    <message>
+        <source>Сбой при построении рамки рисунка после итога обучения</source>
+        <translation>Failure fitting the picture's frame after the training's verdict</translation>
+    </message>
+    <message>
+        <source>Сбой при вычислении f в тестовом объекте %1</source>
+        <translation>Failure computing f at the test object %1</translation>
+    </message>
+    <message>
+        <source>Действие</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Проход</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Объект</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Класс</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>Коррекция</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>тестовый</source>
+        <translation>test</translation>
+    </message>
+    <message>
+        <source>Граница: %1</source>
+        <translation>Boundary: %1</translation>
+    </message>
+    <message>
+        <source>Начало: функция — потенциал объекта 1 класса 1 в точке %1</source>
+        <translation>Start: the function is the potential of object 1 of class 1 at %1</translation>
+    </message>
+    <message>
+        <source>Функция: %1</source>
+        <translation>Function: %1</translation>
+    </message>
+    <message>
+        <source>Проход %1, объект %2 класса %3 в точке %4</source>
+        <translation>Pass %1, object %2 of class %3 at %4</translation>
+    </message>
+    <message>
+        <source>f%1 до коррекции = %2</source>
+        <translation>f%1 before the correction = %2</translation>
+    </message>
+    <message>
+        <source>Коррекция +: объект класса 1 при f &lt; 0, его потенциал прибавлен</source>
+        <translation>Correction +: an object of class 1 with f &lt; 0, its potential added</translation>
+    </message>
+    <message>
+        <source>Коррекция -: объект класса 2 при f &gt; 0, его потенциал вычтен</source>
+        <translation>Correction -: an object of class 2 with f &gt; 0, its potential subtracted</translation>
+    </message>
+    <message>
+        <source>Коррекции нет: объект на стороне своего класса или на границе</source>
+        <translation>No correction: the object is on its class's side or on the boundary</translation>
+    </message>
+    <message>
+        <source>Функция после: %1</source>
+        <translation>Function after: %1</translation>
+    </message>
+    <message>
+        <source>Итог после проходов: %1</source>
+        <translation>Verdict after passes: %1</translation>
+    </message>
+    <message>
+        <source>f%1 в объекте 1 в последнем проходе = %2</source>
+        <translation>f%1 at object 1 in the last pass = %2</translation>
+    </message>
+    <message>
+        <source>Тестовый объект в точке %1</source>
+        <translation>Test object at %1</translation>
+    </message>
+    <message>
+        <source>f%1 = %2</source>
+        <translation>f%1 = %2</translation>
+    </message>
+    <message>
+        <source>Класс: %1</source>
+        <translation>Class: %1</translation>
+    </message>
+    <message>
+        <source>Функция обучения: %1</source>
+        <translation>Function of the training: %1</translation>
+    </message>
+    <message>
+        <source>Распределение остановлено до вычислений:</source>
+        <translation>Classification stopped before computing:</translation>
+    </message>
+    <message>
+        <source>Обучение остановлено до вычислений:</source>
+        <translation>Training stopped before computing:</translation>
+    </message>
+    <message>
+        <source>Функция в силе: %1</source>
+        <translation>Function in force: %1</translation>
+    </message>
+    <message>
+        <source>Ничего не нарисовано</source>
+        <translation>Nothing is drawn</translation>
+    </message>
+    <message>
+        <source>тестовый объект %1 класса %2</source>
+        <translation>test object %1 of class %2</translation>
+    </message>
+    <message>
+        <source>тестовый объект %1</source>
+        <translation>test object %1</translation>
+    </message>
+    <message>
+        <source>объект %1 %2</source>
+        <translation>object %1 %2</translation>
+    </message>
+    <message>
+        <source>Отмечен %1</source>
+        <translation>Marked: %1</translation>
+    </message>
+    <message>
+        <source>Кривая %1</source>
+        <translation>Curve %1</translation>
+    </message>
+    <message>
+        <source>%1; отмечен %2</source>
+        <translation>%1; marked: %2</translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,10 @@
         <source>Плотности классов C1 (красная) и C2 (синяя), умноженные на p(C1) и p(C2), и порог (зелёная линия)</source>
         <translation>Densities of classes C1 (red) and C2 (blue), multiplied by p(C1) and p(C2), and the threshold (green line)</translation>
     </message>
+    <message>
+        <source>Нажмите «Показать результат».</source>
+        <translation>Press “Show result”.</translation>
+    </message>
 </context>
 <context>
     <name>probclass</name>
@@ -73,6 +77,178 @@
     <message>
         <source>Плотности классов C1 (красная) и C2 (синяя), умноженные на p(C1) и p(C2); порог %1 (зелёная линия); вероятность ложной тревоги %2, вероятность пропуска обнаружения ошибки %3, суммарная ошибка классификации %4</source>
         <translation>Densities of classes C1 (red) and C2 (blue), multiplied by p(C1) and p(C2); threshold %1 (green line); false-alarm probability %2, miss probability %3, total classification error %4</translation>
+    </message>
+    <message>
+        <source>Сдвинутый порог:</source>
+        <translation>Moved threshold:</translation>
+    </message>
+    <message>
+        <source>Сдвинутый порог</source>
+        <translation>Moved threshold</translation>
+    </message>
+    <message>
+        <source>Порог, к которому ближайшая точка сетки сканирования; Enter переносит его. На рисунке порог тянут мышью и двигают стрелками влево и вправо (с Shift на десять шагов)</source>
+        <translation>The threshold goes to the nearest point of the scan's grid; Enter moves it there. On the picture the threshold is dragged with the mouse and moved with Left and Right (with Shift ten steps)</translation>
+    </message>
+    <message>
+        <source>Ошибки при двух порогах</source>
+        <translation>Errors at the two thresholds</translation>
+    </message>
+    <message>
+        <source>Порог должен лежать от %1 до %2.</source>
+        <translation>The threshold must lie between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Этап</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>Числа</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Выборки</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>m1 = %1, s1 = %2; m2 = %3, s2 = %4</source>
+        <translation>m1 = %1, s1 = %2; m2 = %3, s2 = %4</translation>
+    </message>
+    <message>
+        <source>Взвешенные плотности</source>
+        <translation>Weighted densities</translation>
+    </message>
+    <message>
+        <source>Порог</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Сумма пропуска</source>
+        <translation>Miss sum</translation>
+    </message>
+    <message>
+        <source>Ошибки</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>p(C1) = %1, p(C2) = %2</source>
+        <translation>p(C1) = %1, p(C2) = %2</translation>
+    </message>
+    <message>
+        <source>Объём каждой выборки: %1</source>
+        <translation>Size of each sample: %1</translation>
+    </message>
+    <message>
+        <source>Класс C1: среднее %1, среднеквадратичное отклонение %2</source>
+        <translation>Class C1: mean %1, standard deviation %2</translation>
+    </message>
+    <message>
+        <source>Класс C2: среднее %1, среднеквадратичное отклонение %2</source>
+        <translation>Class C2: mean %1, standard deviation %2</translation>
+    </message>
+    <message>
+        <source>Наибольшее значение p(C1)·f1(x): %1 при x = %2</source>
+        <translation>Largest value of p(C1)·f1(x): %1 at x = %2</translation>
+    </message>
+    <message>
+        <source>Наибольшее значение p(C2)·f2(x): %1 при x = %2</source>
+        <translation>Largest value of p(C2)·f2(x): %1 at x = %2</translation>
+    </message>
+    <message>
+        <source>Сканирование от %1 с шагом %2</source>
+        <translation>Scan from %1 in steps of %2</translation>
+    </message>
+    <message>
+        <source>Порог T = %1</source>
+        <translation>Threshold T = %1</translation>
+    </message>
+    <message>
+        <source>Сумма ложной тревоги (p(C2)·f2(x)·шаг левее T) = %1</source>
+        <translation>False-alarm sum (p(C2)·f2(x)·step left of T) = %1</translation>
+    </message>
+    <message>
+        <source>Взвешенные плотности пересекаются дважды: при x = %1 и при x = %2</source>
+        <translation>The weighted densities cross twice: at x = %1 and at x = %2</translation>
+    </message>
+    <message>
+        <source>Взвешенные плотности пересекаются при x = %1</source>
+        <translation>The weighted densities cross at x = %1</translation>
+    </message>
+    <message>
+        <source>Сумма пропуска (f1(x)·шаг·p(C1) от T до %1) = %2</source>
+        <translation>Miss sum (f1(x)·step·p(C1) from T to %1) = %2</translation>
+    </message>
+    <message>
+        <source>При p(C1) = %1 и p(C2) = %2 ошибки не зависят от сумм</source>
+        <translation>With p(C1) = %1 and p(C2) = %2 the errors do not depend on the sums</translation>
+    </message>
+    <message>
+        <source>Вероятность ложной тревоги = %1</source>
+        <translation>False-alarm probability = %1</translation>
+    </message>
+    <message>
+        <source>Вероятность пропуска обнаружения ошибки = %1</source>
+        <translation>Miss probability = %1</translation>
+    </message>
+    <message>
+        <source>Вероятность ложной тревоги = %1 / %2 = %3</source>
+        <translation>False-alarm probability = %1 / %2 = %3</translation>
+    </message>
+    <message>
+        <source>Вероятность пропуска обнаружения ошибки = %1 / %2 = %3</source>
+        <translation>Miss probability = %1 / %2 = %3</translation>
+    </message>
+    <message>
+        <source>Суммарная ошибка классификации = %1 + %2 = %3</source>
+        <translation>Total classification error = %1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>Плотности классов C1 (красная) и C2 (синяя), умноженные на p(C1) и p(C2)</source>
+        <translation>Densities of classes C1 (red) and C2 (blue), multiplied by p(C1) and p(C2)</translation>
+    </message>
+    <message>
+        <source>Плотности классов C1 (красная) и C2 (синяя) по выборкам</source>
+        <translation>Densities of classes C1 (red) and C2 (blue) as estimated from the samples</translation>
+    </message>
+    <message>
+        <source>%1; порог %2 (зелёная линия); закрашена площадь ложной тревоги под C2 левее порога</source>
+        <translation>%1; threshold %2 (green line); the false-alarm area under C2 left of the threshold shaded</translation>
+    </message>
+    <message>
+        <source>%1; порог %2 (зелёная линия); закрашены площади ложной тревоги под C2 левее порога и пропуска под C1 правее него</source>
+        <translation>%1; threshold %2 (green line); the false-alarm area under C2 left of the threshold and the miss area under C1 right of it shaded</translation>
+    </message>
+    <message>
+        <source>; сдвинутый порог %1 (фиолетовая линия), площади закрашены при нём</source>
+        <translation>; moved threshold %1 (purple line), the areas shaded at it</translation>
+    </message>
+    <message>
+        <source>Рисунок до ошибки: %1</source>
+        <translation>The picture up to the error: %1</translation>
+    </message>
+    <message>
+        <source>%1: переполнение при делении сумм</source>
+        <translation>%1: overflow dividing the sums</translation>
+    </message>
+    <message>
+        <source>%1: ложная тревога %2, пропуск %3, суммарная ошибка %4</source>
+        <translation>%1: false alarm %2, miss %3, total error %4</translation>
+    </message>
+    <message>
+        <source>При пороге программы %1</source>
+        <translation>At the program's threshold %1</translation>
+    </message>
+    <message>
+        <source>При сдвинутом пороге %1</source>
+        <translation>At the moved threshold %1</translation>
     </message>
 </context>
 </TS>

@@ -122,6 +122,8 @@ class StepWindow : public QWidget {
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setWordWrap(false);
+    // Tab leaves the table for the controls after it (the arrows move through the steps).
+    table_->setTabKeyNavigation(false);
     table_->verticalHeader()->hide();
     // Long courses: rows of one height, so that a million of them cost nothing to lay out.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -198,6 +200,9 @@ class StepWindow : public QWidget {
     layout->addLayout(left, 1);
     layout->addLayout(right_);
     resize(std::max(900, pictureSize.width() + 460), std::max(600, pictureSize.height() + 240));
+    // From the table straight to the numbers of its step, then the picture and the buttons.
+    setTabOrder(table_, details_);
+    setTabOrder(details_, picture_);
 
     // Ctrl+T and F1 work here as in the main window.
     auto* again = new QAction(this);
