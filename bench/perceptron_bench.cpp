@@ -3,10 +3,13 @@
 // window calls. Opening a file: the largest sample a file may hold, 10 classes of 1 000 objects
 // with 10 features, read (against Python's csv module reading the same file in the same run,
 // which only splits it into texts) and trained on, with the heap's peak. The press and the
-// training of the largest sample each with the course recorded and without, and the course's bytes.
+// training of the largest sample each with the course recorded and without, and the course's bytes;
+// showing a step of the largest course in the window "Ход решения".
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <atomic>
 #include <cstdio>
@@ -16,8 +19,10 @@
 #include <new>
 
 #include "core/csv.h"
+#include "course_view.h"
 #include "datafile.h"
 #include "form.h"
+#include "qt/image_canvas.h"
 #include "testing/sequence_random.h"
 #include "testing/window_testing.h"
 #include "training.h"
@@ -247,6 +252,51 @@ void BM_TrainLargestSample(benchmark::State& state) {
 BENCHMARK(BM_TrainLargestSample)
     ->Arg(static_cast<int>(Recording::Off))
     ->Arg(static_cast<int>(Recording::On))
+    ->Unit(benchmark::kMillisecond);
+
+// Showing a step of the largest course as the window does: its details, and its picture on an
+// image at device pixel ratio 2. The step is the presentation whose weights are furthest from a
+// checkpoint (the longest replay), in pass 52 of 100. Ten features show bars; the same sample cut
+// to two features the plane with its 10 000 points and the borders of ten classes.
+void BM_ShowStepOfLargestCourse(benchmark::State& state) {
+  rt::testing::App();
+  const auto kind = static_cast<FileKind>(state.range(0));
+  const auto features = static_cast<int32_t>(state.range(1));
+  Sample sample = Opened(LargestFile(kind));
+  sample.features = features;
+  for (auto& objects : sample.classes)
+    for (FeatCol& x : objects) {
+      for (int32_t f = features + 1; f <= kMaxFeatures + 1; ++f) x[f] = 0;
+      x[features + 1] = 1;
+    }
+  const TrainingRun run = TrainOnSample(Training{}, sample);
+  if (!run.trained.limitReached) state.SkipWithError("the sample was separated");
+  const auto course = std::make_shared<const Course>(run.course);
+  const CourseView view(course);
+  const int64_t perPass = course->PresentationsPerPass();
+  const int64_t presentation = 500 * Course::kCheckpointEvery + Course::kCheckpointEvery - 1;
+  const int64_t step = presentation / perPass * (perPass + 1) + presentation % perPass;
+  if (course->Kind(step) != StepKind::Presentation) state.SkipWithError("not a presentation");
+
+  QImage image(QSize(CourseView::kPictureWidth, CourseView::kPictureHeight) * 2,
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(2);
+  rt::ImageCanvas canvas(image, QApplication::font());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(view.Details(step));
+    image.fill(Qt::white);
+    view.Draw(step, canvas);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.counters["steps"] = static_cast<double>(course->Size());
+  state.SetLabel(std::string(kind == kIntegers ? "integers" : "reals") +
+                 (features == 2 ? ", 2 features: the plane" : ", 10 features: bars"));
+}
+BENCHMARK(BM_ShowStepOfLargestCourse)
+    ->Args({kIntegers, kMaxFeatures})
+    ->Args({kReals, kMaxFeatures})
+    ->Args({kIntegers, 2})
+    ->Args({kReals, 2})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/numtext.h"
 #include "core/translate.h"
+#include "course_view.h"
 #include "datafile.h"
 #include "qt/accessibility.h"
 #include "qt/data_files.h"
@@ -15,6 +16,7 @@
 #include "qt/handler.h"
 #include "qt/keyboard.h"
 #include "qt/message_box.h"
+#include "qt/step_window.h"
 #include "window.h"
 
 using namespace perceptron;
@@ -67,6 +69,13 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
 
   rt::OfferData(this, {.open = [this](std::string_view bytes) { return OpenData(bytes); },
                        .save = [this] { return SaveData(); }});
+  rt::OfferCourse(this, tr("Нажмите «Найти разделяющие функции»."),
+                  QSize(CourseView::kPictureWidth, CourseView::kPictureHeight));
+}
+
+void TForm1::KeepCourse(std::shared_ptr<const Course> course) {
+  state_.Course = std::move(course);
+  rt::ShowCourse(this, std::make_shared<CourseView>(state_.Course));
 }
 
 void TForm1::Button1Click() {
@@ -76,6 +85,7 @@ void TForm1::Button1Click() {
 
 void TForm1::ShowTraining(const TrainingRun& run) {
   state_.Training = run.training;
+  KeepCourse(std::make_shared<const Course>(run.course));
   Memo1->Clear();
   // A bad count ends the press as the error box of an error the handler does not catch.
   if (run.failure) rt::Raise(*run.failure);
@@ -113,6 +123,10 @@ void TForm1::Button2Click() {
   std::vector<std::string> cells;
   for (int32_t row = 0; row < state_.Training.N; ++row) cells.push_back(StringGrid1->Cell(0, row));
   const Classification verdict = ClassifyTestVector(state_.Training, cells);
+  // The course shown goes on with this step; the one kept may still be on show, so it is copied.
+  auto course = std::make_shared<Course>(state_.Course ? *state_.Course : Course());
+  course->Append(verdict.step);
+  KeepCourse(std::move(course));
   if (verdict.failure) rt::Raise(*verdict.failure);
   rt::ShowMessage(verdict.message);
 }

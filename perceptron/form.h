@@ -19,9 +19,11 @@
 #include "training.h"
 
 // Everything the program keeps between events besides the controls: the counts, sample and
-// weights of the last training, which the classifications read.
+// weights of the last training, which the classifications read, and the course of the last
+// press with the classifications appended to it since, which the window "Ход решения" shows.
 struct PerceptronState {
   perceptron::Training Training;
+  std::shared_ptr<const perceptron::Course> Course;
 };
 
 class TForm1 : public QWidget {
@@ -58,6 +60,8 @@ class TForm1 : public QWidget {
   std::string SaveData() const;
   // What a press of "Найти разделяющие функции" or an opened sample shows and keeps.
   void ShowTraining(const perceptron::TrainingRun& run);
+  // The course of a press kept, and shown in the window "Ход решения" from now on.
+  void KeepCourse(std::shared_ptr<const perceptron::Course> course);
 
   PerceptronState state_;
   std::unique_ptr<rt::RandomSource> random_;

@@ -63,6 +63,10 @@
         <source>Признаки x1 … xN тестового объекта, по одному в строке</source>
         <translation>The features x1 … xN of the test object, one per row</translation>
     </message>
+    <message>
+        <source>Нажмите «Найти разделяющие функции».</source>
+        <translation>Press “Find separating functions”.</translation>
+    </message>
 </context>
 <context>
     <name>perceptron</name>
@@ -121,6 +125,186 @@
     <message>
         <source>Итерационный процесс не сходится. Решающие функции, возможно, неправильны.</source>
         <translation>The iterative process does not converge. The decision functions may be wrong.</translation>
+    </message>
+    <message>
+        <source>Проход</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Событие</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Класс</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Объект</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Победитель</source>
+        <translation>Winner</translation>
+    </message>
+    <message>
+        <source>Исправление</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>%1 (ничья)</source>
+        <translation>%1 (tie)</translation>
+    </message>
+    <message>
+        <source>предъявление</source>
+        <translation>presentation</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>конец прохода</source>
+        <translation>end of pass</translation>
+    </message>
+    <message>
+        <source>исправлений: %1</source>
+        <translation>corrections: %1</translation>
+    </message>
+    <message>
+        <source>предел проходов</source>
+        <translation>pass limit</translation>
+    </message>
+    <message>
+        <source>распределение</source>
+        <translation>classification</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>остановка</source>
+        <translation>stop</translation>
+    </message>
+    <message>
+        <source>Проход %1, предъявление %2 из %3</source>
+        <translation>Pass %1, presentation %2 of %3</translation>
+    </message>
+    <message>
+        <source>Объект %1 класса %2: %3</source>
+        <translation>Object %1 of class %2: %3</translation>
+    </message>
+    <message>
+        <source>Решающие значения до исправления:</source>
+        <translation>Decision values before the correction:</translation>
+    </message>
+    <message>
+        <source>Наибольшее значение у класса %1 и ещё у другого: ничья</source>
+        <translation>The largest value is that of class %1 and of another class too: a tie</translation>
+    </message>
+    <message>
+        <source>Наибольшее значение у класса %1</source>
+        <translation>The largest value is that of class %1</translation>
+    </message>
+    <message>
+        <source>Исправление: вектор класса %1 увеличен на объект, векторы других классов уменьшены на него</source>
+        <translation>Correction: the object is added to the vector of class %1 and subtracted from the vectors of the other classes</translation>
+    </message>
+    <message>
+        <source>Исправления нет</source>
+        <translation>No correction</translation>
+    </message>
+    <message>
+        <source>Решающие функции после шага:</source>
+        <translation>Decision functions after the step:</translation>
+    </message>
+    <message>
+        <source>Конец прохода %1</source>
+        <translation>End of pass %1</translation>
+    </message>
+    <message>
+        <source>Исправлений за проход: %1</source>
+        <translation>Corrections in the pass: %1</translation>
+    </message>
+    <message>
+        <source>Проход без исправлений: все объекты распределены верно, обучение закончено.</source>
+        <translation>A pass without corrections: every object is classified correctly, the training is over.</translation>
+    </message>
+    <message>
+        <source>Решающие функции после прохода:</source>
+        <translation>Decision functions after the pass:</translation>
+    </message>
+    <message>
+        <source>Проходов: %1, исправлений в последнем: %2</source>
+        <translation>Passes: %1, corrections in the last one: %2</translation>
+    </message>
+    <message>
+        <source>Решающие функции:</source>
+        <translation>Decision functions:</translation>
+    </message>
+    <message>
+        <source>Распределение тестового объекта</source>
+        <translation>Classification of the test object</translation>
+    </message>
+    <message>
+        <source>Ошибка: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Количество классов</source>
+        <translation>Number of classes</translation>
+    </message>
+    <message>
+        <source>Количество объектов</source>
+        <translation>Number of objects</translation>
+    </message>
+    <message>
+        <source>Количество признаков</source>
+        <translation>Number of features</translation>
+    </message>
+    <message>
+        <source>Нажатие остановлено до вычислений.</source>
+        <translation>The press stopped before computing.</translation>
+    </message>
+    <message>
+        <source>Поле: %1</source>
+        <translation>Field: %1</translation>
+    </message>
+    <message>
+        <source>Пусто: нажатие остановлено до вычислений</source>
+        <translation>Empty: the press stopped before computing</translation>
+    </message>
+    <message>
+        <source>Выборка из %1 объектов и границы областей %2 классов</source>
+        <translation>A sample of %1 objects and the borders of the regions of %2 classes</translation>
+    </message>
+    <message>
+        <source>; отмечен объект %1 класса %2</source>
+        <translation>; object %1 of class %2 is marked</translation>
+    </message>
+    <message>
+        <source>; отмечен тестовый объект %1-го класса</source>
+        <translation>; the test object of class %1 is marked</translation>
+    </message>
+    <message>
+        <source>Решающие значения d1 … d%1 столбиками; выделен победитель %2</source>
+        <translation>Decision values d1 … d%1 as bars; the winner %2 outlined</translation>
+    </message>
+    <message>
+        <source>Пусто: решающие значения не вычислены</source>
+        <translation>Empty: no decision values were computed</translation>
+    </message>
+    <message>
+        <source>Решающие значения d1 … d%1 столбиками</source>
+        <translation>Decision values d1 … d%1 as bars</translation>
+    </message>
+    <message>
+        <source>Исправления проходов 1 … %1 столбиками</source>
+        <translation>Corrections of passes 1 … %1 as bars</translation>
     </message>
 </context>
 </TS>

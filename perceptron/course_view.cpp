@@ -1,0 +1,243 @@
+#include "course_view.h"
+
+#include <QString>
+#include <string>
+
+#include "core/numtext.h"
+#include "core/translate.h"
+
+namespace perceptron {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+std::string Int(int64_t value) { return rt::IntToStr(value); }
+
+// "d3(x) = -4,5" as the details list a decision value.
+std::string ValueLine(int32_t c, Real value) {
+  return "d" + Int(c) + "(x) = " + rt::FloatToStr(value);
+}
+
+void AddFunctions(std::string& text, const WeightSet& weights, int32_t k, int32_t n) {
+  for (int32_t c = 1; c <= k; ++c)
+    text += DecisionFunctionLine(c, weights[static_cast<std::size_t>(c - 1)], n) + "\n";
+}
+
+std::string FailureText(const rt::Failure& failure) { return failure.text + "."; }
+
+}  // namespace
+
+CourseView::CourseView(std::shared_ptr<const Course> course) : course_(std::move(course)) {
+  if (course_->N() != 2 || course_->Passes() == 0) return;
+  // The steps of pass 1 present every object of the sample once.
+  for (int64_t step = 0; step < course_->PresentationsPerPass(); ++step) {
+    const FeatCol& x = course_->Features(step);
+    points_.push_back({x[1], x[2], course_->PresentationAt(step).cls});
+  }
+}
+
+QStringList CourseView::Columns() const {
+  return {Q(rt::Tr("perceptron", "Проход")),     Q(rt::Tr("perceptron", "Событие")),
+          Q(rt::Tr("perceptron", "Класс")),      Q(rt::Tr("perceptron", "Объект")),
+          Q(rt::Tr("perceptron", "Победитель")), Q(rt::Tr("perceptron", "Исправление"))};
+}
+
+int32_t CourseView::PassOf(int64_t step) const {
+  return course_->Kind(step) == StepKind::Stop ? 0 : course_->PassOf(step);
+}
+
+bool CourseView::Changes(int64_t step) const {
+  switch (course_->Kind(step)) {
+    case StepKind::Presentation:
+      return course_->PresentationAt(step).corrected;
+    case StepKind::PassEnd:
+      return false;
+    default:
+      return true;
+  }
+}
+
+QStringList CourseView::Row(int64_t step) const {
+  switch (course_->Kind(step)) {
+    case StepKind::Presentation: {
+      const Presentation p = course_->PresentationAt(step);
+      std::string winner = Int(p.winner);
+      if (p.tie) winner = rt::Fill(rt::Tr("perceptron", "%1 (ничья)"), {winner});
+      return {Q(Int(p.pass)), Q(rt::Tr("perceptron", "предъявление")), Q(Int(p.cls)),
+              Q(Int(p.object)), Q(winner),
+              Q(p.corrected ? rt::Tr("perceptron", "да") : rt::Tr("perceptron", "нет"))};
+    }
+    case StepKind::PassEnd: {
+      const int32_t pass = course_->PassOf(step);
+      return {Q(Int(pass)), Q(rt::Tr("perceptron", "конец прохода")), {}, {}, {},
+              Q(rt::Fill(rt::Tr("perceptron", "исправлений: %1"), {Int(course_->Corrections(pass))}))};
+    }
+    case StepKind::PassLimit:
+      return {Q(Int(course_->Passes())), Q(rt::Tr("perceptron", "предел проходов")), {}, {}, {}, {}};
+    case StepKind::Test: {
+      const TestStep& t = course_->Test(step);
+      return {{}, Q(rt::Tr("perceptron", "распределение")),
+              t.failure ? Q(rt::Tr("perceptron", "ошибка")) : Q(Int(t.cls)), {}, {}, {}};
+    }
+    case StepKind::Stop:
+      break;
+  }
+  return {{}, Q(rt::Tr("perceptron", "остановка")), {}, {}, {}, {}};
+}
+
+QString CourseView::Details(int64_t step) const {
+  const int32_t k = course_->K(), n = course_->N();
+  std::string text;
+  switch (course_->Kind(step)) {
+    case StepKind::Presentation: {
+      const Presentation p = course_->PresentationAt(step);
+      const int64_t index = step - course_->PassStart(p.pass) + 1;
+      text += rt::Fill(rt::Tr("perceptron", "Проход %1, предъявление %2 из %3"),
+                       {Int(p.pass), Int(index), Int(course_->PresentationsPerPass())}) + "\n";
+      text += rt::Fill(rt::Tr("perceptron", "Объект %1 класса %2: %3"),
+                       {Int(p.object), Int(p.cls), SampleRowLine(course_->Features(step), n)}) + "\n";
+      text += rt::Tr("perceptron", "Решающие значения до исправления:") + "\n";
+      const std::array<Real, kMaxClasses> values = course_->Values(step);
+      for (int32_t c = 1; c <= k; ++c) text += ValueLine(c, values[static_cast<std::size_t>(c - 1)]) + "\n";
+      text += rt::Fill(p.tie ? rt::Tr("perceptron", "Наибольшее значение у класса %1 и ещё у другого: ничья")
+                             : rt::Tr("perceptron", "Наибольшее значение у класса %1"),
+                       {Int(p.winner)}) + "\n";
+      text += (p.corrected ? rt::Fill(rt::Tr("perceptron",
+                                 "Исправление: вектор класса %1 увеличен на объект, векторы других классов уменьшены на него"),
+                                      {Int(p.cls)})
+                           : rt::Tr("perceptron", "Исправления нет")) + "\n";
+      text += rt::Tr("perceptron", "Решающие функции после шага:") + "\n";
+      AddFunctions(text, course_->WeightsAfter(step), k, n);
+      break;
+    }
+    case StepKind::PassEnd: {
+      const int32_t pass = course_->PassOf(step);
+      const int32_t corrections = course_->Corrections(pass);
+      text += rt::Fill(rt::Tr("perceptron", "Конец прохода %1"), {Int(pass)}) + "\n";
+      text += rt::Fill(rt::Tr("perceptron", "Исправлений за проход: %1"), {Int(corrections)}) + "\n";
+      if (corrections == 0)
+        text += rt::Tr("perceptron", "Проход без исправлений: все объекты распределены верно, обучение закончено.") + "\n";
+      text += rt::Tr("perceptron", "Решающие функции после прохода:") + "\n";
+      AddFunctions(text, course_->WeightsAfter(step), k, n);
+      break;
+    }
+    case StepKind::PassLimit:
+      text += rt::Tr("perceptron", kPassLimitText) + "\n";
+      text += rt::Fill(rt::Tr("perceptron", "Проходов: %1, исправлений в последнем: %2"),
+                       {Int(course_->Passes()), Int(course_->Corrections(course_->Passes()))}) + "\n";
+      text += rt::Tr("perceptron", "Решающие функции:") + "\n";
+      AddFunctions(text, course_->WeightsAfter(step), k, n);
+      break;
+    case StepKind::Test: {
+      const TestStep& t = course_->Test(step);
+      text += rt::Tr("perceptron", "Распределение тестового объекта") + "\n";
+      text += "x = " + SampleRowLine(t.x, t.features) + "\n";
+      for (int32_t c = 1; c <= t.classes; ++c) text += ValueLine(c, t.values[static_cast<std::size_t>(c - 1)]) + "\n";
+      text += (t.failure ? rt::Fill(rt::Tr("perceptron", "Ошибка: %1"), {FailureText(*t.failure)})
+                         : ClassMessage(t.cls)) + "\n";
+      break;
+    }
+    case StepKind::Stop: {
+      const StopStep& stop = course_->Stop();
+      const char* count = stop.count == StopStep::Count::Classes   ? PATREC_TR("perceptron", "Количество классов")
+                          : stop.count == StopStep::Count::Objects ? PATREC_TR("perceptron", "Количество объектов")
+                                                                   : PATREC_TR("perceptron", "Количество признаков");
+      text += rt::Tr("perceptron", "Нажатие остановлено до вычислений.") + "\n";
+      text += rt::Fill(rt::Tr("perceptron", "Поле: %1"), {rt::Tr("perceptron", count)}) + "\n";
+      text += stop.rangeText ? *stop.rangeText : stop.failure ? FailureText(*stop.failure) : std::string();
+      text += "\n";
+      break;
+    }
+  }
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return Q(text);
+}
+
+bool CourseView::DrawsPlane(int64_t step) const {
+  if (points_.empty()) return false;
+  if (course_->Kind(step) != StepKind::Test) return true;
+  const TestStep& t = course_->Test(step);
+  return !t.failure && t.features == 2;
+}
+
+picture::Plane CourseView::PlaneAt(int64_t step) const {
+  if (course_->Kind(step) != StepKind::Test) {
+    return picture::Plane(points_, kPictureWidth, kPictureHeight);
+  }
+  std::vector<picture::Point> shown = points_;
+  const TestStep& t = course_->Test(step);
+  shown.push_back({t.x[1], t.x[2], t.cls});
+  return picture::Plane(shown, kPictureWidth, kPictureHeight);
+}
+
+void CourseView::Draw(int64_t step, rt::Canvas& canvas) const {
+  const StepKind kind = course_->Kind(step);
+  if (kind == StepKind::Stop) return;
+  const int32_t k = course_->K();
+  if (DrawsPlane(step)) {
+    std::optional<picture::Point> marked;
+    if (kind == StepKind::Presentation) {
+      const FeatCol& x = course_->Features(step);
+      marked = picture::Point{x[1], x[2], course_->PresentationAt(step).cls};
+    } else if (kind == StepKind::Test) {
+      const TestStep& t = course_->Test(step);
+      marked = picture::Point{t.x[1], t.x[2], t.cls};
+    }
+    picture::DrawPlane(canvas, PlaneAt(step), points_, course_->WeightsAfter(step), k, marked);
+    return;
+  }
+  std::vector<picture::Bar> bars;
+  const auto valueBars = [&](const std::array<Real, kMaxClasses>& values, int32_t classes, int32_t winner) {
+    for (int32_t c = 1; c <= classes; ++c)
+      bars.push_back({values[static_cast<std::size_t>(c - 1)], "d" + Int(c), picture::ClassColor(c), c == winner});
+  };
+  switch (kind) {
+    case StepKind::Presentation:
+      valueBars(course_->Values(step), k, course_->PresentationAt(step).winner);
+      break;
+    case StepKind::Test: {
+      const TestStep& t = course_->Test(step);
+      valueBars(t.values, t.classes, t.failure ? 0 : t.cls);
+      break;
+    }
+    default: {
+      // A pass end and the verdict: the corrections of the passes so far.
+      const int32_t last = course_->PassOf(step);
+      for (int32_t pass = 1; pass <= last; ++pass)
+        bars.push_back({static_cast<Real>(course_->Corrections(pass)), Int(pass), {120, 120, 120}, pass == last});
+      break;
+    }
+  }
+  picture::DrawBars(canvas, kPictureWidth, kPictureHeight, bars);
+}
+
+std::string CourseView::Describe(int64_t step) const {
+  const StepKind kind = course_->Kind(step);
+  if (kind == StepKind::Stop) return rt::Tr("perceptron", "Пусто: нажатие остановлено до вычислений");
+  if (DrawsPlane(step)) {
+    std::string text = rt::Fill(rt::Tr("perceptron", "Выборка из %1 объектов и границы областей %2 классов"),
+                                {Int(static_cast<int64_t>(points_.size())), Int(course_->K())});
+    if (kind == StepKind::Presentation) {
+      const Presentation p = course_->PresentationAt(step);
+      text += rt::Fill(rt::Tr("perceptron", "; отмечен объект %1 класса %2"), {Int(p.object), Int(p.cls)});
+    } else if (kind == StepKind::Test) {
+      text += rt::Fill(rt::Tr("perceptron", "; отмечен тестовый объект %1-го класса"),
+                       {Int(course_->Test(step).cls)});
+    }
+    return text;
+  }
+  switch (kind) {
+    case StepKind::Presentation:
+      return rt::Fill(rt::Tr("perceptron", "Решающие значения d1 … d%1 столбиками; выделен победитель %2"),
+                      {Int(course_->K()), Int(course_->PresentationAt(step).winner)});
+    case StepKind::Test:
+      if (course_->Test(step).classes == 0) return rt::Tr("perceptron", "Пусто: решающие значения не вычислены");
+      return rt::Fill(rt::Tr("perceptron", "Решающие значения d1 … d%1 столбиками"),
+                      {Int(course_->Test(step).classes)});
+    default:
+      return rt::Fill(rt::Tr("perceptron", "Исправления проходов 1 … %1 столбиками"),
+                      {Int(course_->PassOf(step))});
+  }
+}
+
+}  // namespace perceptron
