@@ -64,13 +64,7 @@ class CourseViewTest : public ::testing::Test {
   ~CourseViewTest() override { rt::SetDecimalSeparator(separator_); }
 
   QWidget* Open() {
-    rt::testing::Key(Qt::Key_T, Qt::ControlModifier);
-    QWidget* steps = form->findChild<QWidget*>("StepWindow");
-    EXPECT_NE(steps, nullptr);
-    if (steps != nullptr) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(steps));
-    }
-    return steps;
+    return rt::testing::OpenStepWindow(form);
   }
   void Choose(int n) { Find<QListWidget>(form, "ListBox1")->setCurrentRow(n - 2); }
   void TypeUpper(int n, const std::vector<std::string>& upper) {

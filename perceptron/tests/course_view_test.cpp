@@ -45,13 +45,7 @@ class PerceptronSteps : public ::testing::Test {
     rt::testing::Activate(window.get());
   }
   QWidget* Open() {
-    rt::testing::Key(Qt::Key_T, Qt::ControlModifier);
-    auto* steps = form->findChild<QWidget*>("StepWindow");
-    EXPECT_NE(steps, nullptr);
-    if (steps != nullptr) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(steps));
-    }
-    return steps;
+    return rt::testing::OpenStepWindow(form);
   }
   void Train(const char* k, const char* m, const char* n) {
     rt::testing::Type(Find<QLineEdit>(form, "Edit1"), k);

@@ -67,13 +67,7 @@ class PotentialsCourse : public ::testing::Test {
   }
   // Ctrl+T in the main window opens the step window and gives it the keyboard.
   QWidget* Open() {
-    rt::testing::Key(Qt::Key_T, Qt::ControlModifier);
-    QWidget* steps = form->findChild<QWidget*>("StepWindow");
-    EXPECT_NE(steps, nullptr);
-    if (steps != nullptr) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(steps));
-    }
-    return steps;
+    return rt::testing::OpenStepWindow(form);
   }
   QTableView* Table() { return Find<QTableView>(form, "StepTable"); }
   int Rows() { return Table()->model()->rowCount(); }

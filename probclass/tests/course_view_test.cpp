@@ -70,13 +70,7 @@ class ProbclassSteps : public ::testing::Test {
   }
   QWidget* Open() {
     rt::testing::Activate(window.get());
-    rt::testing::Key(Qt::Key_T, Qt::ControlModifier);
-    QWidget* steps = form->findChild<QWidget*>("StepWindow");
-    EXPECT_NE(steps, nullptr);
-    if (steps != nullptr) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(steps));
-    }
-    return steps;
+    return rt::testing::OpenStepWindow(form);
   }
   QTableView* Table() { return Find<QTableView>(form, "StepTable"); }
   int Rows() { return Table()->model()->rowCount(); }

@@ -1,5 +1,7 @@
 #include "testing/window_testing.h"
 
+#include <gtest/gtest.h>
+
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -39,6 +41,16 @@ void Key(int key, Qt::KeyboardModifiers modifiers) {
   QWidget* focus = QApplication::focusWidget();
   if (focus == nullptr) throw std::runtime_error("no widget has the focus");
   QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+}
+
+QWidget* OpenStepWindow(QWidget* form) {
+  Key(Qt::Key_T, Qt::ControlModifier);
+  QWidget* steps = form->findChild<QWidget*>("StepWindow");
+  EXPECT_NE(steps, nullptr) << "Ctrl+T opened no step window";
+  if (steps != nullptr) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(steps));
+  }
+  return steps;
 }
 
 void TypeKeys(const std::string& text) {

@@ -49,6 +49,10 @@ std::vector<std::string> TabWalk(int count, bool backwards = false);
 std::string AccessibleText(QWidget* widget, QAccessible::Text text = QAccessible::Name);
 QAccessibleInterface* Accessible(QWidget* widget);
 
+// Presses Ctrl+T where the keyboard is and waits for `form`'s step window ("Ход решения") to
+// come up active; returns it, or nullptr (a test failure) when none came.
+QWidget* OpenStepWindow(QWidget* form);
+
 // Records every box shown while it lives instead of showing it.
 class BoxRecorder {
  public:

@@ -70,13 +70,7 @@ class StepWindowTest : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
   QWidget* Open() {
-    rt::testing::Key(Qt::Key_T, Qt::ControlModifier);
-    QWidget* steps = form->findChild<QWidget*>("StepWindow");
-    EXPECT_NE(steps, nullptr);
-    if (steps != nullptr) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(steps));
-    }
-    return steps;
+    return rt::testing::OpenStepWindow(form);
   }
   QTableView* Table() { return Find<QTableView>(form, "StepTable"); }
   // A key as the table gets it when it has the focus.
