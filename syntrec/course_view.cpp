@@ -210,7 +210,8 @@ void AnalysisView::Draw(int64_t index, rt::Canvas& canvas) const {
       drawn_,
       [&](const Placement& p) { return std::find(marked.begin(), marked.end(), p) != marked.end(); },
       kMarkColor, canvas);
-  // The derived points the rule compared: a cross and the point's letter beside it.
+  // The derived points the rule compared, each a cross (the details name them: a letter's
+  // opaque box would hide the parts under it).
   const uint8_t points = Points(analysis_.course.steps.at(static_cast<std::size_t>(index)));
   canvas.SetPenColor(kPointColor);
   for (const PointText& p : kPointTexts) {
@@ -221,7 +222,6 @@ void AnalysisView::Draw(int64_t index, rt::Canvas& canvas) const {
     canvas.LineTo(at->x + 6, at->y + 6);
     canvas.MoveTo(at->x - 5, at->y + 5);
     canvas.LineTo(at->x + 6, at->y - 6);
-    canvas.TextOut(at->x + 7, at->y - 18, p.letter);
   }
   canvas.SetPenColor(rt::clBlack);
 }
