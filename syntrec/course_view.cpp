@@ -140,7 +140,8 @@ QStringList AnalysisView::Row(int64_t index) const {
     return {QString(), Q(rt::Tr("syntrec", "все правила выполнены")), Verdict(step),
             QString()};
   QStringList values;
-  for (int i = 0; i < step.valueCount; ++i) values << Int(step.values.at(static_cast<std::size_t>(i)));
+  for (int i = 0; i < step.valueCount; ++i)
+    values << Int(step.values.at(static_cast<std::size_t>(i)));
   return {RuleName(*step.rule), Text(kRuleTexts[static_cast<int>(*step.rule)].name),
           Verdict(step), values.join("; ")};
 }
@@ -208,7 +209,9 @@ void AnalysisView::Draw(int64_t index, rt::Canvas& canvas) const {
   const std::vector<Placement> marked = Marked(index);
   DrawMarkedParts(
       drawn_,
-      [&](const Placement& p) { return std::find(marked.begin(), marked.end(), p) != marked.end(); },
+      [&](const Placement& p) {
+        return std::find(marked.begin(), marked.end(), p) != marked.end();
+      },
       kMarkColor, canvas);
   // The derived points the rule compared, each a cross (the details name them: a letter's
   // opaque box would hide the parts under it).
@@ -290,7 +293,8 @@ QString SynthesisView::Details(int64_t index) const {
     lines << Q(rt::Fill(rt::Tr("syntrec", "Есть ли на рисунке: выпало %1 (1: есть, 0: нет)"),
                         {step.present ? "1" : "0"}));
   if (step.present)
-    lines << Q(rt::Fill(rt::Tr("syntrec", "Итог: поставлен в %1"), {At(step.x, step.y).toStdString()}));
+    lines << Q(rt::Fill(rt::Tr("syntrec", "Итог: поставлен в %1"),
+                        {At(step.x, step.y).toStdString()}));
   else
     lines << Q(rt::Tr("syntrec", "Итог: не поставлен"));
   return lines.join('\n');

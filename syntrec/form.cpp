@@ -196,7 +196,8 @@ void TForm1::Button2Click() {
   // Told before the box shows, so that a screen reader finds it while the box is open too.
   state_.Verdict = analysis.message;
   DescribePicture();
-  rt::ShowCourse(this, std::make_shared<syntrec::AnalysisView>(analysis, state_.Table, state_.Drawn));
+  rt::ShowCourse(this,
+                 std::make_shared<syntrec::AnalysisView>(analysis, state_.Table, state_.Drawn));
   rt::ShowMessage(analysis.message);
 }
 

@@ -196,7 +196,8 @@ TEST(SynthesisCourse, StepsAreThePartsInTheOrderPlaced) {
   const SynthesisResult spider = SynthesizeSpider(table, zeros);
   const SynthesisCourse& course = spider.course;
   ASSERT_EQ(course.count, kSynthesisSteps);
-  EXPECT_EQ(course.steps[0], (PlacementStep{kAbdomen, 0, 180, 250, 125, 255, 180, 250, false, true}));
+  EXPECT_EQ(course.steps[0],
+            (PlacementStep{kAbdomen, 0, 180, 250, 125, 255, 180, 250, false, true}));
   EXPECT_EQ(course.steps[1],
             (PlacementStep{kLeftUpperLeg, kAbdomen, 95, 90, 20, 20, 95, 90, false, true}));
   EXPECT_EQ(course.steps[9],

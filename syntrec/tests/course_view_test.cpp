@@ -79,8 +79,9 @@ constexpr QRgb kRed = 0xFF0000, kBlue = 0x0000FF, kBlack = 0x000000;
 
 class SyntrecSteps : public testing::Test {
  protected:
-  explicit SyntrecSteps(std::unique_ptr<rt::RandomSource> random = std::make_unique<rt::SequenceRandom>(
-                          std::vector<int32_t>{0})) {
+  // Every draw of a synthesis at 0.
+  explicit SyntrecSteps(std::unique_ptr<rt::RandomSource> random =
+                            std::make_unique<rt::SequenceRandom>(std::vector<int32_t>{0})) {
     rt::testing::App();
     auto client = std::make_unique<TForm1>(std::move(random));
     form = client.get();
@@ -384,8 +385,8 @@ TEST(EnglishStepWindowTest, NoRussianInAnyStep) {
     rt::testing::Click(Find<QPushButton>(form, "Button2"));
     everyStep("analysis");
   }
-  EXPECT_EQ(Find<QTableView>(form, "StepTable")->model()->index(5, 2).data().toString().toStdString(),
-            "left legs left of the abdomen");
+  const QAbstractItemModel* rows = Find<QTableView>(form, "StepTable")->model();
+  EXPECT_EQ(rows->index(5, 2).data().toString().toStdString(), "left legs left of the abdomen");
   rt::testing::Click(Find<QPushButton>(form, "Button3"));
   everyStep("synthesis");
 }
