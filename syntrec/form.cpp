@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "course_view.h"
 #include "datafile.h"
 #include "grammar.h"
 #include "qt/accessibility.h"
@@ -20,6 +21,7 @@
 #include "qt/message_box.h"
 #include "qt/paint_area.h"
 #include "qt/picture_menu.h"
+#include "qt/step_window.h"
 #include "scene.h"
 #include "shapes.h"
 #include "synthesis.h"
@@ -116,6 +118,8 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
             rt::RunHandler([&] { MouseDown(button, shift, x, y); });
           });
   rt::NamePicture(PaintBox1, label1->text());
+  rt::OfferCourse(this, tr("Нажмите «Анализировать» или «Синтезировать»."),
+                  QSize(paintArea.width, paintArea.height));
   // Every mouse button places a part, so the picture's menu opens from the keyboard only.
   rt::OfferPicture(PaintBox1, rt::PictureMenu::KeyboardOnly);
   rt::OfferData(this, {.open = [this](std::string_view bytes) { return OpenData(bytes); },
@@ -192,6 +196,8 @@ void TForm1::Button2Click() {
   // Told before the box shows, so that a screen reader finds it while the box is open too.
   state_.Verdict = analysis.message;
   DescribePicture();
+  rt::ShowCourse(this,
+                 std::make_shared<syntrec::AnalysisView>(analysis, state_.Table, state_.Drawn));
   rt::ShowMessage(analysis.message);
 }
 
@@ -202,6 +208,7 @@ void TForm1::Button3Click() {
     syntrec::DrawSynthesis(spider, PaintBox1->canvas());
     state_.Drawn.assign(spider.placed.begin(), spider.placed.begin() + spider.count);
     DescribePicture();
+    rt::ShowCourse(this, std::make_shared<syntrec::SynthesisView>(spider));
   });
 }
 

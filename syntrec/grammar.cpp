@@ -1,6 +1,8 @@
 #include "grammar.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 namespace syntrec {
 
@@ -47,102 +49,137 @@ bool Fail(Analysis& a, Rule rule, const char* message) {
   return false;
 }
 
+// Notes the rule in the course with the values it compared; a rule that does not hold ends
+// the group with its message.
+bool Check(Analysis& a, Rule rule, bool held, const char* message,
+           std::initializer_list<int64_t> values = {}) {
+  RuleStep step{rule, held, {}, 0};
+  for (const int64_t v : values) step.values.at(static_cast<std::size_t>(step.valueCount++)) = v;
+  a.course.steps.push_back(step);
+  return held || Fail(a, rule, message);
+}
+
+int64_t Wide(int64_t v) { return v < 0 ? -v : v; }
+
 // Each group's rules in order, noting the derived points as they come; false at the first
 // failure.
 bool TrunkHolds(const PrimitiveTable& t, Analysis& a) {
-  if (t[kAbdomen].present != 1)
-    return Fail(a, Rule::T1, PATREC_TR("syntrec", "Это не паук: нет брюшка!"));
+  if (!Check(a, Rule::T1, t[kAbdomen].present == 1,
+             PATREC_TR("syntrec", "Это не паук: нет брюшка!")))
+    return false;
   const int32_t x1 = t[kAbdomen].x;
   // The middle of the abdomen's ellipse.
   const Point c{x1, t[kAbdomen].y - 100};
   a.abdomenCentre = c;
-  if (!AllPresent(t, kLeftUpperLeg, kLeftLowerLeg))
-    return Fail(a, Rule::T2, PATREC_TR("syntrec", "Это не паук: левых конечностей должно быть 4!"));
-  if (!LegsInOrder(t, kLeftUpperLeg))
-    return Fail(
-        a, Rule::T3,
-        PATREC_TR("syntrec", "Это не паук: левые конечности расположены не в том порядке!"));
+  if (!Check(a, Rule::T2, AllPresent(t, kLeftUpperLeg, kLeftLowerLeg),
+             PATREC_TR("syntrec", "Это не паук: левых конечностей должно быть 4!")))
+    return false;
+  if (!Check(a, Rule::T3, LegsInOrder(t, kLeftUpperLeg),
+             PATREC_TR("syntrec", "Это не паук: левые конечности расположены не в том порядке!")))
+    return false;
   const Point l = LegPoint(t, kLeftUpperLeg);
   a.leftLegs = l;
-  if (!AllPresent(t, kRightUpperLeg, kRightLowerLeg))
-    return Fail(a, Rule::T4,
-                PATREC_TR("syntrec", "Это не паук: правых конечностей должно быть 4!"));
-  if (!LegsInOrder(t, kRightUpperLeg))
-    return Fail(
-        a, Rule::T5,
-        PATREC_TR("syntrec", "Это не паук: правые конечности расположены не в том порядке!"));
+  if (!Check(a, Rule::T4, AllPresent(t, kRightUpperLeg, kRightLowerLeg),
+             PATREC_TR("syntrec", "Это не паук: правых конечностей должно быть 4!")))
+    return false;
+  if (!Check(a, Rule::T5, LegsInOrder(t, kRightUpperLeg),
+             PATREC_TR("syntrec", "Это не паук: правые конечности расположены не в том порядке!")))
+    return false;
   const Point r = LegPoint(t, kRightUpperLeg);
   a.rightLegs = r;
 
   const int32_t leftGap = x1 - l.x;
-  if (!(50 < leftGap && leftGap < 120) || !(Abs(c.y - l.y) < 40))
-    return Fail(a, Rule::T6,
-                PATREC_TR("syntrec", "Это не паук: левые конечности должны быть слева от брюшка!"));
+  if (!Check(a, Rule::T6, (50 < leftGap && leftGap < 120) && Abs(c.y - l.y) < 40,
+             PATREC_TR("syntrec", "Это не паук: левые конечности должны быть слева от брюшка!"),
+             {int64_t{x1} - l.x, Wide(int64_t{c.y} - l.y)}))
+    return false;
   const int32_t rightGap = r.x - x1;
-  if (!(50 < rightGap && rightGap < 120) || !(Abs(c.y - r.y) < 40))
-    return Fail(
-        a, Rule::T7,
-        PATREC_TR("syntrec", "Это не паук: правые конечности должны быть справа от брюшка!"));
+  if (!Check(a, Rule::T7, (50 < rightGap && rightGap < 120) && Abs(c.y - r.y) < 40,
+             PATREC_TR("syntrec", "Это не паук: правые конечности должны быть справа от брюшка!"),
+             {int64_t{r.x} - x1, Wide(int64_t{c.y} - r.y)}))
+    return false;
 
   const PrimitiveRow& pattern = t[kAbdomenPattern];
-  if (!(pattern.present == 0 ||
-        (pattern.present == 1 && SquaredDistance(c, {pattern.x, pattern.y}) < 100 * 100)))
-    return Fail(a, Rule::T8, PATREC_TR("syntrec", "Это не паук: рисунок на брюшке не на месте!"));
+  const bool patternThere = pattern.present == 1;
+  const int64_t patternDistance = patternThere ? SquaredDistance(c, {pattern.x, pattern.y}) : 0;
+  if (!Check(a, Rule::T8,
+             pattern.present == 0 || (patternThere && patternDistance < 100 * 100),
+             PATREC_TR("syntrec", "Это не паук: рисунок на брюшке не на месте!"),
+             patternThere ? std::initializer_list<int64_t>{patternDistance}
+                          : std::initializer_list<int64_t>{}))
+    return false;
   const PrimitiveRow& stigmata = t[kStigmata];
-  if (!(stigmata.present == 0 ||
-        (stigmata.present == 1 && SquaredDistance(c, {stigmata.x, stigmata.y}) < 30 * 30)))
-    return Fail(a, Rule::T9, PATREC_TR("syntrec", "Это не паук: стигматы не на месте!"));
-  if (t[kLeftWing].present == 1 || t[kRightWing].present == 1)
-    return Fail(a, Rule::T10, PATREC_TR("syntrec", "Это не паук: не должно быть крыльев!"));
-  return true;
+  const bool stigmataThere = stigmata.present == 1;
+  const int64_t stigmataDistance =
+      stigmataThere ? SquaredDistance(c, {stigmata.x, stigmata.y}) : 0;
+  if (!Check(a, Rule::T9,
+             stigmata.present == 0 || (stigmataThere && stigmataDistance < 30 * 30),
+             PATREC_TR("syntrec", "Это не паук: стигматы не на месте!"),
+             stigmataThere ? std::initializer_list<int64_t>{stigmataDistance}
+                           : std::initializer_list<int64_t>{}))
+    return false;
+  return Check(a, Rule::T10, !(t[kLeftWing].present == 1 || t[kRightWing].present == 1),
+               PATREC_TR("syntrec", "Это не паук: не должно быть крыльев!"));
 }
 
 bool CephalothoraxHolds(const PrimitiveTable& t, Analysis& a) {
-  if (t[kCephalothorax].present != 1)
-    return Fail(a, Rule::C1, PATREC_TR("syntrec", "Это не паук: нет головогруди!"));
-  if (t[kLeftEye].present != 1)
-    return Fail(a, Rule::C2, PATREC_TR("syntrec", "Это не паук: нет левого глаза!"));
-  if (t[kRightEye].present != 1)
-    return Fail(a, Rule::C3, PATREC_TR("syntrec", "Это не паук: нет правого глаза!"));
+  if (!Check(a, Rule::C1, t[kCephalothorax].present == 1,
+             PATREC_TR("syntrec", "Это не паук: нет головогруди!")))
+    return false;
+  if (!Check(a, Rule::C2, t[kLeftEye].present == 1,
+             PATREC_TR("syntrec", "Это не паук: нет левого глаза!")))
+    return false;
+  if (!Check(a, Rule::C3, t[kRightEye].present == 1,
+             PATREC_TR("syntrec", "Это не паук: нет правого глаза!")))
+    return false;
   const PrimitiveRow& leftEye = t[kLeftEye];
   const PrimitiveRow& rightEye = t[kRightEye];
-  if (!(Abs(leftEye.y - rightEye.y) < 50) || !(leftEye.x < rightEye.x))
-    return Fail(a, Rule::C4, PATREC_TR("syntrec", "Это не паук: глаза не на месте!"));
+  if (!Check(a, Rule::C4, Abs(leftEye.y - rightEye.y) < 50 && leftEye.x < rightEye.x,
+             PATREC_TR("syntrec", "Это не паук: глаза не на месте!"),
+             {Wide(int64_t{leftEye.y} - rightEye.y), int64_t{rightEye.x} - leftEye.x}))
+    return false;
   const Point e{(leftEye.x + rightEye.x) / 2, leftEye.y};
   a.eyes = e;
 
-  if (t[kLeftChelicera].present != 1)
-    return Fail(a, Rule::C5, PATREC_TR("syntrec", "Это не паук: нет левого хелицера!"));
-  if (t[kRightChelicera].present != 1)
-    return Fail(a, Rule::C6, PATREC_TR("syntrec", "Это не паук: нет правого хелицера!"));
+  if (!Check(a, Rule::C5, t[kLeftChelicera].present == 1,
+             PATREC_TR("syntrec", "Это не паук: нет левого хелицера!")))
+    return false;
+  if (!Check(a, Rule::C6, t[kRightChelicera].present == 1,
+             PATREC_TR("syntrec", "Это не паук: нет правого хелицера!")))
+    return false;
   const PrimitiveRow& leftChelicera = t[kLeftChelicera];
   const PrimitiveRow& rightChelicera = t[kRightChelicera];
-  if (!(Abs(leftChelicera.y - rightChelicera.y) < 25) || !(leftChelicera.x < rightChelicera.x))
-    return Fail(a, Rule::C7, PATREC_TR("syntrec", "Это не паук: хелицеры не на месте!"));
+  if (!Check(a, Rule::C7,
+             Abs(leftChelicera.y - rightChelicera.y) < 25 && leftChelicera.x < rightChelicera.x,
+             PATREC_TR("syntrec", "Это не паук: хелицеры не на месте!"),
+             {Wide(int64_t{leftChelicera.y} - rightChelicera.y),
+              int64_t{rightChelicera.x} - leftChelicera.x}))
+    return false;
   const Point h{(leftChelicera.x + rightChelicera.x) / 2, leftChelicera.y};
   a.chelicerae = h;
 
-  if (!(Abs(e.x - h.x) < 15) || !(Abs(e.y - h.y) < 15))
-    return Fail(a, Rule::C8, PATREC_TR("syntrec", "Это не паук: хелицеры должны быть между глаз!"));
+  if (!Check(a, Rule::C8, Abs(e.x - h.x) < 15 && Abs(e.y - h.y) < 15,
+             PATREC_TR("syntrec", "Это не паук: хелицеры должны быть между глаз!"),
+             {Wide(int64_t{e.x} - h.x), Wide(int64_t{e.y} - h.y)}))
+    return false;
   const PrimitiveRow& head = t[kCephalothorax];
-  if (!(Abs(head.x - e.x) < 30) || !(e.y + 20 < head.y) || !(head.y - 70 < e.y))
-    return Fail(
-        a, Rule::C9,
-        PATREC_TR("syntrec", "Это не паук: хелицеры и глаза должны быть выше головогруди!"));
-  if (t[kLeftAntenna].present == 1 || t[kRightAntenna].present == 1)
-    return Fail(a, Rule::C10, PATREC_TR("syntrec", "Это не паук: не должно быть усов!"));
-  return true;
+  if (!Check(a, Rule::C9, Abs(head.x - e.x) < 30 && e.y + 20 < head.y && head.y - 70 < e.y,
+             PATREC_TR("syntrec", "Это не паук: хелицеры и глаза должны быть выше головогруди!"),
+             {Wide(int64_t{head.x} - e.x), int64_t{head.y} - e.y}))
+    return false;
+  return Check(a, Rule::C10, !(t[kLeftAntenna].present == 1 || t[kRightAntenna].present == 1),
+               PATREC_TR("syntrec", "Это не паук: не должно быть усов!"));
 }
 
 // Compares anchor points directly, not derived points.
 bool RelationHolds(const PrimitiveTable& t, Analysis& a) {
   const PrimitiveRow& abdomen = t[kAbdomen];
   const PrimitiveRow& head = t[kCephalothorax];
-  if (!(head.y < abdomen.y - 180) || !(abdomen.y - 230 < head.y) ||
-      !(Abs(head.x - abdomen.x) < 50))
-    return Fail(a, Rule::F1,
-                PATREC_TR("syntrec", "Это не паук: головогрудь должна быть выше брюшка!"));
-  return true;
+  return Check(a, Rule::F1,
+               head.y < abdomen.y - 180 && abdomen.y - 230 < head.y &&
+                   Abs(head.x - abdomen.x) < 50,
+               PATREC_TR("syntrec", "Это не паук: головогрудь должна быть выше брюшка!"),
+               {int64_t{abdomen.y} - head.y, Wide(int64_t{head.x} - abdomen.x)});
 }
 
 // The message of one group checked on its own.
@@ -157,8 +194,11 @@ std::optional<std::string> GroupFailure(bool (*holds)(const PrimitiveTable&, Ana
 
 Analysis Analyse(const PrimitiveTable& table) {
   Analysis a;
-  if (TrunkHolds(table, a) && CephalothoraxHolds(table, a) && RelationHolds(table, a))
+  a.course.steps.reserve(kRuleCount + 1);
+  if (TrunkHolds(table, a) && CephalothoraxHolds(table, a) && RelationHolds(table, a)) {
     a.message = rt::Tr("syntrec", kRecognisedText);
+    a.course.steps.push_back({std::nullopt, true, {}, 0});
+  }
   return a;
 }
 

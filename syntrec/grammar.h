@@ -8,6 +8,7 @@
 
 #include "core/point.h"
 #include "core/translate.h"
+#include "course.h"
 #include "primitives.h"
 
 namespace syntrec {
@@ -16,14 +17,6 @@ namespace syntrec {
 // window's language, as it does every rule's message).
 inline constexpr const char* kRecognisedText =
     PATREC_TR("syntrec", "Объект распознан и является пауком-крестовиком.");
-
-// The rules in the order they are tested: the trunk group T1 to T10, the cephalothorax group
-// C1 to C10, the relation of the groups F1.
-enum class Rule {
-  T1, T2, T3, T4, T5, T6, T7, T8, T9, T10,
-  C1, C2, C3, C4, C5, C6, C7, C8, C9, C10,
-  F1,
-};
 
 // One analysis of the table. Each derived point is set once the rules it needs have held.
 struct Analysis {
@@ -35,6 +28,8 @@ struct Analysis {
   std::optional<rt::Point> rightLegs;      // R, after T5
   std::optional<rt::Point> eyes;           // E, after C4
   std::optional<rt::Point> chelicerae;     // H, after C7
+  // Every rule checked, in order, up to the failed one or the recognition.
+  AnalysisCourse course;
   bool Recognised() const { return !failed.has_value(); }
 };
 

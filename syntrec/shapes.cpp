@@ -144,4 +144,14 @@ void DrawParts(const std::vector<Placement>& parts, rt::Canvas& canvas) {
   for (const Placement& p : parts) DrawPlacement(p, canvas);
 }
 
+void DrawMarkedParts(std::span<const Placement> parts,
+                     const std::function<bool(const Placement&)>& marked, rt::Color mark,
+                     rt::Canvas& canvas) {
+  for (const Placement& p : parts) {
+    canvas.SetPenColor(marked(p) ? mark : rt::clBlack);
+    DrawPrimitive(canvas, p.kind, p.x, p.y);
+  }
+  canvas.SetPenColor(rt::clBlack);
+}
+
 }  // namespace syntrec

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/canvas.h"
@@ -28,5 +30,11 @@ void DrawSynthesis(const SynthesisResult& spider, rt::Canvas& canvas);
 // Parts drawn one after another as presses on the picture draw them: an opened scene, or the
 // picture drawn again from what was drawn on it since it was erased.
 void DrawParts(const std::vector<Placement>& parts, rt::Canvas& canvas);
+
+// The same parts in the same order, those `marked` picks in the pen colour `mark` instead of
+// black: the picture with some parts singled out, each part still over what came before it.
+void DrawMarkedParts(std::span<const Placement> parts,
+                     const std::function<bool(const Placement&)>& marked, rt::Color mark,
+                     rt::Canvas& canvas);
 
 }  // namespace syntrec

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/random.h"
+#include "course.h"
 #include "primitives.h"
 
 namespace syntrec {
@@ -17,6 +18,8 @@ namespace syntrec {
 struct SynthesisResult {
   std::array<Placement, 16> placed{};
   int count = 0;
+  // Every part drawn, the left-out optional ones too, with the ranges it was drawn from.
+  SynthesisCourse course;
 };
 
 // Calls `random.Randomize()` once, as the window's source is seeded anew at every synthesis
