@@ -91,13 +91,7 @@ class SyntrecSteps : public testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
   QWidget* Open() {
-    rt::testing::Key(Qt::Key_T, Qt::ControlModifier);
-    QWidget* steps = form->findChild<QWidget*>("StepWindow");
-    EXPECT_NE(steps, nullptr);
-    if (steps != nullptr) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(steps));
-    }
-    return steps;
+    return rt::testing::OpenStepWindow(form);
   }
   void OpenScene(const std::vector<Placement>& parts) {
     ASSERT_EQ(form->OpenData(syntrec::WriteScene(parts, ',')), std::nullopt);
