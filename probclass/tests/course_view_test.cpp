@@ -241,20 +241,19 @@ TEST_F(ProbclassSteps, RejectedPriorsLeaveTheirMessageAsTheOnlyStep) {
   EXPECT_EQ(form->findChild<QWidget*>("ThresholdPanel"), nullptr);
 }
 
-// The tab order of the step window, which the end-to-end check walks: the table first, the
-// details six stops later (the four buttons and the picture between).
+// The tab order of the step window, which the end-to-end check walks: the table first, then
+// the details.
 TEST_F(ProbclassSteps, TabGoesFromTheTableToTheDetails) {
   Press("0", "1");
   QWidget* steps = Open();
   ASSERT_NE(steps, nullptr);
   std::vector<std::string> chain;
-  for (QWidget* w = steps->nextInFocusChain(); w != steps && chain.size() < 7; w = w->nextInFocusChain()) {
+  for (QWidget* w = steps->nextInFocusChain(); w != steps && chain.size() < 2; w = w->nextInFocusChain()) {
     if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0)
       chain.push_back(w->objectName().toStdString());
   }
-  ASSERT_EQ(chain.size(), 7u);
-  EXPECT_EQ(chain[0], "StepTable");
-  EXPECT_EQ(chain[6], "StepDetails") << ::testing::PrintToString(chain);
+  // From the table straight to the numbers of its step.
+  EXPECT_EQ(chain, (std::vector<std::string>{"StepTable", "StepDetails"}));
   EXPECT_NE(Details().find("Суммарная ошибка классификации = 1 + 0 = 1"), std::string::npos);
 }
 
