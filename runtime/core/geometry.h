@@ -14,6 +14,19 @@ namespace rt {
 // n / d rounded towards minus infinity, for d > 0.
 constexpr int64_t FloorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
 
+// floor and ceil of an extended value within the int64 range, as integers. std::floor and
+// std::ceil switch the FPU's rounding mode for every call, which made them most of the cost of a
+// line at device pixel ratio 2; rounding in the current mode lands on one of the two
+// neighbours, and one comparison picks the right one.
+inline int64_t FloorToInt(long double v) {
+  const int64_t r = std::llrint(v);
+  return static_cast<long double>(r) > v ? r - 1 : r;
+}
+inline int64_t CeilToInt(long double v) {
+  const int64_t r = std::llrint(v);
+  return static_cast<long double>(r) < v ? r + 1 : r;
+}
+
 // Lines whose ends lie this far beyond the picture are cut at its edges first, so a line
 // towards a saturated coordinate costs no more than one across the picture and no coordinate
 // near the 32-bit limits reaches a painter or a file.
@@ -76,11 +89,11 @@ inline Span SpanAcross(int64_t a, long double a0, long double b0, long double da
   // Counted from the band's start, so a band `ratio` device pixels wide always covers that many.
   const long double start = (centre - 0.5L) * ratio - 0.5L;
   if (db > 0) {
-    const int64_t from = static_cast<int64_t>(std::floor(start)) + 1;
-    return {from, static_cast<int64_t>(std::floor(start - (from - 1) + ratio))};
+    const int64_t from = FloorToInt(start) + 1;
+    return {from, FloorToInt(start - (from - 1) + ratio)};
   }
-  const int64_t from = static_cast<int64_t>(std::ceil(start));
-  return {from, static_cast<int64_t>(std::ceil(ratio - (from - start)))};
+  const int64_t from = CeilToInt(start);
+  return {from, CeilToInt(ratio - (from - start))};
 }
 
 // SpanAcross at ratio 1 for a line between the centres of pixels (a0, b0) and (a0 + da,

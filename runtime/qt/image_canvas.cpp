@@ -16,7 +16,7 @@ namespace {
 // The first device pixel (of an axis at `ratio` device pixels per logical one) whose centre
 // lies at or after the logical position v.
 int64_t FirstFrom(long double v, long double ratio) {
-  return static_cast<int64_t>(std::ceil(v * ratio - 0.5L));
+  return CeilToInt(v * ratio - 0.5L);
 }
 
 // Formats whose pixels are the QRgb values setPixel stores unchanged (opaque colours only).
@@ -59,11 +59,22 @@ void ImageCanvas::Line(long double x0, long double y0, long double x1, long doub
   const int64_t first = std::max<int64_t>(FirstFrom(aFrom, r), 0);
   const int64_t last = std::min<int64_t>(FirstFrom(aTo, r), aSize);
   const QRgb color = qRgba(pen_.r, pen_.g, pen_.b, 255);
+  const bool direct = DirectPixels(image_);
+  uchar* const bits = direct ? image_.bits() : nullptr;
+  const qsizetype stride = image_.bytesPerLine();
+  // A line along an axis covers the same span at every step: worked out once, it lets the
+  // shading of a whole picture (hundreds of long lines) fill in well under a millisecond.
+  Span span = db == 0 ? SpanAcross(first, a0, b0, da, db, r) : Span{};
   for (int64_t a = first; a < last; ++a) {
-    const Span span = SpanAcross(a, a0, b0, da, db, r);
-    for (int64_t b = std::max<int64_t>(span.from, 0); b < std::min(span.from + span.count, bSize);
-         ++b) {
-      image_.setPixel(static_cast<int>(steep ? b : a), static_cast<int>(steep ? a : b), color);
+    if (db != 0) span = SpanAcross(a, a0, b0, da, db, r);
+    const int64_t from = std::max<int64_t>(span.from, 0);
+    const int64_t to = std::min(span.from + span.count, bSize);
+    for (int64_t b = from; b < to; ++b) {
+      const int64_t x = steep ? b : a, y = steep ? a : b;
+      if (direct)
+        reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
+      else
+        image_.setPixel(static_cast<int>(x), static_cast<int>(y), color);
     }
   }
 }

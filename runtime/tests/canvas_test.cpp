@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <cmath>
 #include <limits>
 #include <random>
 
@@ -60,6 +62,21 @@ TEST_F(ImageCanvasTest, LineLeavesOutItsLastPixel) {
   // A line to the pen's own position draws nothing.
   canvas.LineTo(10, 5);
   EXPECT_EQ(PaintedCount(), 8);
+}
+
+// The line's pixels come from these; they must be floor and ceil whatever rounding mode the
+// FPU is left in, also on ties, on whole numbers and on either side of zero.
+TEST(LinePixels, FloorAndCeilInEveryRoundingMode) {
+  const long double values[] = {-2.5L, -2.0L, -1.000001L, -0.5L, -0.0L, 0.0L, 0.25L, 0.5L,
+                                0.999999L, 1.0L, 1.5L, 2.5L, 4096.75L, -1e15L - 0.5L};
+  for (const int mode : {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO}) {
+    std::fesetround(mode);
+    for (const long double v : values) {
+      EXPECT_EQ(rt::FloorToInt(v), static_cast<int64_t>(std::floor(v))) << v << " mode " << mode;
+      EXPECT_EQ(rt::CeilToInt(v), static_cast<int64_t>(std::ceil(v))) << v << " mode " << mode;
+    }
+  }
+  std::fesetround(FE_TONEAREST);
 }
 
 // At ratio 1 the paint area finds a line's pixels in integers; they must be the pixels of the
