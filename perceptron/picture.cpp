@@ -22,8 +22,7 @@ void Widen(double& low, double& high) {
 }
 
 // The points drawn, in the order drawn: of the points on one pixel only the last, which covers
-// the others, so the picture stays the same; and of more than kMostPointsShown pixels every
-// so-many-th, spread over the sample's order (object 1 of every class, object 2, ...).
+// the others, so the picture stays the same.
 std::vector<std::size_t> Shown(const std::vector<Point>& points, const Plane& plane) {
   const auto at = [&](const Point& p) {
     const int32_t x = std::clamp(plane.X(p.x1), 0, plane.Width() - 1);
@@ -36,12 +35,6 @@ std::vector<std::size_t> Shown(const std::vector<Point>& points, const Plane& pl
   std::vector<std::size_t> shown;
   for (std::size_t i = 0; i < points.size(); ++i)
     if (last[at(points[i])] == i) shown.push_back(i);
-  if (shown.size() > kMostPointsShown) {
-    const std::size_t every = (shown.size() + kMostPointsShown - 1) / kMostPointsShown;
-    std::size_t kept = 0;
-    for (std::size_t j = 0; j < shown.size(); j += every) shown[kept++] = shown[j];
-    shown.resize(kept);
-  }
   return shown;
 }
 
@@ -187,7 +180,7 @@ void DrawBars(rt::Canvas& canvas, int32_t width, int32_t height, const std::vect
   const int32_t zero = kTop + Pixel(area * up / total);
   const auto n = static_cast<int32_t>(bars.size());
   const int32_t slot = std::max(width / n, 1);
-  const int32_t barWidth = std::clamp(slot * 2 / 3, 1, kMostBarWidth);
+  const int32_t barWidth = std::max(slot * 2 / 3, 1);
   for (int32_t i = 0; i < n; ++i) {
     const Bar& bar = bars[static_cast<std::size_t>(i)];
     const int32_t left = i * slot + (slot - barWidth) / 2;

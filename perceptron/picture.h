@@ -54,9 +54,6 @@ std::vector<Border> Borders(const WeightSet& weights, int32_t k, const Plane& pl
 // ring this size across.
 inline constexpr int32_t kPointSize = 3;
 inline constexpr int32_t kMarkSize = 13;
-// A picture shows the points of at most this many pixels (every so-many-th beyond), so that it
-// is drawn within a frame at any sample size.
-inline constexpr std::size_t kMostPointsShown = 400;
 
 // The axes through 0 where they fall in the part shown, the borders in black, the points in the
 // colours of their classes, and `marked` (the object presented, a test vector) ringed in black,
@@ -70,8 +67,6 @@ struct Bar {
   rt::Color color;
   bool marked = false;  // outlined in black
 };
-// Bars are at most this wide, so that the picture is drawn within a frame.
-inline constexpr int32_t kMostBarWidth = 4;
 // The bars side by side across width x height pixels, from a zero line: up for positive values,
 // down for negative ones, the largest magnitude filling its half (the whole height when no value
 // is negative).

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -269,9 +271,9 @@ TEST(PerceptronStepPicture, ThePlaneShowsTheObjectPresentedAndTheBordersOfTheReg
   }
 }
 
-// A sample of more points than a picture draws: every class still shows, the presented object
-// is still ringed, and no more squares are drawn than the picture's limit.
-TEST(PerceptronStepPicture, ALargeSampleShowsEveryClassWithinTheLimit) {
+// A large sample: every class shows, the presented object is still ringed, and every pixel
+// holding a point gets its square once (points on one pixel are drawn once).
+TEST(PerceptronStepPicture, ALargeSampleShowsEveryPointOnce) {
   std::vector<std::vector<std::vector<perceptron::Real>>> classes(10);
   uint32_t seed = 7;
   for (auto& objects : classes)
@@ -304,7 +306,11 @@ TEST(PerceptronStepPicture, ALargeSampleShowsEveryClassWithinTheLimit) {
   const auto squares = std::count_if(canvas.Ops().begin(), canvas.Ops().end(), [](const std::string& op) {
     return op.starts_with("Pen(") && op != "Pen(0,0,0)" && op != "Pen(160,160,160)";
   });
-  EXPECT_LE(static_cast<std::size_t>(squares), perceptron::picture::kMostPointsShown + 1);
+  std::set<std::pair<int32_t, int32_t>> pixels;
+  for (const auto& objects : classes)
+    for (const auto& object : objects) pixels.insert({plane.X(object[0]), plane.Y(object[1])});
+  // The +1 is the presented object's own square in its ring.
+  EXPECT_EQ(static_cast<std::size_t>(squares), pixels.size() + 1);
 }
 
 // With other feature counts each decision value is a bar of its class's colour, up for a
