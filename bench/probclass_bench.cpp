@@ -161,7 +161,7 @@ void BM_ShowStep(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowStep)->Name("show_step")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
-// The sums along the grid, kept once per course when the step window first shows it.
+// The sums along the grid, built once per course on the first move of the threshold.
 void BM_ThresholdSums(benchmark::State& state) {
   rt::SeededRandom random(7);
   const Classification press = Classify(0.5L, 0.5L, random);
@@ -173,7 +173,7 @@ void BM_ThresholdSums(benchmark::State& state) {
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_ThresholdSums)->Name("threshold_sums")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThresholdSums)->Name("threshold_sums")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A moved threshold: its figures beside the program's and the picture of the figures again,
 // alternating between two grid points so that every move is a real one.

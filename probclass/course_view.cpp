@@ -146,7 +146,10 @@ class ThresholdPanel : public QWidget {
   }
 
   void Refresh(bool redraw) {
-    field_->setText(Q(Num(view_.Sums().At(Current()))));
+    // Until the first move the field holds the program's own threshold, and the sums (a few
+    // hundred milliseconds of work) are not needed yet.
+    const int64_t moved = view_.MovedIndex();
+    field_->setText(Q(Num(moved >= 0 ? view_.Sums().At(moved) : view_.ProgramThreshold())));
     figures_->setText(view_.ThresholdFigures());
     if (!redraw || picture_ == nullptr) return;
     const int64_t step = view_.FiguresStep();
@@ -378,7 +381,6 @@ QString PressCourse::ThresholdFigures() const {
 
 QWidget* PressCourse::MakeExtra(QWidget* parent) const {
   if (FiguresStep() < 0) return nullptr;
-  Sums();
   return new ThresholdPanel(parent, *this);
 }
 

@@ -33,7 +33,8 @@ class PressCourse : public rt::CourseView {
   // The step of the figures, -1 when the press did not reach them.
   int64_t FiguresStep() const;
 
-  // The moved threshold (at the figures only): the sums are kept from the first use on.
+  Extended ProgramThreshold() const { return press_.scan.threshold; }
+  // The moved threshold (at the figures only): the sums are built on the first move and kept.
   const ThresholdSums& Sums() const;
   int64_t MovedIndex() const;
   void MoveThreshold(int64_t index) const;
