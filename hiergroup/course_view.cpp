@@ -226,7 +226,9 @@ void CourseView::DrawCut(int64_t step, std::optional<std::size_t> cut, int32_t l
     }
   }
   const CourseStep& at = built_.course.Step(index);
-  if (at.kind == StepKind::Merge) {
+  // A merge under the cut shows its cluster's colour: in red it would read as a cluster apart.
+  const bool underCut = cut && part.shown <= *cut;
+  if (at.kind == StepKind::Merge && !underCut) {
     part.colors.resize(std::max(part.colors.size(), part.shown), rt::clBlack);
     part.colors[part.shown - 1] = kChosenColor;
   }

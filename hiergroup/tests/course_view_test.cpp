@@ -324,6 +324,14 @@ TEST_F(CourseViewTest, CuttingTheTreeColoursAndListsItsClusters) {
   count->setValue(0);
   EXPECT_EQ(list->count(), 0);
   EXPECT_NE(Pixel(200, tree.brackets[0].level - 1), QColor(128, 128, 128));
+
+  // At the last merge, cut above it: one cluster, and that merge in the cluster's colour, not
+  // in the step's red, which would read as a cluster apart.
+  Find<QPushButton>(form, "LastStep")->click();
+  QTest::mouseClick(Picture(), Qt::LeftButton, {}, QPoint(200, tree.brackets[3].level - 2));
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(Pixel(MiddleX(tree.brackets[3]), tree.brackets[3].level), color(0));
+  EXPECT_EQ(Pixel(MiddleX(tree.brackets[0]), tree.brackets[0].level), color(0));
 }
 
 }  // namespace
