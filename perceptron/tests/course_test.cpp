@@ -20,13 +20,6 @@ namespace {
 
 using Kind = rt::Failure::Kind;
 
-FeatCol Vec(std::initializer_list<Real> values) {
-  FeatCol v;
-  int32_t i = 1;
-  for (Real x : values) v[i++] = x;
-  return v;
-}
-
 // Bit for bit, so that -0 and 0 differ.
 testing::AssertionResult SameBits(const WeightSet& a, const WeightSet& b) {
   if (std::memcmp(a.data(), b.data(), sizeof a) == 0) return testing::AssertionSuccess();

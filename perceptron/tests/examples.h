@@ -3,11 +3,20 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "training.h"
 
 namespace perceptron {
+
+// A feature column from its values, feature 1 first.
+inline FeatCol Vec(std::initializer_list<Real> values) {
+  FeatCol v;
+  int32_t i = 1;
+  for (Real x : values) v[i++] = x;
+  return v;
+}
 
 // Two classes of one object with one feature: class 1 at x = 2, class 2 at x = -4. Training
 // gives d1(x) = 2x + 1 and d2(x) = -2x - 1.

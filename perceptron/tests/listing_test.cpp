@@ -1,16 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "examples.h"
 #include "training.h"
 
 namespace perceptron {
 namespace {
-
-FeatCol Vec(std::initializer_list<Real> values) {
-  FeatCol v;
-  int32_t i = 1;
-  for (Real x : values) v[i++] = x;
-  return v;
-}
 
 struct FunctionCase {
   int32_t c;

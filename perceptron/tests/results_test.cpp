@@ -17,13 +17,6 @@ namespace {
 
 using Kind = rt::Failure::Kind;
 
-FeatCol Vec(std::initializer_list<Real> values) {
-  FeatCol v;
-  int32_t i = 1;
-  for (Real x : values) v[i++] = x;
-  return v;
-}
-
 // A press on a fresh window whose random source hands out `draws`.
 TrainingRun Trained(std::vector<int32_t> draws, const CountTexts& counts) {
   rt::SequenceRandom random(std::move(draws));

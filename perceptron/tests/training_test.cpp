@@ -31,13 +31,6 @@ Training Counts(int32_t k, int32_t m, int32_t n) {
   return s;
 }
 
-FeatCol Vec(std::initializer_list<Real> values) {
-  FeatCol v;
-  int32_t i = 1;
-  for (Real x : values) v[i++] = x;
-  return v;
-}
-
 // Samples drawn from an arbitrary but fixed sequence of values.
 Training Sampled(int32_t k, int32_t m, int32_t n, std::vector<int32_t> values) {
   Training s = Counts(k, m, n);
