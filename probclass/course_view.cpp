@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <cmath>
+#include <system_error>
 
 #include "core/errors.h"
 #include "core/fpu.h"
@@ -348,8 +349,29 @@ std::string PressCourse::Describe(int64_t step) const {
   return {};
 }
 
+void PressCourse::PrepareSums() const {
+  // joinable() first: prepared_ is the thread's until it is joined.
+  if (preparing_.joinable() || moving_ != nullptr || prepared_ != nullptr) return;
+  try {
+    preparing_ = std::jthread([this](std::stop_token stop) {
+      try {
+        auto sums = std::make_unique<ThresholdSums>(press_, stop);
+        if (sums->Complete()) prepared_ = std::move(sums);
+      } catch (...) {
+        // Left to the first move, which builds them itself and reports what fails there.
+      }
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the first move builds them.
+  }
+}
+
 const ThresholdSums& PressCourse::Sums() const {
-  if (moving_ == nullptr) moving_ = std::make_unique<Moving>(press_);
+  if (moving_ == nullptr) {
+    if (preparing_.joinable()) preparing_.join();
+    moving_ = std::make_unique<Moving>(prepared_ != nullptr ? std::move(*prepared_) : ThresholdSums(press_));
+    prepared_.reset();
+  }
   return moving_->sums;
 }
 
@@ -381,6 +403,7 @@ QString PressCourse::ThresholdFigures() const {
 
 QWidget* PressCourse::MakeExtra(QWidget* parent) const {
   if (FiguresStep() < 0) return nullptr;
+  PrepareSums();
   return new ThresholdPanel(parent, *this);
 }
 

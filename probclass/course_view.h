@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "densities.h"
 #include "qt/step_window.h"
@@ -34,7 +35,8 @@ class PressCourse : public rt::CourseView {
   int64_t FiguresStep() const;
 
   Extended ProgramThreshold() const { return press_.scan.threshold; }
-  // The moved threshold (at the figures only): the sums are built on the first move and kept.
+  // The moved threshold (at the figures only): the sums are built from the moment the step
+  // window takes the course (or on the first move) and kept.
   const ThresholdSums& Sums() const;
   int64_t MovedIndex() const;
   void MoveThreshold(int64_t index) const;
@@ -45,12 +47,19 @@ class PressCourse : public rt::CourseView {
   void DrawStep(int64_t step, rt::Canvas& canvas) const;
 
   Classification press_;
+  // Starts building the sums on a thread of their own, so that they are ready by the time the
+  // student first moves the threshold.
+  void PrepareSums() const;
+
   struct Moving {
-    explicit Moving(const Classification& press) : sums(press) {}
+    explicit Moving(ThresholdSums built) : sums(std::move(built)) {}
     ThresholdSums sums;
     int64_t index = -1;  // -1: at the program's threshold
   };
   mutable std::unique_ptr<Moving> moving_;
+  mutable std::unique_ptr<ThresholdSums> prepared_;
+  // Declared last, so that it is stopped and joined before what it writes goes.
+  mutable std::jthread preparing_;
 };
 
 }  // namespace probclass

@@ -12,7 +12,7 @@
 
 namespace probclass {
 
-ThresholdSums::ThresholdSums(const Classification& press)
+ThresholdSums::ThresholdSums(const Classification& press, std::stop_token stop)
     : p1_(press.p1), p2_(press.p2), missSum_(press.missSum) {
   const Extended threshold = press.scan.threshold;
   const ClassDensity& class1 = press.estimates.class1;
@@ -44,6 +44,7 @@ ThresholdSums::ThresholdSums(const Classification& press)
     Extended at = kScanStart;
     for (std::size_t i = 0; i < from; ++i) at = at + kStep;
     for (std::size_t i = from; i < to; ++i) {
+      if (i % 4096 == 0 && stop.stop_requested()) return;
       const Extended g2 = p2_ * class2(at);
       falseAlarm_[i] = g2 * kStep;
       missRun_[i] = class1(at) * kStep * p1_;
@@ -63,6 +64,7 @@ ThresholdSums::ThresholdSums(const Classification& press)
     }
     evaluate(0, points / parts);
   }
+  if (stop.stop_requested()) return;
 
   // Each term replaced by the running sum before it, added in the scan's order.
   Extended falseAlarm = 0, miss = 0;
@@ -84,6 +86,7 @@ ThresholdSums::ThresholdSums(const Classification& press)
     }
     missAtThreshold_ = miss;
   }
+  complete_ = true;
 }
 
 Extended ThresholdSums::At(int64_t i) const {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 #include "densities.h"
@@ -20,8 +21,11 @@ inline constexpr Extended kThresholdGridEnd = 640;
 
 class ThresholdSums {
  public:
-  // From a press that reached its figures.
-  explicit ThresholdSums(const Classification& press);
+  // From a press that reached its figures. A stop requested on `stop` abandons the work;
+  // the sums are then not Complete.
+  explicit ThresholdSums(const Classification& press, std::stop_token stop = {});
+
+  bool Complete() const { return complete_; }
 
   int64_t Count() const { return static_cast<int64_t>(falseAlarm_.size()); }
   // x of grid point i: kScanStart plus i steps, added one by one as the scan adds them.
@@ -51,6 +55,7 @@ class ThresholdSums {
   std::vector<Extended> missRun_;      // weighted class-1 terms before each grid point
   Extended missAtThreshold_ = 0;       // missRun_ at the press's threshold
   int64_t program_ = -1;
+  bool complete_ = false;
 };
 
 }  // namespace probclass

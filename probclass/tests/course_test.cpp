@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stop_token>
 
 #include "core/random.h"
 #include "densities.h"
@@ -167,6 +168,15 @@ TEST(ThresholdSums, AtTheThresholdTheyAreThePresssBitForBit) {
   }
   EXPECT_EQ(sums.FalseAlarmSum(i), sum);
   EXPECT_NEAR(static_cast<double>(sums.At(i)), 250, 1e-6);
+}
+
+// Sums whose stop was requested are left incomplete, for the caller to drop.
+TEST(ThresholdSums, AStopAbandonsThem) {
+  rt::SeededRandom random(3);
+  const Classification r = Classify(0.5L, 0.5L, random);
+  std::stop_source stop;
+  stop.request_stop();
+  EXPECT_FALSE(ThresholdSums(r, stop.get_token()).Complete());
 }
 
 // With p(C2) small the threshold lies far beyond the picture: the grid ends at its edge, and the

@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 
 #include "core/numtext.h"
 #include "core/rounding.h"
@@ -277,6 +278,36 @@ TEST_F(ProbclassStoppedSteps, AFailingPressEndsAtItsError) {
   EXPECT_EQ(Columns(Picture()->image(), rt::clRed).first, -1);
   GoTo(1);
   EXPECT_NE(Details().find("—"), std::string::npos);
+}
+
+// The sums the step window starts building on a thread of their own when it takes a course are
+// those built on the spot, bit for bit; a course dropped while they are being built goes without
+// waiting for them.
+TEST(ProbclassPreparedSums, EqualTheSumsBuiltOnTheSpot) {
+  rt::testing::App();
+  rt::SeededRandom random(3);
+  const Classification press = Classify(0.5L, 0.5L, random);
+  const ThresholdSums direct(press);
+  ASSERT_TRUE(direct.Complete());
+  QWidget parent;
+  {
+    const PressCourse course(press);
+    std::unique_ptr<QWidget> extra(course.MakeExtra(&parent));
+    ASSERT_NE(extra, nullptr);
+    const ThresholdSums& prepared = course.Sums();
+    ASSERT_EQ(prepared.Count(), direct.Count());
+    EXPECT_EQ(prepared.ProgramIndex(), direct.ProgramIndex());
+    for (const int64_t i : {int64_t{0}, direct.ProgramIndex() - 1, direct.ProgramIndex(),
+                            direct.Count() / 2 + 7, direct.Count() - 1}) {
+      EXPECT_EQ(prepared.At(i), direct.At(i)) << i;
+      EXPECT_EQ(prepared.FalseAlarmSum(i), direct.FalseAlarmSum(i)) << i;
+      EXPECT_EQ(prepared.MissSum(i), direct.MissSum(i)) << i;
+    }
+  }
+  for (int k = 0; k < 3; ++k) {
+    const PressCourse dropped(press);
+    std::unique_ptr<QWidget> extra(dropped.MakeExtra(&parent));
+  }
 }
 
 // The English window's step window has no Russian at any step, nor with the threshold moved.
