@@ -8,6 +8,8 @@
 // longest training (the pass limit), and the training with and without recording its course.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include <QImage>
 #include <QLineEdit>
 #include <memory>
@@ -126,9 +128,11 @@ TrainingTexts PassLimitTexts(double width) {
 }
 
 // One step after the other, as the window shows it: its details, and its picture drawn on a
-// cleared image of the paint area's size at device pixel ratio 2. With `kept` the plots drawn
-// stay for the next steps, as the window keeps them; without, every step's plot is drawn anew
-// as on its first showing.
+// cleared image of the paint area's size at device pixel ratio 2. With `kept` the plots stay
+// for the next steps, as the window keeps them, and the course's functions are drawn ahead
+// first, as the window does after its first showing (the counter ahead_ms: how long that took,
+// the first showing included); without, every step's plot is drawn anew as on its first
+// showing.
 void ShowSteps(benchmark::State& state, const TrainingTexts& texts, std::size_t minSteps,
                bool kept = true) {
   rt::testing::App();
@@ -142,9 +146,16 @@ void ShowSteps(benchmark::State& state, const TrainingTexts& texts, std::size_t 
   QImage image(size * 2, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(2);
   rt::ImageCanvas canvas(image, rt::WindowFont());
+  if (kept) {
+    const auto start = std::chrono::steady_clock::now();
+    keeping.Draw(keeping.Count() - 1, canvas);
+    plots->WaitForAhead();
+    state.counters["ahead_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
   int64_t step = 0;
   for (auto _ : state) {
-    const CourseView fresh(course, course->size());
+    const CourseView fresh(course, course->size(), std::make_shared<PlotCache>(false));
     const CourseView& view = kept ? keeping : fresh;
     const QString details = view.Details(step);
     benchmark::DoNotOptimize(details);

@@ -1,6 +1,8 @@
 #include "course_view.h"
 
 #include <algorithm>
+#include <cfenv>
+#include <system_error>
 #include <utility>
 
 #include "core/errors.h"
@@ -104,6 +106,40 @@ void PlotCache::Replay(const std::vector<Op>& ops, rt::Canvas& canvas) const {
   }
 }
 
+std::size_t PlotCache::size() const {
+  const std::lock_guard lock(mutex_);
+  return plots_.size();
+}
+
+void PlotCache::DrawAhead(std::vector<Coefficients> functions, int32_t fineness, DrawPlot draw) {
+  if (!drawAhead_ || ahead_.joinable()) return;
+  std::fenv_t environment;
+  std::fegetenv(&environment);
+  try {
+    ahead_ = std::jthread([this, functions = std::move(functions), fineness, draw = std::move(draw),
+                           environment](std::stop_token stop) {
+      // The window's rounding, with no flag of its own raised.
+      std::fesetenv(&environment);
+      std::feclearexcept(FE_ALL_EXCEPT);
+      for (const Coefficients& k : functions) {
+        if (stop.stop_requested()) return;
+        try {
+          (void)Of(k, fineness, [&](rt::Canvas& canvas) { draw(k, canvas); }, stop);
+        } catch (...) {
+          // Abandoned, or out of memory: the window draws what it shows itself.
+          return;
+        }
+      }
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: every plot is drawn when it is first shown.
+  }
+}
+
+void PlotCache::WaitForAhead() {
+  if (ahead_.joinable()) ahead_.join();
+}
+
 void PlotRecorder::SetPenColor(rt::Color c) {
   pen_ = c;
   ops_.push_back({PlotCache::Op::Kind::Pen, c});
@@ -122,9 +158,12 @@ void PlotRecorder::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   ops_.push_back({PlotCache::Op::Kind::Ellipse, {}, x1, y1, x2, y2});
 }
 void PlotRecorder::MoveToFine(int32_t x, int32_t y) {
+  if (stop_.stop_requested()) throw PlotCache::Abandoned{};
   ops_.push_back({PlotCache::Op::Kind::MoveFine, {}, x, y});
 }
 void PlotRecorder::LineToFine(int32_t x, int32_t y) {
+  // Drawing ahead looks at every point of the curve whether it is still wanted.
+  if (stop_.stop_requested()) throw PlotCache::Abandoned{};
   ops_.push_back({PlotCache::Op::Kind::LineFine, {}, x, y});
 }
 
@@ -242,11 +281,26 @@ void CourseView::Draw(int64_t step, rt::Canvas& canvas) const {
       DrawFunctionPlot(s.coef, course_->Points(), frame, recorder);
     });
     plots_->Replay(ops, canvas);
+    DrawAhead(canvas.Fineness());
   }
   (void)rt::FailureOf([&] {
     if (s.kind == StepKind::TestPoint) DrawTestDot(frame, s.at, s.cls, canvas);
     if (s.point > 0 && s.kind != StepKind::Stop) DrawMark(frame, s.at, canvas);
   });
+}
+
+void CourseView::DrawAhead(int32_t fineness) const {
+  // The training's other functions, from its end back: the window opens at the end.
+  std::vector<Coefficients> functions;
+  for (std::size_t i = training_; i-- > 0;) {
+    const Coefficients k = course_->At(i).coef;
+    if (std::find(functions.begin(), functions.end(), k) == functions.end()) functions.push_back(k);
+  }
+  plots_->DrawAhead(std::move(functions), fineness,
+                    [points = course_->Points(), frame = course_->Frame()](
+                        const Coefficients& k, rt::Canvas& canvas) {
+                      DrawFunctionPlot(k, points, frame, canvas);
+                    });
 }
 
 std::string CourseView::Describe(int64_t step) const {

@@ -9,9 +9,13 @@
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -28,9 +32,14 @@ QSize CoursePictureSize();
 // The plots of a course's functions as the drawing code drew them, kept for the views of one
 // training's course: sampling a curve in a frame up to 1000 units wide takes as long as the main
 // window's picture, and most steps leave the function of the step before. A plot drawn again
-// gives the canvas the very same operations.
+// gives the canvas the very same operations. Once a view has been shown, the plots of the
+// course's other functions are drawn ahead on a thread of their own, so that stepping to them
+// finds them ready.
 class PlotCache {
  public:
+  // Without `drawAhead` every plot is drawn when it is first shown.
+  explicit PlotCache(bool drawAhead = true) : drawAhead_(drawAhead) {}
+
   struct Op {
     enum class Kind : uint8_t { Pen, Brush, Move, Line, Ellipse, MoveFine, LineFine } kind;
     rt::Color color;
@@ -38,13 +47,28 @@ class PlotCache {
   };
   // The operations of the plot of `k` at the canvas's fineness, drawn once by `draw`; up to
   // the error that stopped it, if one did.
+  // Any thread may ask; a plot asked for on two at once is drawn twice and kept once. With a
+  // stop requested on `stop` the drawing is abandoned (Abandoned is thrown) and nothing kept.
   template <class Draw>
-  const std::vector<Op>& Of(const Coefficients& k, int32_t fineness, Draw&& draw);
+  const std::vector<Op>& Of(const Coefficients& k, int32_t fineness, Draw&& draw,
+                            std::stop_token stop = {});
   void Replay(const std::vector<Op>& ops, rt::Canvas& canvas) const;
-  std::size_t size() const { return plots_.size(); }
+  std::size_t size() const;
+
+  // Draws the plots of `functions` at `fineness` on a thread of its own, in their order; only
+  // the first call does anything. The cache stops and waits for that thread when it goes.
+  using DrawPlot = std::function<void(const Coefficients&, rt::Canvas&)>;
+  void DrawAhead(std::vector<Coefficients> functions, int32_t fineness, DrawPlot draw);
+  // Waits until the plots drawn ahead are all kept.
+  void WaitForAhead();
+  struct Abandoned {};
 
  private:
+  const bool drawAhead_;
+  mutable std::mutex mutex_;
   std::map<std::pair<Coefficients, int32_t>, std::vector<Op>> plots_;
+  // Declared last, so that it is stopped and joined before the plots go.
+  std::jthread ahead_;
 };
 
 class CourseView : public rt::CourseView {
@@ -71,6 +95,9 @@ class CourseView : public rt::CourseView {
   int32_t PassOf(int64_t step) const override;
 
  private:
+  // Starts drawing the plots of the training's functions ahead, once per cache.
+  void DrawAhead(int32_t fineness) const;
+
   std::shared_ptr<const Course> course_;
   std::size_t count_;
   std::shared_ptr<PlotCache> plots_;
@@ -84,7 +111,8 @@ class CourseView : public rt::CourseView {
 // Records what the drawing code gives it, at a given fineness.
 class PlotRecorder : public rt::Canvas {
  public:
-  PlotRecorder(std::vector<PlotCache::Op>& ops, int32_t fineness) : ops_(ops), fineness_(fineness) {}
+  PlotRecorder(std::vector<PlotCache::Op>& ops, int32_t fineness, std::stop_token stop = {})
+      : ops_(ops), fineness_(fineness), stop_(std::move(stop)) {}
   void SetPenColor(rt::Color c) override;
   rt::Color PenColor() const override { return pen_; }
   void SetBrushColor(rt::Color c) override;
@@ -102,19 +130,25 @@ class PlotRecorder : public rt::Canvas {
  private:
   std::vector<PlotCache::Op>& ops_;
   int32_t fineness_;
+  std::stop_token stop_;
   rt::Color pen_ = rt::clBlack, brush_ = rt::clWhite;
 };
 
 template <class Draw>
 const std::vector<PlotCache::Op>& PlotCache::Of(const Coefficients& k, int32_t fineness,
-                                                Draw&& draw) {
+                                                Draw&& draw, std::stop_token stop) {
   const auto key = std::make_pair(k, fineness);
-  auto it = plots_.find(key);
-  if (it != plots_.end()) return it->second;
+  {
+    const std::lock_guard lock(mutex_);
+    auto it = plots_.find(key);
+    // A kept plot never changes, and the map's elements stay where they are.
+    if (it != plots_.end()) return it->second;
+  }
   std::vector<Op> ops;
-  PlotRecorder recorder(ops, fineness);
+  PlotRecorder recorder(ops, fineness, std::move(stop));
   // A curve that leaves the Real range ends the plot where it got to, as on the main window.
   (void)rt::FailureOf([&] { draw(recorder); });
+  const std::lock_guard lock(mutex_);
   return plots_.emplace(key, std::move(ops)).first->second;
 }
 

@@ -336,7 +336,8 @@ TEST_F(PotentialsCourse, EachPictureShowsTheCurveAfterItsStepAndMarksItsPoint) {
 }
 
 // The plots a view keeps give the canvas what the drawing code gives it, at each fineness, for
-// every function of the course.
+// every function of the course: those drawn ahead on their own thread after the first showing
+// as well as those drawn when shown.
 TEST(PotentialsCoursePlots, AKeptPlotDrawsTheSameAsDrawingItAnew) {
   const potentials::TrainingTexts trainings[] = {
       {"0.5", "0.5", "1", "2", "-1", "-1", "-2", "-0.5"},
@@ -351,6 +352,13 @@ TEST(PotentialsCoursePlots, AKeptPlotDrawsTheSameAsDrawingItAnew) {
     const auto course = std::make_shared<const potentials::Course>(std::move(r.course));
     const auto plots = std::make_shared<potentials::PlotCache>();
     const potentials::CourseView view(course, course->size(), plots);
+    // One function and fineness, then every other function drawn ahead.
+    std::size_t functions = 1;
+    for (std::size_t i = 0; i < course->size(); ++i) functions += course->Corrected(i) ? 1 : 0;
+    rt::RecordingCanvas first;
+    view.Draw(static_cast<int64_t>(course->size()) - 1, first);
+    plots->WaitForAhead();
+    EXPECT_EQ(plots->size(), functions);
     for (const int32_t fineness : {1, 2}) {
       for (std::size_t i = 0; i < course->size(); ++i) {
         SCOPED_TRACE(i);
@@ -366,8 +374,6 @@ TEST(PotentialsCoursePlots, AKeptPlotDrawsTheSameAsDrawingItAnew) {
       }
     }
     // One plot per function and fineness.
-    std::size_t functions = 1;
-    for (std::size_t i = 0; i < course->size(); ++i) functions += course->Corrected(i) ? 1 : 0;
     EXPECT_EQ(plots->size(), 2 * functions);
   }
 }
