@@ -11,9 +11,8 @@ uint16_t Bit(int object) { return static_cast<uint16_t>(1u << (object - 1)); }
 
 // A string's heap bytes: none while its text fits inside the string itself.
 std::size_t HeapBytes(const std::string& text) {
-  const char* own = reinterpret_cast<const char*>(&text);
-  const bool inside = text.data() >= own && text.data() < own + sizeof(text);
-  return inside ? 0 : text.capacity() + 1;
+  // A text no longer than an empty string's capacity is held inside the string itself.
+  return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ const std::vector<rt::Color>& ClusterColors() {
   return colors;
 }
 
+rt::Color ClusterColor(std::size_t index) { return ClusterColors()[index % ClusterColors().size()]; }
+
 std::size_t MergesBelow(const Dendrogram& dendrogram, int32_t y) {
   std::size_t merges = 0;
   while (merges < dendrogram.brackets.size() && dendrogram.brackets[merges].level > y) ++merges;
@@ -218,17 +220,11 @@ void CourseView::DrawCut(int64_t step, std::optional<std::size_t> cut, int32_t l
     // Each merge under the cut in the colour of the cluster it belongs to.
     const Grouping& cutState = built_.course.State(*cut);
     for (std::size_t k = 1; k <= *cut; ++k) {
-      const Merge& merge = built_.course.Step(k).merge;
-      const int object = built_.course.State(k - 1).Objects(merge.a).front();
-      const auto position = static_cast<std::size_t>(cutState.PositionOf(object));
-      part.colors.resize(k, rt::clBlack);
-      part.colors[k - 1] = ClusterColors()[(position - 1) % ClusterColors().size()];
+      const int object = built_.course.State(k - 1).Objects(built_.merges[k - 1].a).front();
+      part.colors.push_back(ClusterColor(static_cast<std::size_t>(cutState.PositionOf(object) - 1)));
     }
   }
-  const CourseStep& at = built_.course.Step(index);
-  // A merge under the cut shows its cluster's colour: in red it would read as a cluster apart.
-  const bool underCut = cut && part.shown <= *cut;
-  if (at.kind == StepKind::Merge && !underCut) {
+  if (Chosen(index, cut)) {
     part.colors.resize(std::max(part.colors.size(), part.shown), rt::clBlack);
     part.colors[part.shown - 1] = kChosenColor;
   }
@@ -248,19 +244,28 @@ std::vector<std::string> CourseView::CutClusters(std::size_t merges) const {
   return clusters;
 }
 
-std::string CourseView::Describe(int64_t step) const {
+bool CourseView::Chosen(std::size_t step, std::optional<std::size_t> cut) const {
+  return built_.course.Step(step).kind == StepKind::Merge && !(cut && Shown(step) <= *cut);
+}
+
+std::string CourseView::DescribeCut(int64_t step, std::optional<std::size_t> cut) const {
   const Course& course = built_.course;
   const auto index = static_cast<std::size_t>(step);
   const CourseStep& at = course.Step(index);
-  if (!built_.valid) return rt::Tr("hiergroup", "Рисунок пуст: таблица не прошла проверку");
-  const std::vector<Merge> all = course.Merges();
+  // Without a tree the picture is blank: the check failed, or an error stopped the build (a
+  // value that is not a number, an axis that cannot be scaled).
+  if (!built_.valid || !built_.dendrogram) {
+    return built_.failure ? rt::Tr("hiergroup", "Рисунок пуст: построение остановлено ошибкой")
+                          : rt::Tr("hiergroup", "Рисунок пуст: таблица не прошла проверку");
+  }
+  const auto& all = built_.merges;
   const std::vector<Merge> made(
       all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(Shown(index), all.size())));
   std::string text =
       made.empty() ? rt::Fill(rt::Tr("hiergroup", "Ось значений и %1 листьев, объединений ещё нет"),
                               {Number(built_.n)})
                    : MergesText(made, built_.n, built_.maximum, names_);
-  if (at.kind == StepKind::Merge) {
+  if (Chosen(index, cut)) {
     const Grouping& before = course.Before(index);
     text += "; " + rt::Fill(rt::Tr("hiergroup", "красным выбранная пара %1 и %2"),
                             {Cluster(before, at.merge.a), Cluster(before, at.merge.b)});
@@ -365,7 +370,7 @@ class TreeCut : public QWidget {
           new QListWidgetItem(Q(rt::Fill(rt::Tr("hiergroup", "Кластер %1: %2"),
                                          {Number(static_cast<int64_t>(i + 1)), clusters[i]})),
                               list_);
-      const rt::Color c = ClusterColors()[i % ClusterColors().size()];
+      const rt::Color c = ClusterColor(i);
       item->setForeground(QColor(c.r, c.g, c.b));
     }
   }
@@ -375,7 +380,7 @@ class TreeCut : public QWidget {
     picture_->Repaint();
     view_.DrawCut(step_, cut_, line_, picture_->canvas());
     picture_->update();
-    std::string description = view_.Describe(step_);
+    std::string description = view_.DescribeCut(step_, cut_);
     if (cut_) {
       std::string listed;
       for (const std::string& cluster : view_.CutClusters(*cut_))

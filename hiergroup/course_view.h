@@ -22,6 +22,8 @@ namespace hiergroup {
 // The colour of the merge a step makes, and those of the clusters a cut leaves (by position).
 inline constexpr rt::Color kChosenColor = rt::clRed;
 const std::vector<rt::Color>& ClusterColors();
+// The colour of the cluster at `index` (from 0), the colours repeating after the last.
+rt::Color ClusterColor(std::size_t index);
 
 // The merges that lie below the horizontal line at pixel row y: the leading brackets whose level
 // is lower on the picture than the line. The clusters they form are those of State(merges).
@@ -40,7 +42,7 @@ class CourseView : public rt::CourseView {
   QStringList Row(int64_t step) const override;
   QString Details(int64_t step) const override;
   void Draw(int64_t step, rt::Canvas& canvas) const override;
-  std::string Describe(int64_t step) const override;
+  std::string Describe(int64_t step) const override { return DescribeCut(step, std::nullopt); }
   QWidget* MakeExtra(QWidget* parent) const override;
   void ShowExtra(QWidget* extra, int64_t step) const override;
 
@@ -48,6 +50,7 @@ class CourseView : public rt::CourseView {
   // line at row `line`.
   void DrawCut(int64_t step, std::optional<std::size_t> cut, int32_t line,
                rt::Canvas& canvas) const;
+  std::string DescribeCut(int64_t step, std::optional<std::size_t> cut) const;
   // The clusters a cut after `merges` merges leaves, each as its objects are named.
   std::vector<std::string> CutClusters(std::size_t merges) const;
 
@@ -56,6 +59,9 @@ class CourseView : public rt::CourseView {
  private:
   // How many brackets the picture of a step shows.
   std::size_t Shown(std::size_t step) const;
+  // Whether the step's merge is drawn red: a merge step's, unless it lies under the cut, where
+  // it takes its cluster's colour (in red it would read as a cluster apart).
+  bool Chosen(std::size_t step, std::optional<std::size_t> cut) const;
   std::string Cluster(const Grouping& state, int position) const;
   std::string Clusters(const Grouping& state) const;
   std::string MatrixText(const Grouping& state) const;

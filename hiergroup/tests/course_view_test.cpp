@@ -253,14 +253,17 @@ TEST_F(CourseViewTest, AStoppedBuildEndsAtItsStop) {
     std::vector<std::string> upper;
     int rows;
     std::string last;  // a line of the last step's details
+    std::string picture;  // what screen readers hear of the blank picture
   };
   const std::vector<Case> cases = {
-      {"not a number", {"1", "a", "3"}, 1, "'a' is not a valid floating point value."},
+      {"not a number", {"1", "a", "3"}, 1, "'a' is not a valid floating point value.",
+       "Рисунок пуст: построение остановлено ошибкой"},
       {"negative",
        {"1", "-5", "3"},
        1,
        "Матрица расстояний не симметрична, или имеет отрицательные коэффициенты, или "
-       "диагональные элементы ненулевые!"},
+       "диагональные элементы ненулевые!",
+       "Рисунок пуст: таблица не прошла проверку"},
   };
   Open();
   for (const Case& c : cases) {
@@ -271,6 +274,7 @@ TEST_F(CourseViewTest, AStoppedBuildEndsAtItsStop) {
     ASSERT_EQ(Rows(), c.rows);
     EXPECT_EQ(Row(), c.rows - 1);
     EXPECT_TRUE(HasLine(Details(), c.last)) << Details();
+    EXPECT_EQ(Picture()->accessibleDescription().toStdString(), c.picture);
   }
   // Each press showed its box as ever.
   EXPECT_EQ(boxes.Boxes().size(), 2u);
@@ -332,6 +336,7 @@ TEST_F(CourseViewTest, CuttingTheTreeColoursAndListsItsClusters) {
   ASSERT_EQ(list->count(), 1);
   EXPECT_EQ(Pixel(MiddleX(tree.brackets[3]), tree.brackets[3].level), color(0));
   EXPECT_EQ(Pixel(MiddleX(tree.brackets[0]), tree.brackets[0].level), color(0));
+  EXPECT_EQ(Picture()->accessibleDescription().indexOf("красным"), -1);
 }
 
 }  // namespace

@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>Кластеры под разрезом и их объекты, в цветах рисунка</source>
-        <translation>The clusters under the cut and their objects, in the picture's colours</translation>
+        <translation>The clusters under the cut and their objects, in the picture&apos;s colours</translation>
     </message>
     <message>
         <source>Кластер %1: %2</source>
@@ -249,6 +249,10 @@
     <message>
         <source>разрез на %1 кластеров: %2</source>
         <translation>cut into %1 clusters: %2</translation>
+    </message>
+    <message>
+        <source>Рисунок пуст: построение остановлено ошибкой</source>
+        <translation>The picture is empty: an error stopped the build</translation>
     </message>
 </context>
 </TS>
