@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace perceptron::picture {
 
@@ -15,10 +16,11 @@ constexpr double kFar = 1e6;
 int32_t Pixel(double v) { return static_cast<int32_t>(std::lround(std::clamp(v, -kFar, kFar))); }
 
 // Widens [low, high] by a tenth of its span on each side; a single value by 1 on each side.
+// The bounds stay finite, so that features near the end of the double range still spread out.
 void Widen(double& low, double& high) {
   const double margin = high > low ? (high - low) / 10 : std::max(1.0, std::abs(low) / 10);
-  low -= margin;
-  high += margin;
+  low = std::max(low - margin, -std::numeric_limits<double>::max());
+  high = std::min(high + margin, std::numeric_limits<double>::max());
 }
 
 // The points drawn, in the order drawn: of the points on one pixel only the last, which covers
@@ -72,8 +74,14 @@ Plane::Plane(const std::vector<Point>& points, int32_t width, int32_t height)
   Widen(bottom_, top_);
 }
 
-int32_t Plane::X(double x1) const { return Pixel((x1 - left_) / (right_ - left_) * (width_ - 1)); }
-int32_t Plane::Y(double x2) const { return Pixel((top_ - x2) / (top_ - bottom_) * (height_ - 1)); }
+// On halves, so that a span wider than the largest double stays finite; halving is exact, so
+// ordinary spans give the same pixels.
+int32_t Plane::X(double x1) const {
+  return Pixel((x1 / 2 - left_ / 2) / (right_ / 2 - left_ / 2) * (width_ - 1));
+}
+int32_t Plane::Y(double x2) const {
+  return Pixel((top_ / 2 - x2 / 2) / (top_ / 2 - bottom_ / 2) * (height_ - 1));
+}
 
 std::vector<Border> Borders(const WeightSet& weights, int32_t k, const Plane& plane) {
   std::vector<Border> borders;
@@ -185,10 +193,10 @@ void DrawBars(rt::Canvas& canvas, int32_t width, int32_t height, const std::vect
     const Bar& bar = bars[static_cast<std::size_t>(i)];
     const int32_t left = i * slot + (slot - barWidth) / 2;
     // A value that is not 0 stands at least two pixels off the zero line, so it shows.
-    int32_t height = Pixel(area * value(bar) / total);
-    if (value(bar) > 0) height = std::max(height, 2);
-    if (value(bar) < 0) height = std::min(height, -2);
-    const int32_t end = zero - height;
+    int32_t rise = Pixel(area * value(bar) / total);
+    if (value(bar) > 0) rise = std::max(rise, 2);
+    if (value(bar) < 0) rise = std::min(rise, -2);
+    const int32_t end = zero - rise;
     canvas.SetPenColor(bar.color);
     for (int32_t x = left; x < left + barWidth; ++x) {
       canvas.MoveTo(x, zero);

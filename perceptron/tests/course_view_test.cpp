@@ -313,6 +313,18 @@ TEST(PerceptronStepPicture, ALargeSampleShowsEveryPointOnce) {
   EXPECT_EQ(static_cast<std::size_t>(squares), pixels.size() + 1);
 }
 
+// Features near the end of the double range still spread over the picture.
+TEST(PerceptronStepPicture, FeaturesNearTheEndOfTheRangeSpreadOut) {
+  const double most = 1.7e308;
+  const perceptron::picture::Plane plane({{-most, -most, 1}, {most, most, 2}}, 400, 300);
+  EXPECT_LT(plane.X(-most), plane.X(0));
+  EXPECT_LT(plane.X(0), plane.X(most));
+  EXPECT_GT(plane.Y(-most), plane.Y(0));
+  EXPECT_GT(plane.Y(0), plane.Y(most));
+  EXPECT_GE(plane.X(-most), 0);
+  EXPECT_LT(plane.X(most), 400);
+}
+
 // With other feature counts each decision value is a bar of its class's colour, up for a
 // positive value, down for a negative one, the winner's outlined; a pass end shows the
 // corrections of the passes so far.
@@ -360,6 +372,18 @@ TEST(PerceptronStepPicture, OtherFeatureCountsShowTheDecisionValuesAsBars) {
   EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [](const std::string& op) {
     return op.starts_with("TextOut(") && op.ends_with(",1)");
   }));
+  // The name stands under the bars, below the zero line drawn last.
+  const auto coordinate = [](const std::string& op, int which) {
+    std::size_t at = op.find('(') + 1;
+    for (int k = 0; k < which; ++k) at = op.find(',', at) + 1;
+    return std::stoi(op.substr(at));
+  };
+  const auto label = std::find_if(ops.begin(), ops.end(),
+                                  [](const std::string& op) { return op.starts_with("TextOut("); });
+  const auto zeroLine = std::find_if(ops.rbegin(), ops.rend(),
+                                     [](const std::string& op) { return op.starts_with("MoveTo(0,"); });
+  ASSERT_TRUE(label != ops.end() && zeroLine != ops.rend());
+  EXPECT_GT(coordinate(*label, 1), coordinate(*zeroLine, 1));
   EXPECT_EQ(view.Describe(end), "Исправления проходов 1 … 1 столбиками");
 }
 
