@@ -112,7 +112,8 @@ std::size_t PlotCache::size() const {
 }
 
 void PlotCache::DrawAhead(std::vector<Coefficients> functions, int32_t fineness, DrawPlot draw) {
-  if (!drawAhead_ || ahead_.joinable()) return;
+  if (!drawAhead_ || started_) return;
+  started_ = true;
   std::fenv_t environment;
   std::fegetenv(&environment);
   try {
@@ -162,7 +163,8 @@ void PlotRecorder::MoveToFine(int32_t x, int32_t y) {
   ops_.push_back({PlotCache::Op::Kind::MoveFine, {}, x, y});
 }
 void PlotRecorder::LineToFine(int32_t x, int32_t y) {
-  // Drawing ahead looks at every point of the curve whether it is still wanted.
+  // Drawing ahead asks at each point the curve gives the canvas whether it is still wanted; a
+  // stretch of the curve outside the frame runs on to its next point.
   if (stop_.stop_requested()) throw PlotCache::Abandoned{};
   ops_.push_back({PlotCache::Op::Kind::LineFine, {}, x, y});
 }
@@ -290,12 +292,12 @@ void CourseView::Draw(int64_t step, rt::Canvas& canvas) const {
 }
 
 void CourseView::DrawAhead(int32_t fineness) const {
-  // The training's other functions, from its end back: the window opens at the end.
+  if (plots_->DrawingAhead()) return;
+  // The training's functions, from its end back (the window opens at the end): the start's and
+  // each correction's. One drawn already is found kept.
   std::vector<Coefficients> functions;
-  for (std::size_t i = training_; i-- > 0;) {
-    const Coefficients k = course_->At(i).coef;
-    if (std::find(functions.begin(), functions.end(), k) == functions.end()) functions.push_back(k);
-  }
+  for (std::size_t i = training_; i-- > 0;)
+    if (i == 0 || course_->Corrected(i)) functions.push_back(course_->At(i).coef);
   plots_->DrawAhead(std::move(functions), fineness,
                     [points = course_->Points(), frame = course_->Frame()](
                         const Coefficients& k, rt::Canvas& canvas) {

@@ -59,12 +59,14 @@ class PlotCache {
   // the first call does anything. The cache stops and waits for that thread when it goes.
   using DrawPlot = std::function<void(const Coefficients&, rt::Canvas&)>;
   void DrawAhead(std::vector<Coefficients> functions, int32_t fineness, DrawPlot draw);
+  bool DrawingAhead() const { return started_; }
   // Waits until the plots drawn ahead are all kept.
   void WaitForAhead();
   struct Abandoned {};
 
  private:
   const bool drawAhead_;
+  bool started_ = false;  // DrawAhead was called; only the window's thread reads and writes it
   mutable std::mutex mutex_;
   std::map<std::pair<Coefficients, int32_t>, std::vector<Op>> plots_;
   // Declared last, so that it is stopped and joined before the plots go.
