@@ -221,6 +221,9 @@ class StepWindow : public QWidget {
     SetCourse(nullptr);
   }
 
+  // The program's own controls refer to the course: they go before it does.
+  ~StepWindow() override { delete extra_; }
+
   void SetCourse(std::shared_ptr<const CourseView> view) {
     if (extra_ != nullptr) {
       delete extra_;
@@ -312,7 +315,7 @@ class StepWindow : public QWidget {
   void Refilter() {
     const int64_t step = shown_;
     model_->Set(view_, changesOnly_->isChecked());
-    shown_ = -1;
+    // With no row left (no step changed anything) the step stays shown, to be found again.
     if (step >= 0) GoToRow(model_->RowOf(step));
   }
 
@@ -326,7 +329,8 @@ class StepWindow : public QWidget {
     picture_->update();
     DescribePicture(picture_, view->Describe(step));
     if (extra_ != nullptr) view->ShowExtra(extra_, step);
-    if (pass_->isVisible()) {
+    // Not isVisible(): that is false while the window itself is closed.
+    if (!pass_->isHidden()) {
       const QSignalBlocker quiet(pass_);
       pass_->setValue(view->PassOf(step));
     }

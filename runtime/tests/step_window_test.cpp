@@ -118,11 +118,19 @@ TEST_F(StepWindowTest, OpensFromTheMenuAndFollowsEachPress) {
   EXPECT_EQ(Details(), "шаг 3 из 3, метка 3");
 }
 
+// Also its pass: the box shows the pass of the step shown, though the window was closed when
+// the course came.
 TEST_F(StepWindowTest, ACourseGivenBeforeOpeningShowsAtItsLastStep) {
-  rt::ShowCourse(form, std::make_shared<Counting>(5));
+  rt::ShowCourse(form, std::make_shared<Counting>(1000));
+  QWidget* steps = Open();
+  ASSERT_NE(steps, nullptr);
+  EXPECT_EQ(Row(), 999);
+  EXPECT_EQ(Details(), "шаг 1000 из 1000, метка 0");
+  EXPECT_EQ(Find<QSpinBox>(form, "PassBox")->value(), 10);
+  steps->close();
+  rt::ShowCourse(form, std::make_shared<Counting>(500));
   ASSERT_NE(Open(), nullptr);
-  EXPECT_EQ(Row(), 4);
-  EXPECT_EQ(Details(), "шаг 5 из 5, метка 0");
+  EXPECT_EQ(Find<QSpinBox>(form, "PassBox")->value(), 5);
 }
 
 TEST_F(StepWindowTest, ButtonsAndKeysMoveThroughTheSteps) {
@@ -197,6 +205,25 @@ TEST_F(StepWindowTest, ChangesOnlyAndTheJumpToAPass) {
   only->setChecked(false);
   EXPECT_EQ(Table()->model()->rowCount(), 1000);
   EXPECT_EQ(Row(), 600);
+}
+
+// A course where no step changed anything: "Только изменения" leaves no row, and unchecked it
+// finds the step still shown.
+TEST_F(StepWindowTest, ChangesOnlyWithNoChangeKeepsTheStepShown) {
+  class Unchanging : public Counting {
+   public:
+    using Counting::Counting;
+    bool Changes(int64_t) const override { return false; }
+  };
+  rt::ShowCourse(form, std::make_shared<Unchanging>(50));
+  ASSERT_NE(Open(), nullptr);
+  auto* only = Find<QCheckBox>(form, "ChangesOnly");
+  only->setChecked(true);
+  EXPECT_EQ(Table()->model()->rowCount(), 0);
+  EXPECT_EQ(Details(), "шаг 50 из 50, метка 0");
+  only->setChecked(false);
+  EXPECT_EQ(Row(), 49);
+  EXPECT_EQ(Details(), "шаг 50 из 50, метка 0");
 }
 
 TEST_F(StepWindowTest, CtrlCInTheTableCopiesTheSelectedStepsAsATable) {
