@@ -17,6 +17,7 @@
 #include "core/translate.h"
 #include "plot.h"
 #include "qt/accessibility.h"
+#include "qt/handler.h"
 #include "qt/language.h"
 #include "qt/message_box.h"
 #include "qt/paint_area.h"
@@ -67,7 +68,9 @@ class ThresholdPanel : public QWidget {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(row);
     layout->addWidget(figures_);
-    connect(field_, &QLineEdit::returnPressed, this, [this] { Typed(); });
+    // Through the window's handler runner: building the sums on the first move can fail (out of
+    // memory), and that is shown in the error box like any press's error.
+    connect(field_, &QLineEdit::returnPressed, this, [this] { rt::RunHandler([this] { Typed(); }); });
     if (picture_ != nullptr) {
       picture_->setFocusPolicy(Qt::StrongFocus);
       picture_->installEventFilter(this);
@@ -96,7 +99,7 @@ class ThresholdPanel : public QWidget {
         auto* key = static_cast<QKeyEvent*>(event);
         const int by = (key->modifiers() & Qt::ShiftModifier) ? 10 : 1;
         if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
-          Move(Current() + (key->key() == Qt::Key_Left ? -by : by));
+          rt::RunHandler([&] { Move(Current() + (key->key() == Qt::Key_Left ? -by : by)); });
           return true;
         }
         break;
@@ -109,7 +112,9 @@ class ThresholdPanel : public QWidget {
                               : (mouse->buttons() & Qt::LeftButton) != 0;
         if (left) {
           // One pixel of the picture is one unit of the feature.
-          Move(view_.Sums().Nearest(static_cast<Extended>(mouse->position().x())));
+          rt::RunHandler([&] {
+            Move(view_.Sums().Nearest(static_cast<Extended>(mouse->position().x())));
+          });
           return true;
         }
         break;
@@ -147,10 +152,7 @@ class ThresholdPanel : public QWidget {
   }
 
   void Refresh(bool redraw) {
-    // Until the first move the field holds the program's own threshold, and the sums (a few
-    // hundred milliseconds of work) are not needed yet.
-    const int64_t moved = view_.MovedIndex();
-    field_->setText(Q(Num(moved >= 0 ? view_.Sums().At(moved) : view_.ProgramThreshold())));
+    field_->setText(Q(Num(view_.ShownThreshold())));
     figures_->setText(view_.ThresholdFigures());
     if (!redraw || picture_ == nullptr) return;
     const int64_t step = view_.FiguresStep();
@@ -305,7 +307,7 @@ void PressCourse::DrawStep(int64_t step, rt::Canvas& canvas) const {
     return;
   }
   const bool moved = kind == CourseStep::Figures && MovedIndex() >= 0;
-  const Extended at = moved ? moving_->sums.At(moving_->index) : r.scan.threshold;
+  const Extended at = moved ? ShownThreshold() : r.scan.threshold;
   if (kind != CourseStep::Densities) ShadeFalseAlarm(canvas, r.estimates, r.p2, at);
   if (kind == CourseStep::Miss || kind == CourseStep::Figures) ShadeMiss(canvas, r.estimates, r.p1, at);
   DrawDensities(canvas, r.estimates, r.p1, r.p2);
@@ -339,7 +341,7 @@ std::string PressCourse::Describe(int64_t step) const {
       if (Kind(step) == CourseStep::Figures && MovedIndex() >= 0) {
         text += rt::Fill(rt::Tr("probclass", "; сдвинутый порог %1 (фиолетовая линия), площади "
                                              "закрашены при нём"),
-                         {Num(moving_->sums.At(moving_->index))});
+                         {Num(ShownThreshold())});
       }
       return text;
     }
@@ -358,7 +360,7 @@ void PressCourse::PrepareSums() const {
         auto sums = std::make_unique<ThresholdSums>(press_, stop);
         if (sums->Complete()) prepared_ = std::move(sums);
       } catch (...) {
-        // Left to the first move, which builds them itself and reports what fails there.
+        // Left to the first move, which builds them itself; an error there shows in its box.
       }
     });
   } catch (const std::system_error&) {
@@ -373,6 +375,11 @@ const ThresholdSums& PressCourse::Sums() const {
     prepared_.reset();
   }
   return moving_->sums;
+}
+
+Extended PressCourse::ShownThreshold() const {
+  // Until the first move the sums are not needed.
+  return MovedIndex() >= 0 ? moving_->sums.At(moving_->index) : press_.scan.threshold;
 }
 
 int64_t PressCourse::MovedIndex() const { return moving_ != nullptr ? moving_->index : -1; }

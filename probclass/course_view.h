@@ -34,7 +34,8 @@ class PressCourse : public rt::CourseView {
   // The step of the figures, -1 when the press did not reach them.
   int64_t FiguresStep() const;
 
-  Extended ProgramThreshold() const { return press_.scan.threshold; }
+  // The moved threshold, or the program's until the first move.
+  Extended ShownThreshold() const;
   // The moved threshold (at the figures only): the sums are built from the moment the step
   // window takes the course (or on the first move) and kept.
   const ThresholdSums& Sums() const;
