@@ -23,7 +23,8 @@ void AddFunctions(std::string& text, const WeightSet& weights, int32_t k, int32_
     text += DecisionFunctionLine(c, weights[static_cast<std::size_t>(c - 1)], n) + "\n";
 }
 
-std::string FailureText(const rt::Failure& failure) { return failure.text + "."; }
+// As the error box writes it.
+std::string FailureText(const rt::Failure& failure) { return rt::ErrorBoxText(failure.text); }
 
 }  // namespace
 

@@ -5,9 +5,10 @@
 // the press; each test point a later press classifies appends one step. A press that stops
 // before computing leaves one step holding its error. Numbers only: the window writes the texts.
 //
-// A training takes at most 2 + 4 * kMaxPasses steps, so every step is kept; the function is
-// stored only where a step changed it, and a step's pass follows from its place, as every pass
-// presents the four points. A test point's step takes 32 bytes.
+// A training takes at most 3 + 4 * kMaxPasses steps (the last an error fitting the frame), so
+// every step is kept; the function is stored only where a step changed it, and a step's pass
+// follows from its place, as every pass presents the four points. A test point's step takes 32
+// bytes.
 #pragma once
 
 #include <array>
