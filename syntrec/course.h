@@ -23,7 +23,7 @@ enum class Rule {
   C1, C2, C3, C4, C5, C6, C7, C8, C9, C10,
   F1,
 };
-inline constexpr int kRuleCount = 21;
+inline constexpr int kRuleCount = static_cast<int>(Rule::F1) + 1;
 
 // The points the analysis derives on its way (see Analysis), as flags of what a rule uses.
 enum DerivedPoint : uint8_t {

@@ -119,6 +119,12 @@ QString Condition(const RuleStep& step) {
   return Q(rt::Fill(pattern, {first, second}));
 }
 
+// "Правило T3: порядок левых конечностей", as the details and the picture's description name it.
+std::string RuleTitle(Rule rule) {
+  return rt::Fill(rt::Tr("syntrec", "Правило %1: %2"),
+                  {RuleName(rule), rt::Tr("syntrec", kRuleTexts[static_cast<int>(rule)].name)});
+}
+
 }  // namespace
 
 AnalysisView::AnalysisView(Analysis analysis, const PrimitiveTable& table,
@@ -161,9 +167,7 @@ QString AnalysisView::Details(int64_t index) const {
   const RuleStep& step = analysis_.course.steps.at(static_cast<std::size_t>(index));
   QStringList lines;
   if (step.rule) {
-    lines << Q(rt::Fill(rt::Tr("syntrec", "Правило %1: %2"),
-                        {RuleName(*step.rule),
-                         rt::Tr("syntrec", kRuleTexts[static_cast<int>(*step.rule)].name)}));
+    lines << Q(RuleTitle(*step.rule));
     lines << Q(rt::Fill(rt::Tr("syntrec", "Условие: %1"), {Condition(step).toStdString()}));
     if (step.held)
       lines << Q(rt::Fill(rt::Tr("syntrec", "Итог: %1"), {Verdict(step).toStdString()}));
@@ -237,10 +241,7 @@ std::string AnalysisView::Describe(int64_t index) const {
     marked += Caption(p.kind).toStdString();
   }
   const std::string rule =
-      step.rule ? rt::Fill(rt::Tr("syntrec", "Правило %1: %2"),
-                           {RuleName(*step.rule),
-                            rt::Tr("syntrec", kRuleTexts[static_cast<int>(*step.rule)].name)})
-                : rt::Tr("syntrec", "Все правила выполнены");
+      step.rule ? RuleTitle(*step.rule) : rt::Tr("syntrec", "Все правила выполнены");
   const std::string verdict = rule + ", " + Verdict(step).toStdString();
   if (marked.empty()) return verdict;
   return rt::Fill(rt::Tr("syntrec", "%1; отмечены: %2"), {verdict, marked});
