@@ -52,7 +52,7 @@ struct CourseStep {
 class Course {
  public:
   Course() = default;
-  Course(int n, bool maximum) : n_(n), maximum_(maximum) {}
+  explicit Course(int n) : n_(n) {}
 
   // Recording, in the order the build goes.
   // The criterion step: the values as read, as transformed, and the check's verdict.
@@ -61,9 +61,6 @@ class Course {
   void Merged(const Merge& merge, const Matrix& after);
   // The error that stopped the build: the last step.
   void Stopped(const rt::Failure& failure);
-
-  int n() const { return n_; }
-  bool maximum() const { return maximum_; }
 
   std::size_t size() const { return steps_.size(); }
   bool empty() const { return steps_.empty(); }
@@ -93,7 +90,6 @@ class Course {
 
  private:
   int n_ = 0;
-  bool maximum_ = true;
   bool valid_ = false;
   std::vector<CourseStep> steps_;
   std::vector<Grouping> states_;

@@ -205,7 +205,7 @@ Hierarchy Unbuilt(const Matrix& values, int n, bool maximum) {
   built.n = n;
   built.maximum = maximum;
   built.DistMatrix = values;
-  built.course = Course(n, maximum);
+  built.course = Course(n);
   return built;
 }
 

@@ -251,7 +251,7 @@ TEST_F(CourseTest, TheLargestCourseCountsItsBytes) {
   EXPECT_GE(course.Bytes(), kMaxObjects * sizeof(Grouping) + course.size() * sizeof(CourseStep));
   EXPECT_LE(course.Bytes(), std::size_t{64} << 10);
   // A failure's long text lives on the heap and is counted.
-  Course stopped(2, true);
+  Course stopped(2);
   stopped.Stopped({rt::Failure::Kind::Conversion, std::string(200, 'x')});
   EXPECT_GT(stopped.Bytes(), 200u);
 }
