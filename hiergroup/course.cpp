@@ -9,12 +9,6 @@ namespace {
 
 uint16_t Bit(int object) { return static_cast<uint16_t>(1u << (object - 1)); }
 
-// A string's heap bytes: none while its text fits inside the string itself.
-std::size_t HeapBytes(const std::string& text) {
-  // A text no longer than an empty string's capacity is held inside the string itself.
-  return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
-}
-
 }  // namespace
 
 std::vector<int> Grouping::Objects(int position) const {
@@ -107,7 +101,7 @@ std::vector<Merge> Course::Merges() const {
 
 std::size_t Course::Bytes() const {
   return steps_.capacity() * sizeof(CourseStep) + states_.capacity() * sizeof(Grouping) +
-         (failure_ ? HeapBytes(failure_->text) : 0);
+         (failure_ ? rt::HeapBytes(failure_->text) : 0);
 }
 
 }  // namespace hiergroup

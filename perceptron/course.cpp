@@ -1,22 +1,14 @@
 #include "course.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace perceptron {
 
 namespace {
 
-// The heap bytes of a text: none while it fits in the string itself.
-std::size_t HeapBytes(const std::string& text) {
-  const char* data = text.data();
-  const auto* self = reinterpret_cast<const char*>(&text);
-  const std::less<const char*> below;  // a total order, also between unrelated objects
-  return !below(data, self) && below(data, self + sizeof text) ? 0 : text.capacity() + 1;
-}
-
+// The heap bytes of a failure's text and of a vector.
 std::size_t HeapBytes(const std::optional<rt::Failure>& failure) {
-  return failure ? HeapBytes(failure->text) : 0;
+  return failure ? rt::HeapBytes(failure->text) : 0;
 }
 
 template <class T>
@@ -140,7 +132,7 @@ std::size_t Course::Bytes() const {
   std::size_t bytes = HeapBytes(order_) + HeapBytes(objects_) + HeapBytes(verdicts_) +
                       HeapBytes(corrections_) + HeapBytes(checkpoints_) + HeapBytes(tests_);
   for (const TestStep& test : tests_) bytes += HeapBytes(test.failure);
-  if (stop_) bytes += HeapBytes(stop_->failure) + (stop_->rangeText ? HeapBytes(*stop_->rangeText) : 0);
+  if (stop_) bytes += HeapBytes(stop_->failure) + (stop_->rangeText ? rt::HeapBytes(*stop_->rangeText) : 0);
   return bytes;
 }
 

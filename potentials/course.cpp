@@ -16,14 +16,6 @@ int32_t PassOfPresentation(std::size_t i) {
   return i == 0 ? 0 : static_cast<int32_t>((i - 1) / 4 + 1);
 }
 
-// Heap bytes of a string: none while it fits in the string itself.
-std::size_t HeapBytes(const std::string& s) {
-  const auto data = reinterpret_cast<std::uintptr_t>(s.data());
-  const auto self = reinterpret_cast<std::uintptr_t>(&s);
-  const bool inside = data >= self && data < self + sizeof(std::string);
-  return inside ? 0 : s.capacity() + 1;
-}
-
 }  // namespace
 
 Step Course::At(std::size_t i) const {
@@ -86,7 +78,7 @@ std::size_t Course::Bytes() const {
   std::size_t bytes = records_.capacity() * sizeof(Record) +
                       functions_.capacity() * sizeof(Coefficients) +
                       failures_.capacity() * sizeof(rt::Failure);
-  for (const rt::Failure& f : failures_) bytes += HeapBytes(f.text);
+  for (const rt::Failure& f : failures_) bytes += rt::HeapBytes(f.text);
   return bytes;
 }
 

@@ -3,6 +3,7 @@
 // computation's result keeps of one, to be raised again where the window shows the result.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -37,6 +38,11 @@ struct Failure {
   std::string text;  // as raised, without the error box's full stop
   friend bool operator==(const Failure&, const Failure&) = default;
 };
+
+// The heap bytes a text holds: none while it fits inside the string itself.
+inline std::size_t HeapBytes(const std::string& text) {
+  return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
+}
 
 // Throws the kept error again: ConvertError or FloatError with the same text.
 [[noreturn]] void Raise(const Failure& failure);
