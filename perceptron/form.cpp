@@ -86,10 +86,11 @@ void TForm1::Button1Click() {
 void TForm1::ShowTraining(const TrainingRun& run) {
   state_.Training = run.training;
   KeepCourse(std::make_shared<const Course>(run.course));
+  // A count out of its range refuses the press: the memo keeps listing the training kept.
+  if (run.rangeText) return rt::ShowMessage(*run.rangeText);
   Memo1->Clear();
   // A bad count ends the press as the error box of an error the handler does not catch.
   if (run.failure) rt::Raise(*run.failure);
-  if (run.rangeText) return rt::ShowMessage(*run.rangeText);
   Memo1->AddLines(run.sampleLines);
   if (run.trained.limitReached) rt::ShowMessage(rt::Tr("perceptron", kPassLimitText));
   Memo1->AddLines(run.functionLines);

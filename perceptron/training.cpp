@@ -282,6 +282,9 @@ TrainingRun TrainOnRandomSample(const Training& kept, const CountTexts& counts,
       // The stop is the course's one step, holding what the result holds.
       if (recording == Recording::On)
         run.course = Course::Stopped({read.which, run.failure, run.rangeText});
+      // A refused count refuses the whole press: the counts read before it would otherwise
+      // meet weights trained for other counts.
+      if (run.rangeText) run.training = kept;
       return run;
     }
     read.count = value;

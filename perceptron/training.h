@@ -77,8 +77,8 @@ struct Training {
   // How many objects fewer than M each class has: 0 in a drawn sample.
   std::array<int32_t, kMaxClasses> fewer{};
   std::array<FeatCol, kMaxClasses> weights{};
-  // The counts of the sample in the store as it was drawn or opened. A press that stops after
-  // reading a count changes K, M or N but leaves the sample, which a saved file then holds.
+  // The counts of the sample in the store as it was drawn or opened. A press stopped by a count
+  // that is not an integer changes K or M but leaves the sample, which a saved file then holds.
   struct Counts {
     int32_t K = 0, M = 0, N = 0;
   } drawn;
@@ -170,8 +170,9 @@ struct CountTexts {
 
 // All that a press of "Найти разделяющие функции" shows and leaves behind.
 struct TrainingRun {
-  // The training the classifications that follow use. After a stop: the one kept before, with
-  // the counts read before the stop in place of their old values.
+  // The training the classifications that follow use. After a count out of its range: the one
+  // kept before, unchanged. After a count that is not an integer: the one kept before, with the
+  // counts read before it in place of their old values.
   Training training;
   // Either stops the press, and the rest below is then empty: a count that is not an integer
   // (raised again by the window), or the message of a count out of its range.
@@ -186,8 +187,9 @@ struct TrainingRun {
   Course course;
 };
 
-// Reads K, M and N in this order, each stored as soon as it is read and found in range; then
-// draws the sample, lists it, trains and lists the decision functions.
+// Reads K, M and N in this order, each stored as soon as it is read; a count out of its range
+// leaves all three as they were. Then draws the sample, lists it, trains and lists the decision
+// functions.
 TrainingRun TrainOnRandomSample(const Training& kept, const CountTexts& counts,
                                 rt::RandomSource& random, Recording recording = Recording::On);
 

@@ -217,7 +217,7 @@ TEST_F(PerceptronData, AfterALargeClassTheButtonGivesTheCountsMessage) {
   const Shown opened = Show(form.get());
   rt::testing::Click(Find<QPushButton>(form.get(), "Button1"));
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{perceptron::kObjectsRangeText});
-  // The press stopped after reading the number of classes: a save still writes the opened sample.
+  // The press was refused at the number of objects: a save still writes the opened sample.
   EXPECT_EQ(perceptron::SampleOf(form->State().Training), opened.sample);
   const std::string saved = folder.Path("after_stop.csv");
   Save(form.get(), saved);

@@ -189,36 +189,51 @@ TEST_F(PerceptronWindow, PassLimitGoesThroughARealModalBox) {
   EXPECT_EQ(MemoLines().back().rfind("d2(x)=", 0), 0u);
 }
 
-// Each count is checked as it is read: the handler ends with one message, the memo cleared,
-// the counts read before stored, and the sample, the weights and the grid as they were.
+// Each count is checked as it is read: the handler ends with one message, and the memo, the
+// counts, the sample, the weights and the grid stay those of the training before.
 TEST_F(PerceptronWindow, CountOutOfRangeShowsItsMessageAndChangesNothingElse) {
   const struct {
     const char *k, *m, *n, *message;
-    int32_t K, M, N;
   } cases[] = {
-      {"11", "3", "4", perceptron::kClassesRangeText, 2, 1, 1},
-      {"0", "3", "4", perceptron::kClassesRangeText, 2, 1, 1},
-      {"-1", "3", "4", perceptron::kClassesRangeText, 2, 1, 1},
-      {"3", "16", "4", perceptron::kObjectsRangeText, 3, 1, 1},
-      {"3", "0", "4", perceptron::kObjectsRangeText, 3, 1, 1},
-      {"3", "15", "11", perceptron::kFeaturesRangeText, 3, 15, 1},
-      {"10", "15", "0", perceptron::kFeaturesRangeText, 10, 15, 1},
+      {"11", "3", "4", perceptron::kClassesRangeText},
+      {"0", "3", "4", perceptron::kClassesRangeText},
+      {"-1", "3", "4", perceptron::kClassesRangeText},
+      {"3", "16", "4", perceptron::kObjectsRangeText},
+      {"3", "0", "4", perceptron::kObjectsRangeText},
+      {"3", "15", "11", perceptron::kFeaturesRangeText},
+      {"10", "15", "0", perceptron::kFeaturesRangeText},
   };
   for (const auto& c : cases) {
     Open(kTwoPointsDraws);
     Train("2", "1", "1");
     const Training before = State();
+    const std::vector<std::string> listed = MemoLines();
     rt::testing::BoxRecorder boxes;
     Train(c.k, c.m, c.n);
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{c.message}) << c.k << c.m << c.n;
-    EXPECT_TRUE(MemoLines().empty());
-    EXPECT_EQ(State().K, c.K);
-    EXPECT_EQ(State().M, c.M);
-    EXPECT_EQ(State().N, c.N);
+    EXPECT_EQ(MemoLines(), listed);
+    EXPECT_EQ(State().K, before.K);
+    EXPECT_EQ(State().M, before.M);
+    EXPECT_EQ(State().N, before.N);
     EXPECT_EQ(State().sample, before.sample);
     EXPECT_EQ(State().weights, before.weights);
     EXPECT_EQ(Grid()->rowCount(), 1);
   }
+}
+
+// Four classes on a line, class 4 rightmost. A refused press that read three classes leaves
+// four: a vector far right is still put in class 4, which three classes could never name.
+TEST_F(PerceptronWindow, AfterARefusedPressTheVectorGetsTheClassOfTheTrainingBefore) {
+  Open({0, 7, 13, 19});  // -10, -3, 3, 9
+  rt::testing::BoxRecorder boxes;
+  Train("4", "1", "1");
+  Classify({"100"});
+  const std::string fourth = "Представленный объект относится к 4-му классу.";
+  ASSERT_EQ(boxes.Texts().back(), fourth);
+  Train("3", "20", "1");
+  EXPECT_EQ(boxes.Texts().back(), perceptron::kObjectsRangeText);
+  Classify({"100"});
+  EXPECT_EQ(boxes.Texts().back(), fourth);
 }
 
 TEST_F(PerceptronWindow, CountThatIsNotAnIntegerStopsAfterStoringTheOnesBefore) {

@@ -69,8 +69,9 @@ const GoldenCase kCases[] = {
       Counts("2", "", "1"), Counts("2", "2", ""), Counts("2.5", "1", "1"),
       Counts("99999999999", "1", "1"), Counts("1", "1", "1e1"), Counts("10", "15", "10"),
       Counts(" 3", "+2 ", "1")}},
-    // A failed press keeps the counts read before the bad one, with the old sample and weights:
-    // the classifications after it use the new number of classes and the old features.
+    // A press stopped by a text that is not an integer keeps the counts read before it, with
+    // the old sample and weights: the classifications after it use the new number of classes
+    // and the old features. One refused by a count out of its range keeps the training whole.
     {"failed_press_keeps_counts_read_before", 7, {},
      {Counts("3", "2", "2"), Test({"1", "1"}), Counts("2", "1", "1"), Test({"1"}),
       Counts("3", "abc", "1"), Test({"1"}), Test({"-9"}), Test({"9"}),

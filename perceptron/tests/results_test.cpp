@@ -66,9 +66,10 @@ TEST(TrainOnRandomSample, PassLimitIsReportedWithTheWholeListing) {
   EXPECT_EQ(run.gridRows, 2);
 }
 
-// A bad or out-of-range count stops the press: the counts read before it replace the kept
-// ones, the kept sample and weights stay, nothing is drawn, listed or trained.
-TEST(TrainOnRandomSample, AStopKeepsTheCountsReadBeforeIt) {
+// A bad or out-of-range count stops the press: nothing is drawn, listed or trained, and the
+// kept sample and weights stay. The counts read before a bad text replace the kept ones; a count
+// out of its range leaves all three kept.
+TEST(TrainOnRandomSample, AStopKeepsTheCountsReadBeforeABadTextOnly) {
   const Training kept = Trained(kTwoPointsDraws, {"2", "1", "1"}).training;
   const struct {
     CountTexts counts;
@@ -83,8 +84,8 @@ TEST(TrainOnRandomSample, AStopKeepsTheCountsReadBeforeIt) {
       {{"3", "4", "2.5"}, rt::Failure{Kind::Conversion, "''2.5'' is not a valid integer value"},
        {}, 3, 4, 1},
       {{"11", "abc", "2"}, {}, kClassesRangeText, 2, 1, 1},
-      {{"3", "16", "x"}, {}, kObjectsRangeText, 3, 1, 1},
-      {{"3", "15", "0"}, {}, kFeaturesRangeText, 3, 15, 1},
+      {{"3", "16", "x"}, {}, kObjectsRangeText, 2, 1, 1},
+      {{"3", "15", "0"}, {}, kFeaturesRangeText, 2, 1, 1},
   };
   for (const auto& c : cases) {
     const std::string name = c.counts.classes + "/" + c.counts.objects + "/" + c.counts.features;
