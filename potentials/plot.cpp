@@ -80,6 +80,16 @@ void DrawAxes(const PlotFrame& p, rt::Canvas& canvas) {
   canvas.LineTo(X(p, 0), kAreaHeight);
 }
 
+// x = -K0/K1 over the full height, in place of the curve's samples, which would draw the
+// line y = -(K0 + K1*x) instead.
+void DrawVerticalBoundary(const Coefficients& k, const PlotFrame& p, rt::Canvas& canvas) {
+  const int32_t column = X(p, -static_cast<Extended>(k[0]) / k[1]);
+  canvas.SetPenColor(rt::clBlack);
+  canvas.SetBrushColor(rt::clBlack);
+  canvas.MoveTo(column, 0);
+  canvas.LineTo(column, kAreaHeight);
+}
+
 // When K0/K2 = K1/K3 the function factors as (K2 + K3*x)*(y + K0/K2): the samples draw the
 // horizontal factor, and the vertical one at x = -K2/K3 gets its own line.
 void DrawDegenerateLine(const Coefficients& k, const PlotFrame& p, rt::Canvas& canvas) {
@@ -174,7 +184,10 @@ void DrawFunctionPlot(const Coefficients& k, const std::array<PlanePoint, 4>& po
                       const PlotFrame& frame, rt::Canvas& canvas) {
   PlotState p{frame};
   DrawAxes(p, canvas);
-  DrawCurve(k, p, canvas);
+  if (IsVerticalBoundary(k))
+    DrawVerticalBoundary(k, p, canvas);
+  else
+    DrawCurve(k, p, canvas);
   DrawDegenerateLine(k, p, canvas);
   for (std::size_t n = 0; n < 4; ++n)
     DrawDot(p, points[n], n < 2 ? rt::clGreen : rt::clRed, canvas);

@@ -62,8 +62,9 @@ class CurveSampler {
 // canvas's fine grid (its pixels, at fineness 1).
 void DrawCurve(const Coefficients& k, PlotState& p, rt::Canvas& canvas);
 
-// Axes, curve, the extra vertical line of a degenerate boundary and the four training dots, in
-// this order, in the frame of the result. A result that stopped before its frame raises its
+// Axes, curve (for a vertical boundary its black line over the full height instead), the extra
+// vertical line of a degenerate boundary and the four training dots, in this order, in the
+// frame of the result. A result that stopped before its frame raises its
 // error before drawing anything; an ordinate beyond the Real range stops the curve with a
 // floating-point error, and what is drawn stays.
 void DrawPlot(const SeparatingResult& result, rt::Canvas& canvas);

@@ -89,6 +89,15 @@ std::string ClassText(int32_t cls) {
 
 std::string FormatSeparating(rt::Real k0, rt::Real k1, rt::Real k2, rt::Real k3) {
   using rt::FloatToStr;
+  if (IsVerticalBoundary({k0, k1, k2, k3})) {
+    // Appended piece by piece: GCC 12 at -O3 warns falsely about "literal" + a temporary string.
+    std::string text = "x=-(";
+    text += FloatToStr(k0);
+    text += ")/(";
+    text += FloatToStr(k1);
+    text += ')';
+    return text;
+  }
   std::string text = "y=-(";
   text += FloatToStr(k0);
   if (k1 >= 0) text += '+';

@@ -53,8 +53,14 @@ int32_t ClassOfValue(rt::Real value);
 // language.
 std::string ClassText(int32_t cls);
 
+// With K2 = K3 = 0 and K1 != 0 the function K0 + K1*x does not depend on y: its zero line is
+// the vertical line x = -K0/K1, which no curve y(x) can follow.
+constexpr bool IsVerticalBoundary(const Coefficients& k) {
+  return k[2] == 0 && k[3] == 0 && k[1] != 0;
+}
+
 // The boundary as the memo shows it: y=-(K0+K1x)/(K2+K3x), the denominator shortened or left
-// out where its coefficients are zero.
+// out where its coefficients are zero; a vertical boundary as x=-(K0)/(K1).
 std::string FormatSeparating(rt::Real k0, rt::Real k1, rt::Real k2, rt::Real k3);
 
 // The picture the plane is mapped onto, in pixels.

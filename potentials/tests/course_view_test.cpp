@@ -335,6 +335,30 @@ TEST_F(PotentialsCourse, EachPictureShowsTheCurveAfterItsStepAndMarksItsPoint) {
   EXPECT_EQ(differ, 0);
 }
 
+// f = 1 + 4x from the start: every step's picture has the vertical line x = -0.25 (column 259)
+// over the full height and no curve; the marks lie on the x axis (row 186) with the points.
+TEST_F(PotentialsCourse, AVerticalBoundaryIsDrawnAsInTheMainWindow) {
+  Train({"1", "0", "2", "0", "-1", "0", "-2", "0"});
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_GT(Rows(), 1);
+  for (int row = 0; row < Rows(); ++row) {
+    GoTo(row);
+    const QImage& image = Picture();
+    int onTheLine = 0, elsewhere = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) == kBlack) {
+          if (x == 259)
+            ++onTheLine;
+          else if (std::abs(y - 186) > potentials::kMarkRadius)
+            ++elsewhere;
+        }
+    EXPECT_EQ(onTheLine, 370) << row;
+    EXPECT_EQ(elsewhere, 0) << row;
+  }
+  EXPECT_EQ(Described().rfind("Кривая x=-(1)/(4)", 0), 0u) << Described();
+}
+
 // The plots a view keeps give the canvas what the drawing code gives it, at each fineness, for
 // every function of the course: those drawn ahead on their own thread after the first showing
 // as well as those drawn when shown.

@@ -24,7 +24,7 @@ inline const TrainingExample kTrainingExamples[] = {
      "y=-(0+8x)/(8)"},
     {"CrossedPairsNeedNoCorrection", {{{1, 1}, {-1, -1}, {1, -1}, {-1, 1}}}, {1, 4, 4, 16}, 1,
      true, "y=-(1+4x)/(4+16x)"},
-    {"OnTheXAxis", {{{1, 0}, {2, 0}, {-1, 0}, {-2, 0}}}, {1, 4, 0, 0}, 1, true, "y=-(1+4x)"},
+    {"OnTheXAxis", {{{1, 0}, {2, 0}, {-1, 0}, {-2, 0}}}, {1, 4, 0, 0}, 1, true, "x=-(1)/(4)"},
     {"FirstPointRepeatedInClass2", {{{1, 1}, {2, 2}, {1, 1}, {3, 3}}}, {0, 0, 0, 0}, 2, false,
      "y=-(0+0x)"},
     {"FirstPointOnTheBoundary", {{{0, 0}, {1, 1}, {2, 0}, {0, 2}}}, {0, -4, -4, 16}, 3, false,

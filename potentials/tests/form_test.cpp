@@ -179,6 +179,27 @@ TEST_F(PotentialsWindow, DiagonalPairsThenThreeTestPoints) {
   EXPECT_EQ(form->State().Training.Points[5].x, 1);
 }
 
+// f = 1 + 4x: the boundary is the vertical line x = -0.25, column Round(4.75 * 54.5) = 259,
+// and the two sides of it get the two classes.
+TEST_F(PotentialsWindow, VerticalBoundaryOnTheXAxisSeparatesItsSides) {
+  rt::testing::BoxRecorder boxes;
+  Train({"1", "0", "2", "0", "-1", "0", "-2", "0"});
+  EXPECT_TRUE(boxes.Texts().empty());
+  EXPECT_EQ(MemoLines(), std::vector<std::string>{"x=-(1)/(4)"});
+  // Black is the vertical line alone, over the full height.
+  const QImage& image = Picture();
+  int onTheLine = 0, elsewhere = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) == kBlack) ++(x == 259 ? onTheLine : elsewhere);
+  EXPECT_EQ(onTheLine, 370);
+  EXPECT_EQ(elsewhere, 0);
+  EXPECT_EQ(Classify("0", "1"), "1");
+  EXPECT_EQ(Classify("-1", "1"), "2");
+  EXPECT_EQ(Classify("-0.25", "0"), "Граница");
+  EXPECT_TRUE(boxes.Texts().empty());
+}
+
 TEST_F(PotentialsWindow, FailureMessageInARealBoxThenTheHandlerGoesOn) {
   const rt::testing::ModalBox box =
       rt::testing::AcceptModalBox([&] { Train({"-1", "-1", "-1", "-1", "1", "1", "-1", "-1"}); });

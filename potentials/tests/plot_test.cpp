@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "core/errors.h"
 #include "core/fpu.h"
@@ -101,6 +103,47 @@ TEST_F(PlotTest, DegenerateBoundaryGetsItsVerticalLineAtThePole) {
   EXPECT_EQ(Slice(ops, static_cast<std::size_t>(extra - ops.begin()), 4),
             (std::vector<std::string>{"Pen(0,0,0)", "MoveTo(255,0)", "LineTo(255,370)",
                                       "Pen(0,128,0)"}));
+}
+
+// f = 1 + 4x does not depend on y: its zero line is x = -0.25, drawn over the full height in
+// place of the curve. Frame x from -5 to 5: Round(4.75 * 54.5) = Round(258.875).
+TEST_F(PlotTest, VerticalBoundaryIsDrawnInPlaceOfTheCurve) {
+  DrawPlot(Trained({1, 0}, {2, 0}, {-1, 0}, {-2, 0}, {1, 4, 0, 0}));
+  EXPECT_EQ(plot.ScaleX, 54.5);
+  EXPECT_EQ(Slice(canvas.Ops(), 0, 10),
+            (std::vector<std::string>{"Pen(0,0,255)", "MoveTo(0,186)", "LineTo(545,186)",
+                                      "MoveTo(272,0)", "LineTo(272,370)", "Pen(0,0,0)",
+                                      "Brush(0,0,0)", "MoveTo(259,0)", "LineTo(259,370)",
+                                      "Pen(0,128,0)"}));
+  EXPECT_EQ(canvas.Ops().size(), 9u + 4 * 3);
+  // Any K1 other than 0, a K0 of either sign, -0 among the zeros; K1 = 0 keeps its curve.
+  const struct {
+    Coefficients k;
+    std::optional<int32_t> column;
+  } cases[] = {
+      {{-3, -0.5, 0, -0.0}, -54},  // x = -6, beyond the frame: Round(-54.5)
+      {{0, 1e-300, -0.0, 0}, 272},
+      {{1, 4e-300, 0, 0}, std::numeric_limits<int32_t>::min()},  // far left, saturated
+      {{5, 0, 0, 0}, std::nullopt},
+      {{0, 0, 0, 0}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const SeparatingResult r = Trained({1, 0}, {2, 0}, {-1, 0}, {-2, 0}, c.k);
+    rt::RecordingCanvas other;
+    DrawPlot(r, other);
+    const auto& ops = other.Ops();
+    if (c.column) {
+      const std::string at = std::to_string(*c.column);
+      EXPECT_EQ(Slice(ops, 7, 2),
+                (std::vector<std::string>{"MoveTo(" + at + ",0)", "LineTo(" + at + ",370)"}));
+    } else {
+      rt::RecordingCanvas curve;
+      PlotState p{r.frame};
+      DrawCurve(c.k, p, curve);
+      EXPECT_EQ(Slice(ops, 5, curve.Ops().size()), curve.Ops()) << c.k[0];
+    }
+  }
+  EXPECT_NO_THROW(rt::fpu::Check());
 }
 
 TEST_F(PlotTest, NoDegenerateTestWhenADenominatorCoefficientIsZero) {

@@ -79,6 +79,8 @@ struct FormatCase {
   const char* text;
 };
 
+// A vertical boundary (K2 = K3 = 0, K1 != 0) is written as x=-(K0)/(K1); K1 = 0 too keeps the
+// shape of the curve.
 TEST(FormatSeparating, EveryShapeOfTheDenominator) {
   const FormatCase cases[] = {
       {{0, 8, 8, 0}, "y=-(0+8x)/(8)"},
@@ -86,7 +88,10 @@ TEST(FormatSeparating, EveryShapeOfTheDenominator) {
       {{0, -8, -8, 0}, "y=-(0-8x)/(-8)"},
       {{0, 0, 0, 0}, "y=-(0+0x)"},
       {{0, -4, -4, 16}, "y=-(0-4x)/(-4+16x)"},
-      {{1, 4, 0, 0}, "y=-(1+4x)"},
+      {{1, 4, 0, 0}, "x=-(1)/(4)"},
+      {{-3, -0.5, -0.0, 0}, "x=-(-3)/(-0.5)"},
+      {{0, 1e-20, 0, 0}, "x=-(0)/(1E-20)"},
+      {{5, 0, 0, 0}, "y=-(5+0x)"},
       {{-1, 0, 0, 64}, "y=-(-1+0x)/(64x)"},
       {{1, 10, 14, 20}, "y=-(1+10x)/(14+20x)"},
       {{1, 2, 3, -4}, "y=-(1+2x)/(3-4x)"},
@@ -100,8 +105,10 @@ TEST(FormatSeparating, EveryShapeOfTheDenominator) {
 TEST(FormatSeparating, UsesTheDecimalSeparator) {
   rt::SetDecimalSeparator(',');
   const std::string text = FormatSeparating(0.5, 1, 2.25, 0);
+  const std::string vertical = FormatSeparating(0.5, 2.5, 0, 0);
   rt::SetDecimalSeparator('.');
   EXPECT_EQ(text, "y=-(0,5+1x)/(2,25)");
+  EXPECT_EQ(vertical, "x=-(0,5)/(2,5)");
 }
 
 }  // namespace
