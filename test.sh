@@ -16,5 +16,5 @@ configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPATREC_ONLY= -DPAT
 configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DPATREC_ONLY= -DPATREC_SANITIZE=ON \
   -DPATREC_TESTS=ON -DPATREC_BENCH=OFF -DPATREC_WERROR=ON
 (cd build-asan && LSAN_OPTIONS="suppressions=$PWD/../tools/lsan.supp" \
-  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs" -LE e2e)
+  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs" -LE "e2e|package")
 echo "All tests passed."
