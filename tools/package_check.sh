@@ -15,7 +15,7 @@ version=$2
 shift 2
 
 missing=()
-for tool in cpack lintian appstreamcli desktop-file-validate man dpkg-deb dpkg-shlibdeps Xvfb \
+for tool in cpack lintian appstreamcli desktop-file-validate man col dpkg-deb dpkg-shlibdeps Xvfb \
             xdotool xdpyinfo; do
   command -v "$tool" >/dev/null || missing+=("$tool")
 done
