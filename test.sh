@@ -2,7 +2,9 @@
 # Sets everything up on a fresh Debian 12 machine, builds, and runs every test headless:
 # the unit and window tests, the same under AddressSanitizer + UndefinedBehaviorSanitizer, the
 # end-to-end checks of the real programs under Xvfb, and the check of an installation into a
-# temporary prefix (desktop entries, icons, window class and icon). Warnings are errors here.
+# temporary prefix (desktop entries, icons, window class and icon), and the Debian package made
+# from the build, checked as Debian checks packages (not under the sanitizers: label package).
+# Warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
@@ -16,5 +18,5 @@ configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPATREC_ONLY= -DPAT
 configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DPATREC_ONLY= -DPATREC_SANITIZE=ON \
   -DPATREC_TESTS=ON -DPATREC_BENCH=OFF -DPATREC_WERROR=ON
 (cd build-asan && LSAN_OPTIONS="suppressions=$PWD/../tools/lsan.supp" \
-  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs" -LE e2e)
+  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs" -LE "e2e|package")
 echo "All tests passed."

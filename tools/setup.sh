@@ -7,8 +7,11 @@
 run_packages=(build-essential cmake qt6-base-dev qt6-svg-dev qt6-wayland fonts-dejavu-core
               fonts-liberation2 libcsv-dev qt6-l10n-tools qt6-translations-l10n)
 # What the tests need besides: GoogleTest, Google Benchmark, an X server and X tools for the
-# end-to-end checks, and desktop-file-utils for checking the installed desktop entries.
-test_packages=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool desktop-file-utils)
+# end-to-end checks, desktop-file-utils for checking the installed desktop entries, and what
+# checks the Debian package: dpkg-dev (dpkg-shlibdeps, for its dependencies), fakeroot, lintian,
+# appstream (appstreamcli) and man-db (man, for rendering the manual pages).
+test_packages=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool desktop-file-utils
+               dpkg-dev fakeroot lintian appstream man-db)
 
 # require_packages <package...>: installs the missing ones, or names them.
 require_packages() {
