@@ -7,6 +7,7 @@
 
 #include "core/errors.h"
 #include "core/fpu.h"
+#include "core/csv_fields.h"
 #include "core/numtext.h"
 #include "core/translate.h"
 
@@ -137,7 +138,7 @@ std::string FileText(rt::Real value, char separator) {
 
 }  // namespace
 
-std::variant<PointsData, Fault> ReadPoints(std::string_view bytes) {
+rt::csv::Read<PointsData> ReadPoints(std::string_view bytes, std::stop_token stop) {
   // A number refused for the Real range raises the overflow flag; the press that follows an
   // opening must not find it.
   const rt::fpu::FlagsKeeper keeper;
@@ -151,6 +152,7 @@ std::variant<PointsData, Fault> ReadPoints(std::string_view bytes) {
   try {
     bool first = true;
     for (const Row& row : document.rows) {
+      rt::csv::RefuseIfStopped(stop);
       const std::size_t used = UsedFields(row);
       if (used == 0) continue;
       if (first) {

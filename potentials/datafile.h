@@ -18,6 +18,7 @@
 
 #include <array>
 #include <string>
+#include <stop_token>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -35,7 +36,7 @@ struct PointsData {
 
 // The points of a whole file, or where and why it is no data of the program. Numbers are read
 // as the window reads typed ones, with the file's decimal mark.
-std::variant<PointsData, rt::csv::Fault> ReadPoints(std::string_view bytes);
+rt::csv::Read<PointsData> ReadPoints(std::string_view bytes, std::stop_token stop = {});
 
 // A file of the points, separated by `separator`: the header, the training points of class 1
 // then class 2, the test points with an empty class.
