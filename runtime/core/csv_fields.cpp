@@ -24,13 +24,9 @@ std::optional<std::string> WithDecimalSeparator(const std::string& text, char fi
   return out;
 }
 
-namespace {
-
-[[noreturn]] void Refuse(const Row& row, std::size_t index, std::string why) {
+void Refuse(const Row& row, std::size_t index, std::string why) {
   throw Refusal{Fault{row.line, static_cast<int>(index) + 1, std::move(why)}};
 }
-
-}  // namespace
 
 void RefuseIfStopped(const std::stop_token& stop) {
   if (stop.stop_requested()) throw Refusal{Fault{}};

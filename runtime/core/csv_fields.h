@@ -24,6 +24,8 @@ struct Refusal {
   Fault fault;
 };
 
+// Refuses the row at field `index` (from 0), saying why.
+[[noreturn]] void Refuse(const Row& row, std::size_t index, std::string why);
 // Refuses to read on once `stop` is requested: the fault has neither place nor words, since
 // whoever stopped the reading no longer waits for it.
 void RefuseIfStopped(const std::stop_token& stop);
