@@ -57,7 +57,7 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
 
   connect(ListBox1, &QListWidget::itemSelectionChanged, this,
           [this] { rt::RunHandler([this] { ListBox1Click(); }); });
-  rt::OnClick(Button1, [this] { Button1Click(); });
+  rt::OnClick(Button1, [this] { return Button1Click(); });
   rt::OnClick(Button2, [this] { Button2Click(); });
 
   rt::PressOnEnter(Button1, {StringGrid1});

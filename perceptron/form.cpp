@@ -50,8 +50,8 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
   StringGrid1->setToolTip(tr("Признаки x1 … xN тестового объекта, по одному в строке"));
   rt::SetTabOrder({Edit1, Edit2, Edit3, Button1, Button2, Memo1, StringGrid1});
 
-  rt::OnClick(Button1, [this] { Button1Click(); });
-  rt::OnClick(Button2, [this] { Button2Click(); });
+  rt::OnClick(Button1, [this] { return Button1Click(); });
+  rt::OnClick(Button2, [this] { return Button2Click(); });
 
   rt::PressOnEnter(Button1, {Edit1, Edit2, Edit3});
   rt::PressOnEnter(Button2, {StringGrid1});

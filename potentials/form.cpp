@@ -95,8 +95,8 @@ TForm1::TForm1() {
   PaintBox1->setToolTip(
       tr("Граница классов (чёрная), оси (синие), объекты класса 1 (зелёные) и класса 2 (красные)"));
 
-  rt::OnClick(Button1, [this] { Button1Click(); });
-  rt::OnClick(Button2, [this] { Button2Click(); });
+  rt::OnClick(Button1, [this] { return Button1Click(); });
+  rt::OnClick(Button2, [this] { return Button2Click(); });
 
   rt::PressOnEnter(Button1, {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8});
   rt::PressOnEnter(Button2, {Edit9, Edit10});

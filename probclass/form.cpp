@@ -37,7 +37,7 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random, Sharing sharing)
                          tr("Вероятность пропуска обнаружения ошибки"));
   Label5 = rt::MakeLabel(this, "Label5", {21, 616, 177, 13}, tr("Суммарная ошибка классификации"));
   rt::SetTabOrder({Button1, Edit1, Edit2, Edit3, Edit4, Edit5});
-  rt::OnClick(Button1, [this] { Button1Click(); });
+  rt::OnClick(Button1, [this] { return Button1Click(); });
 
   rt::PressOnEnter(Button1, {Edit1, Edit2});
   rt::NameByLabel(Edit1, Label1);
