@@ -62,7 +62,7 @@ void BM_Press(benchmark::State& state) {
   rt::testing::Find<QRadioButton>(&form, Maximum(state) ? "RadioButton1" : "RadioButton2")
       ->setChecked(true);
   rt::testing::BoxRecorder boxes;
-  for (auto _ : state) rt::RunHandler([&] { form.Button1Click(); });
+  for (auto _ : state) rt::RunHandler([&] { return form.Button1Click(); });
   if (!boxes.Boxes().empty()) state.SkipWithError(boxes.Texts().front().c_str());
 }
 

@@ -18,7 +18,7 @@
 #include <fstream>
 #include <new>
 
-#include "core/csv.h"
+#include "core/csv_file.h"
 #include "course_view.h"
 #include "datafile.h"
 #include "form.h"

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/csv_fields.h"
 #include "core/numtext.h"
 #include "core/translate.h"
 
@@ -70,7 +71,7 @@ std::string NotSquare(std::size_t rows, std::size_t columns) {
                   {Count(rows), Count(columns)});
 }
 
-TableData TableOf(const rt::csv::Document& document) {
+TableData TableOf(const rt::csv::Document& document, const std::stop_token& stop) {
   const char separator = document.separator;
   const std::vector<Row>& rows = document.rows;
   if (rows.empty()) throw Refusal{Fault{0, 0, rt::Tr("hiergroup", "файл пуст")}};
@@ -88,6 +89,7 @@ TableData TableOf(const rt::csv::Document& document) {
   const std::size_t tableRows = rows.size() - top;
   for (std::size_t r = top; r < rows.size(); ++r) {
     const Row& row = rows[r];
+    rt::csv::RefuseIfStopped(stop);
     if (r - top == n) throw Refusal{Fault{row.line, 0, NotSquare(tableRows, n)}};
     rt::csv::RequireFields(row, n);
     std::vector<std::string>& cells = table.cells.emplace_back();
@@ -105,11 +107,11 @@ TableData TableOf(const rt::csv::Document& document) {
 
 }  // namespace
 
-std::variant<TableData, rt::csv::Fault> ReadTable(std::string_view bytes) {
+rt::csv::Read<TableData> ReadTable(std::string_view bytes, std::stop_token stop) {
   auto parsed = rt::csv::Parse(bytes);
   if (const auto* fault = std::get_if<Fault>(&parsed)) return *fault;
   try {
-    return TableOf(std::get<rt::csv::Document>(parsed));
+    return TableOf(std::get<rt::csv::Document>(parsed), stop);
   } catch (const Refusal& refusal) {
     return refusal.fault;
   }

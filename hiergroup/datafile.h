@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <stop_token>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -28,7 +29,7 @@ struct TableData {
 // The first row is a header when a field of it is neither empty nor a number. The count of
 // objects comes from the first row; every row must then hold that many numbers, and there must
 // be as many rows as columns.
-std::variant<TableData, rt::csv::Fault> ReadTable(std::string_view bytes);
+rt::csv::Read<TableData> ReadTable(std::string_view bytes, std::stop_token stop = {});
 
 // The header (when there are names) and the rows, each text as it is. The texts of numbers
 // carry the user's decimal mark, which is the file's when `separator` is rt::csv::SaveSeparator().

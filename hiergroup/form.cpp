@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QSignalBlocker>
-#include <variant>
 
 #include "core/fpu.h"
 #include "course_view.h"
@@ -21,14 +20,8 @@
 #include "qt/step_window.h"
 #include "window.h"
 
-namespace {
-
-// The caption is given once, in CMakeLists.txt, for the window and its end-to-end check.
 constexpr const char* kCaption =
-    QT_TRANSLATE_NOOP("TForm1", "Классификация объектов методом иерархического группирования");
-static_assert(std::string_view(kCaption) == kWindowCaption);
-
-}  // namespace
+    WindowCaption(QT_TRANSLATE_NOOP("TForm1", "Классификация объектов методом иерархического группирования"));
 
 TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(random)) {
   rt::SetupForm(this, tr(kCaption), kClientWidth, kClientHeight);
@@ -64,7 +57,7 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
 
   connect(ListBox1, &QListWidget::itemSelectionChanged, this,
           [this] { rt::RunHandler([this] { ListBox1Click(); }); });
-  rt::OnClick(Button1, [this] { Button1Click(); });
+  rt::OnClick(Button1, [this] { return Button1Click(); });
   rt::OnClick(Button2, [this] { Button2Click(); });
 
   rt::PressOnEnter(Button1, {StringGrid1});
@@ -75,20 +68,19 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
   rt::OfferPicture(PaintBox1);
   rt::OfferCourse(this, tr("Нажмите «Построить иерархию»."),
                   QSize(hiergroup::kAreaWidth, hiergroup::kAreaHeight));
-  rt::OfferData(this, {.open = [this](std::string_view bytes) { return OpenData(bytes); },
-                       .save = [this] { return SaveData(); }});
+  rt::OfferData(this);
 }
 
 std::optional<rt::csv::Fault> TForm1::CheckData(std::string_view bytes) {
-  const auto read = hiergroup::ReadTable(bytes);
-  if (const auto* fault = std::get_if<rt::csv::Fault>(&read)) return *fault;
-  return std::nullopt;
+  return rt::csv::FaultOf(hiergroup::ReadTable(bytes));
 }
 
-std::optional<rt::csv::Fault> TForm1::OpenData(std::string_view bytes) {
-  auto read = hiergroup::ReadTable(bytes);
-  if (const auto* fault = std::get_if<rt::csv::Fault>(&read)) return *fault;
-  hiergroup::TableData& table = std::get<hiergroup::TableData>(read);
+rt::OpenEnd TForm1::OpenData(std::string_view bytes) {
+  return rt::ShowRead(hiergroup::ReadTable(bytes),
+                      [this](hiergroup::TableData& table) { ShowTable(table); });
+}
+
+void TForm1::ShowTable(hiergroup::TableData& table) {
   const int n = static_cast<int>(table.cells.size());
   // A cell being typed into would write its text over the file's when it closes.
   if (StringGrid1->Editing())
@@ -100,14 +92,13 @@ std::optional<rt::csv::Fault> TForm1::OpenData(std::string_view bytes) {
     ListBox1->setCurrentRow(n - 2);
   }
   ListBox1->scrollToItem(ListBox1->currentItem());
-  ListBox1Click();
+  SetObjectCount(static_cast<uint8_t>(n));
   for (int row = 0; row < n; ++row)
     for (int column = 0; column < n; ++column)
       StringGrid1->SetCell(
           column, row,
           table.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
   state_.names = std::move(table.names);
-  return std::nullopt;
 }
 
 std::string TForm1::SaveData() const {
@@ -122,11 +113,14 @@ std::string TForm1::SaveData() const {
 
 void TForm1::ListBox1Click() {
   const QListWidgetItem* item = ListBox1->currentItem();
-  if (item == nullptr) return;
-  state_.ObjectCount = hiergroup::ChosenCount(item->text().toStdString());
-  if (state_.names.size() != state_.ObjectCount) state_.names.clear();
-  StringGrid1->setRowCount(state_.ObjectCount);
-  StringGrid1->setColumnCount(state_.ObjectCount);
+  if (item != nullptr) SetObjectCount(hiergroup::ChosenCount(item->text().toStdString()));
+}
+
+void TForm1::SetObjectCount(uint8_t n) {
+  state_.ObjectCount = n;
+  if (state_.names.size() != n) state_.names.clear();
+  StringGrid1->setRowCount(n);
+  StringGrid1->setColumnCount(n);
 }
 
 void TForm1::Button2Click() {
@@ -134,7 +128,7 @@ void TForm1::Button2Click() {
     StringGrid1->SetCell(column, row, text);
 }
 
-void TForm1::Button1Click() {
+rt::PressEnd TForm1::Button1Click() {
   const int n = state_.ObjectCount;
   hiergroup::GridTexts cells(static_cast<std::size_t>(n));
   for (int row = 0; row < n; ++row)
@@ -156,12 +150,13 @@ void TForm1::Button1Click() {
   hiergroup::DrawHierarchy(built, PaintBox1->canvas());
   // The step window follows every build, the failed ones too: their course ends at the stop.
   rt::ShowCourse(this, std::make_shared<const hiergroup::CourseView>(built, state_.names));
-  // What the build completed is drawn; its error ends the press as it always has.
-  if (built.failure) rt::Raise(*built.failure);
+  // What the build completed is drawn before the error box says why it stopped.
+  if (built.failure) return built.failure;
   if (!built.valid) {
-    return rt::ShowMessage(
-        rt::Translated("hiergroup", hiergroup::kInvalidMatrixText).toStdString());
+    rt::ShowMessage(rt::Translated("hiergroup", hiergroup::kInvalidMatrixText).toStdString());
+    return std::nullopt;
   }
   rt::DescribePicture(PaintBox1,
                       hiergroup::MergesText(built.merges, built.n, built.maximum, state_.names));
+  return std::nullopt;
 }

@@ -15,7 +15,10 @@
 #include <vector>
 
 #include "core/csv.h"
+#include "datafile.h"
 #include "core/random.h"
+#include "qt/data_files.h"
+#include "qt/handler.h"
 
 namespace rt {
 class PaintBox;
@@ -39,14 +42,14 @@ class TForm1 : public QWidget {
   explicit TForm1(std::unique_ptr<rt::RandomSource> random = std::make_unique<rt::ClockRandom>());
 
   void ListBox1Click();
-  void Button1Click();
+  rt::PressEnd Button1Click();
   void Button2Click();
 
   // The data file of the window (datafile.h). Opening shows a file's table in the grid and the
   // count list as if the user had chosen its number of objects and typed it, and builds
   // nothing; a bad file changes nothing and says where and why. Saving writes the grid as it
   // stands with the names.
-  std::optional<rt::csv::Fault> OpenData(std::string_view bytes);
+  rt::OpenEnd OpenData(std::string_view bytes);
   std::string SaveData() const;
   // Where and why `bytes` make no table, or nothing; no window needed.
   static std::optional<rt::csv::Fault> CheckData(std::string_view bytes);
@@ -54,6 +57,11 @@ class TForm1 : public QWidget {
   const HierState& State() const { return state_; }
 
  private:
+  // The grid and the state sized for `n` objects; the names kept only if there are n of them.
+  void SetObjectCount(uint8_t n);
+  // A table read from a file in the grid and the count list.
+  void ShowTable(hiergroup::TableData& table);
+
   rt::StringGrid* StringGrid1 = nullptr;
   rt::PaintBox* PaintBox1 = nullptr;
   QRadioButton* RadioButton1 = nullptr;

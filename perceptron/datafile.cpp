@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/csv_fields.h"
 #include "core/numtext.h"
 #include "core/translate.h"
 
@@ -113,7 +114,7 @@ FeatCol Object(const Row& row, int32_t features, char separator) {
   return x;
 }
 
-Sample Read(const rt::csv::Document& document) {
+Sample Read(const rt::csv::Document& document, const std::stop_token& stop) {
   Sample sample;
   const Row* header = nullptr;
   // Where each class is first met: a missing class is named at the first row beyond it.
@@ -121,6 +122,7 @@ Sample Read(const rt::csv::Document& document) {
   sample.classes.resize(kMaxClasses);
   for (std::size_t r = 0; r < document.rows.size(); ++r) {
     const Row& row = document.rows[r];
+    rt::csv::RefuseIfStopped(stop);
     if (Blank(row)) continue;
     if (header == nullptr && sample.features == 0 && IsHeader(row, document.separator)) {
       header = &row;
@@ -168,11 +170,11 @@ Sample Read(const rt::csv::Document& document) {
 
 }  // namespace
 
-std::variant<Sample, rt::csv::Fault> ReadSampleFile(std::string_view bytes) {
+rt::csv::Read<Sample> ReadSampleFile(std::string_view bytes, std::stop_token stop) {
   auto parsed = rt::csv::Parse(bytes);
   if (const auto* fault = std::get_if<rt::csv::Fault>(&parsed)) return *fault;
   try {
-    return Read(std::get<rt::csv::Document>(parsed));
+    return Read(std::get<rt::csv::Document>(parsed), stop);
   } catch (const Refusal& refusal) {
     return refusal.fault;
   }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <string>
+#include <stop_token>
 #include <string_view>
 #include <variant>
 
@@ -26,7 +27,7 @@ namespace perceptron {
 // kMaxClasses), 1 .. kMaxFeatures features in every row, at most kMaxSampleObjects objects in a
 // class, features no larger in magnitude than kMaxFeatureMagnitude. Where it breaks a rule, the
 // first fault in reading order and nothing else.
-std::variant<Sample, rt::csv::Fault> ReadSampleFile(std::string_view bytes);
+rt::csv::Read<Sample> ReadSampleFile(std::string_view bytes, std::stop_token stop = {});
 
 // The file of a sample: a header row, then the classes in order, each its objects in order;
 // numbers as the program writes them, with the decimal mark a file of `separator` takes.

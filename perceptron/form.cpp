@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/errors.h"
 #include "core/numtext.h"
 #include "core/translate.h"
 #include "course_view.h"
@@ -21,13 +20,8 @@
 
 using namespace perceptron;
 
-namespace {
-
-// The caption lupdate reads, checked against the one window.h is generated with.
-constexpr const char* kCaption = QT_TRANSLATE_NOOP("TForm1", "Персептрон");
-static_assert(std::string_view(kCaption) == kWindowCaption);
-
-}  // namespace
+constexpr const char* kCaption =
+    WindowCaption(QT_TRANSLATE_NOOP("TForm1", "Персептрон"));
 
 TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(random)) {
   rt::SetupForm(this, tr(kCaption), kClientWidth, kClientHeight);
@@ -56,8 +50,8 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
   StringGrid1->setToolTip(tr("Признаки x1 … xN тестового объекта, по одному в строке"));
   rt::SetTabOrder({Edit1, Edit2, Edit3, Button1, Button2, Memo1, StringGrid1});
 
-  rt::OnClick(Button1, [this] { Button1Click(); });
-  rt::OnClick(Button2, [this] { Button2Click(); });
+  rt::OnClick(Button1, [this] { return Button1Click(); });
+  rt::OnClick(Button2, [this] { return Button2Click(); });
 
   rt::PressOnEnter(Button1, {Edit1, Edit2, Edit3});
   rt::PressOnEnter(Button2, {StringGrid1});
@@ -67,8 +61,7 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
   rt::NameByLabel(Memo1, Label4);
   rt::NameByLabel(StringGrid1, Label5);
 
-  rt::OfferData(this, {.open = [this](std::string_view bytes) { return OpenData(bytes); },
-                       .save = [this] { return SaveData(); }});
+  rt::OfferData(this);
   rt::OfferCourse(this, tr("Нажмите «Найти разделяющие функции»."),
                   QSize(CourseView::kPictureWidth, CourseView::kPictureHeight));
 }
@@ -78,48 +71,49 @@ void TForm1::KeepCourse(std::shared_ptr<const Course> course) {
   rt::ShowCourse(this, std::make_shared<CourseView>(state_.Course));
 }
 
-void TForm1::Button1Click() {
+rt::PressEnd TForm1::Button1Click() {
   const CountTexts counts{rt::Text(Edit1), rt::Text(Edit2), rt::Text(Edit3)};
-  ShowTraining(TrainOnRandomSample(state_.Training, counts, *random_));
+  return ShowTraining(TrainOnRandomSample(state_.Training, counts, *random_));
 }
 
-void TForm1::ShowTraining(const TrainingRun& run) {
+rt::PressEnd TForm1::ShowTraining(const TrainingRun& run) {
   state_.Training = run.training;
   KeepCourse(std::make_shared<const Course>(run.course));
   // A count out of its range refuses the press: the memo keeps listing the training kept.
-  if (run.rangeText) return rt::ShowMessage(*run.rangeText);
+  if (run.rangeText) {
+    rt::ShowMessage(*run.rangeText);
+    return std::nullopt;
+  }
   Memo1->Clear();
-  // A bad count ends the press as the error box of an error the handler does not catch.
-  if (run.failure) rt::Raise(*run.failure);
+  // A bad count leaves the memo empty: the error box says why.
+  if (run.failure) return run.failure;
   Memo1->AddLines(run.sampleLines);
   if (run.trained.limitReached) rt::ShowMessage(rt::Tr("perceptron", kPassLimitText));
   Memo1->AddLines(run.functionLines);
   StringGrid1->setRowCount(run.gridRows);
+  return std::nullopt;
 }
 
 std::optional<rt::csv::Fault> TForm1::CheckData(std::string_view bytes) {
-  auto read = ReadSampleFile(bytes);
-  if (const auto* fault = std::get_if<rt::csv::Fault>(&read)) return *fault;
-  return std::nullopt;
+  return rt::csv::FaultOf(ReadSampleFile(bytes));
 }
 
-std::optional<rt::csv::Fault> TForm1::OpenData(std::string_view bytes) {
-  auto read = ReadSampleFile(bytes);
-  if (const auto* fault = std::get_if<rt::csv::Fault>(&read)) return *fault;
-  const TrainingRun run = TrainOnSample(state_.Training, std::get<Sample>(read));
-  // The objects field shows the largest class.
-  rt::SetText(Edit1, rt::IntToStr(run.training.K));
-  rt::SetText(Edit2, rt::IntToStr(run.training.M));
-  rt::SetText(Edit3, rt::IntToStr(run.training.N));
-  ShowTraining(run);
-  return std::nullopt;
+rt::OpenEnd TForm1::OpenData(std::string_view bytes) {
+  return rt::ShowRead(ReadSampleFile(bytes), [this](const Sample& sample) {
+    const TrainingRun run = TrainOnSample(state_.Training, sample);
+    // The objects field shows the largest class.
+    rt::SetText(Edit1, rt::IntToStr(run.training.K));
+    rt::SetText(Edit2, rt::IntToStr(run.training.M));
+    rt::SetText(Edit3, rt::IntToStr(run.training.N));
+    return ShowTraining(run);
+  });
 }
 
 std::string TForm1::SaveData() const {
   return WriteSampleFile(SampleOf(state_.Training), rt::csv::SaveSeparator());
 }
 
-void TForm1::Button2Click() {
+rt::PressEnd TForm1::Button2Click() {
   // The rows of the features of the last training; none before the first.
   std::vector<std::string> cells;
   for (int32_t row = 0; row < state_.Training.N; ++row) cells.push_back(StringGrid1->Cell(0, row));
@@ -128,6 +122,7 @@ void TForm1::Button2Click() {
   auto course = std::make_shared<Course>(state_.Course ? *state_.Course : Course());
   course->Append(verdict.step);
   KeepCourse(std::move(course));
-  if (verdict.failure) rt::Raise(*verdict.failure);
+  if (verdict.failure) return verdict.failure;
   rt::ShowMessage(verdict.message);
+  return std::nullopt;
 }

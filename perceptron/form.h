@@ -14,7 +14,9 @@
 
 #include "core/csv.h"
 #include "core/random.h"
+#include "qt/data_files.h"
 #include "qt/grid.h"
+#include "qt/handler.h"
 #include "qt/memo.h"
 #include "training.h"
 
@@ -33,11 +35,15 @@ class TForm1 : public QWidget {
   // The random source of the training sample; the clock-seeded one unless a test gives its own.
   explicit TForm1(std::unique_ptr<rt::RandomSource> random = std::make_unique<rt::ClockRandom>());
 
-  void Button1Click();
-  void Button2Click();
+  rt::PressEnd Button1Click();
+  rt::PressEnd Button2Click();
 
   // Where and why the bytes of a data file make no training sample, or nothing when they make one.
   static std::optional<rt::csv::Fault> CheckData(std::string_view bytes);
+
+  // An opened sample: the counts into their fields, then listed and trained on as a press does.
+  rt::OpenEnd OpenData(std::string_view bytes);
+  std::string SaveData() const;
 
   const PerceptronState& State() const { return state_; }
 
@@ -55,11 +61,8 @@ class TForm1 : public QWidget {
   QLabel* Label5;
   rt::StringGrid* StringGrid1;
 
-  // An opened sample: the counts into their fields, then listed and trained on as a press does.
-  std::optional<rt::csv::Fault> OpenData(std::string_view bytes);
-  std::string SaveData() const;
   // What a press of "Найти разделяющие функции" or an opened sample shows and keeps.
-  void ShowTraining(const perceptron::TrainingRun& run);
+  rt::PressEnd ShowTraining(const perceptron::TrainingRun& run);
   // The course of a press kept, and shown in the window "Ход решения" from now on.
   void KeepCourse(std::shared_ptr<const perceptron::Course> course);
 

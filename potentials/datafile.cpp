@@ -2,9 +2,8 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
+#include "core/csv_fields.h"
 #include "core/errors.h"
 #include "core/fpu.h"
 #include "core/numtext.h"
@@ -16,13 +15,10 @@ namespace {
 
 using rt::csv::Fault;
 using rt::csv::Refusal;
+using rt::csv::Refuse;
 using rt::csv::Row;
 
 constexpr std::size_t kClassColumn = 2;
-
-[[noreturn]] void Refuse(const Row& row, std::size_t column, std::string why) {
-  throw Refusal{Fault{row.line, static_cast<int>(column) + 1, std::move(why)}};
-}
 
 bool Blank(const std::string& field) {
   return field.find_first_not_of(" \t") == std::string::npos;
@@ -82,50 +78,6 @@ bool ReadsAs(const std::string& text, rt::Real value) {
   return false;
 }
 
-// The program's general format (as rt::FloatToStr) with `digits` significant digits.
-std::string GeneralText(rt::Real value, int digits) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-  const std::string s = buffer;
-  const bool negative = s.front() == '-';
-  const std::size_t first = negative ? 1 : 0;
-  const std::size_t e = s.find('e');
-  std::string mantissa = s.substr(first, 1) + s.substr(first + 2, e - first - 2);
-  const int exponent = std::atoi(s.c_str() + e + 1);
-  while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
-
-  const char mark = rt::DecimalSeparator();
-  std::string out = negative ? "-" : "";
-  if (mantissa == "0") return out + "0";
-  if (exponent >= -5 && exponent < 15) {
-    if (exponent < 0) {
-      out += '0';
-      out += mark;
-      out.append(static_cast<std::size_t>(-exponent - 1), '0');
-      out += mantissa;
-    } else {
-      const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
-      if (mantissa.size() <= whole) {
-        out += mantissa;
-        out.append(whole - mantissa.size(), '0');
-      } else {
-        out += mantissa.substr(0, whole);
-        out += mark;
-        out += mantissa.substr(whole);
-      }
-    }
-    return out;
-  }
-  out += mantissa.front();
-  if (mantissa.size() > 1) {
-    out += mark;
-    out += mantissa.substr(1);
-  }
-  out += 'E';
-  out += std::to_string(exponent);
-  return out;
-}
-
 // A coordinate in a file of `separator`, with the decimal mark such a file takes.
 std::string FileText(rt::Real value, char separator) {
   std::string text = CoordinateText(value);
@@ -137,7 +89,7 @@ std::string FileText(rt::Real value, char separator) {
 
 }  // namespace
 
-std::variant<PointsData, Fault> ReadPoints(std::string_view bytes) {
+rt::csv::Read<PointsData> ReadPoints(std::string_view bytes, std::stop_token stop) {
   // A number refused for the Real range raises the overflow flag; the press that follows an
   // opening must not find it.
   const rt::fpu::FlagsKeeper keeper;
@@ -151,6 +103,7 @@ std::variant<PointsData, Fault> ReadPoints(std::string_view bytes) {
   try {
     bool first = true;
     for (const Row& row : document.rows) {
+      rt::csv::RefuseIfStopped(stop);
       const std::size_t used = UsedFields(row);
       if (used == 0) continue;
       if (first) {
@@ -215,7 +168,7 @@ std::string CoordinateText(rt::Real value) {
   std::string text = rt::FloatToStr(value);
   // 15 digits suffice for whatever was typed with at most 15; 17 for any Real.
   for (int digits = 16; digits <= 17 && !ReadsAs(text, value); ++digits)
-    text = GeneralText(value, digits);
+    text = rt::FloatToStrDigits(value, digits);
   return text;
 }
 

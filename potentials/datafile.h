@@ -1,7 +1,7 @@
 // The program's data file: the four training points, each with its class, and the test points,
 // one point a row, read from and written to CSV as spreadsheets do (rt::csv). The reading
-// checks the whole file and says where and why it breaks the rules; the window then types the
-// points in and presses as a user would. Plain data only.
+// checks the whole file and says where and why it breaks the rules; the window then shows the
+// points in its fields and trains on them and classifies as its presses do. Plain data only.
 //
 //   x;y;класс
 //   1;1;1
@@ -18,6 +18,7 @@
 
 #include <array>
 #include <string>
+#include <stop_token>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -35,7 +36,7 @@ struct PointsData {
 
 // The points of a whole file, or where and why it is no data of the program. Numbers are read
 // as the window reads typed ones, with the file's decimal mark.
-std::variant<PointsData, rt::csv::Fault> ReadPoints(std::string_view bytes);
+rt::csv::Read<PointsData> ReadPoints(std::string_view bytes, std::stop_token stop = {});
 
 // A file of the points, separated by `separator`: the header, the training points of class 1
 // then class 2, the test points with an empty class.
@@ -43,7 +44,8 @@ std::string WritePoints(const PointsData& data, char separator);
 
 // A coordinate as the program writes numbers (the locale's decimal separator), with as many
 // more digits as it takes to read back as the same Real: what a field shows of a coordinate
-// read from a file, so that a press reads exactly the file's value.
+// read from a file, so that a later press reads exactly the file's value, and what a saved file
+// holds of it.
 std::string CoordinateText(rt::Real value);
 
 }  // namespace potentials

@@ -1,8 +1,6 @@
 #include "form.h"
 
-#include <algorithm>
 #include <string_view>
-#include <variant>
 
 #include "core/translate.h"
 #include "course_view.h"
@@ -20,12 +18,8 @@
 
 using namespace potentials;
 
-namespace {
-// The caption given once in CMakeLists.txt, marked here for translation.
 constexpr const char* kCaption =
-    QT_TRANSLATE_NOOP("TForm1", "Распознавание объектов методом потенциалов");
-static_assert(std::string_view(kCaption) == kWindowCaption);
-}  // namespace
+    WindowCaption(QT_TRANSLATE_NOOP("TForm1", "Распознавание объектов методом потенциалов"));
 
 TForm1::TForm1() {
   rt::SetupForm(this, tr(kCaption), kClientWidth, kClientHeight);
@@ -101,8 +95,8 @@ TForm1::TForm1() {
   PaintBox1->setToolTip(
       tr("Граница классов (чёрная), оси (синие), объекты класса 1 (зелёные) и класса 2 (красные)"));
 
-  rt::OnClick(Button1, [this] { Button1Click(); });
-  rt::OnClick(Button2, [this] { Button2Click(); });
+  rt::OnClick(Button1, [this] { return Button1Click(); });
+  rt::OnClick(Button2, [this] { return Button2Click(); });
 
   rt::PressOnEnter(Button1, {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8});
   rt::PressOnEnter(Button2, {Edit9, Edit10});
@@ -121,94 +115,95 @@ TForm1::TForm1() {
   rt::NameByLabel(Memo1, Label9);
   rt::NamePicture(PaintBox1, tr("График разделяющей функции"));
   rt::OfferPicture(PaintBox1);
-  rt::OfferData(this, {.open = [this](std::string_view bytes) { return OpenData(bytes); },
-                       .save = [this] { return SaveData(); }});
+  rt::OfferData(this);
   rt::OfferCourse(this, tr("Нажмите «Построить разделяющие функции»."), CoursePictureSize());
 }
 
-void TForm1::Button1Click() {
+rt::PressEnd TForm1::Button1Click() {
+  const QLineEdit* const fields[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
+  TrainingTexts texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = rt::Text(fields[i]);
+  ClearPicture();
+  return ShowTraining(BuildSeparating(state_.Training, state_.Frame, texts));
+}
+
+void TForm1::ClearPicture() {
   PaintBox1->Repaint();
   state_.Picture = {};
   state_.Tests.clear();
   DescribePicture();
-  const QLineEdit* const fields[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
-  TrainingTexts texts;
-  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = rt::Text(fields[i]);
-  SeparatingResult r = BuildSeparating(state_.Training, state_.Frame, texts);
+}
+
+rt::PressEnd TForm1::ShowTraining(SeparatingResult r) {
   state_.Training = r.training;
   state_.Frame = r.frame;
   state_.Course = std::make_shared<Course>(std::move(r.course));
   state_.Plots = std::make_shared<PlotCache>();
   ShowCourse();
   // A bad text or an overflow before the verdict ends the press with no message.
-  if (!r.trained) rt::Raise(*r.failure);
+  if (!r.trained) return r.failure;
   if (!r.success) rt::ShowMessage(rt::Tr("potentials", kTrainingFailedText));
+  // A frame that could not be fitted leaves the picture empty.
+  if (r.failure) return r.failure;
   DrawPlot(r, PaintBox1->canvas());
   Memo1->Clear();
   Memo1->AddLine(r.formula);
   state_.Picture.plot = r.description;
   DescribePicture();
+  return std::nullopt;
 }
 
-void TForm1::Button2Click() {
+rt::PressEnd TForm1::Button2Click() {
+  const rt::PressEnd end =
+      ShowTest(ClassifyTestPoint(state_.Training, state_.Frame, rt::Text(Edit9), rt::Text(Edit10)));
   // The step of a press that stops with an error is shown too.
-  try {
-    ClassifyTest(rt::Text(Edit9), rt::Text(Edit10));
-  } catch (...) {
-    ShowCourse();
-    throw;
-  }
   ShowCourse();
-  DescribePicture();
+  if (!end) DescribePicture();
+  return end;
 }
 
-void TForm1::ClassifyTest(const std::string& xText, const std::string& yText) {
-  const TestPointResult r = ClassifyTestPoint(state_.Training, state_.Frame, xText, yText);
+rt::PressEnd TForm1::ShowTest(const TestPointResult& r) {
   state_.Training.Points[5] = r.point;
   state_.Course->Append(r.step);
-  if (r.failure) rt::Raise(*r.failure);
+  if (r.failure) return r.failure;
   rt::SetText(Edit11, r.classText);
   DrawTestPoint(r, PaintBox1->canvas());
   state_.Picture.tests.push_back(r.description);
   state_.Tests.push_back(r.point);
-}
-
-std::optional<rt::csv::Fault> TForm1::CheckData(std::string_view bytes) {
-  auto read = ReadPoints(bytes);
-  if (const auto* fault = std::get_if<rt::csv::Fault>(&read)) return *fault;
   return std::nullopt;
 }
 
-std::optional<rt::csv::Fault> TForm1::OpenData(std::string_view bytes) {
-  auto read = ReadPoints(bytes);
-  if (const auto* fault = std::get_if<rt::csv::Fault>(&read)) return *fault;
-  const PointsData& data = std::get<PointsData>(read);
+std::optional<rt::csv::Fault> TForm1::CheckData(std::string_view bytes) {
+  return rt::csv::FaultOf(ReadPoints(bytes));
+}
+
+rt::OpenEnd TForm1::OpenData(std::string_view bytes) {
+  return rt::ShowRead(ReadPoints(bytes), [this](const PointsData& data) { return ShowPoints(data); });
+}
+
+rt::PressEnd TForm1::ShowPoints(const PointsData& data) {
+  // The fields show each number so that a press reads it back as the same Real.
   QLineEdit* const fields[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
   for (std::size_t i = 0; i < data.training.size(); ++i) {
     rt::SetText(fields[2 * i], CoordinateText(data.training[i].x));
     rt::SetText(fields[2 * i + 1], CoordinateText(data.training[i].y));
   }
-  Button1Click();
+  ClearPicture();
+  if (rt::PressEnd end = ShowTraining(BuildSeparating(state_.Training, state_.Frame, data.training)))
+    return end;
   if (data.tests.empty()) return std::nullopt;
 
+  rt::PressEnd end;
   std::size_t next = 0;
+  for (; next < data.tests.size() && !end; ++next)
+    end = ShowTest(ClassifyTestPoint(state_.Training, state_.Frame, data.tests[next]));
   // The test fields show the last point classified, or the one whose classification stopped.
-  const auto showTestFields = [&] {
-    const PlanePoint& p = data.tests[std::min(next, data.tests.size() - 1)];
-    rt::SetText(Edit9, CoordinateText(p.x));
-    rt::SetText(Edit10, CoordinateText(p.y));
-    DescribePicture();
-    ShowCourse();
-  };
-  try {
-    for (; next < data.tests.size(); ++next)
-      ClassifyTest(CoordinateText(data.tests[next].x), CoordinateText(data.tests[next].y));
-  } catch (...) {
-    showTestFields();
-    throw;
-  }
-  showTestFields();
-  return std::nullopt;
+  const PlanePoint& p = data.tests[next - 1];
+  rt::SetText(Edit9, CoordinateText(p.x));
+  rt::SetText(Edit10, CoordinateText(p.y));
+  DescribePicture();
+  ShowCourse();
+  return end;
 }
 
 std::string TForm1::SaveData() const {

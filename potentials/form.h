@@ -17,8 +17,11 @@
 
 #include "core/csv.h"
 #include "course_view.h"
+#include "datafile.h"
 #include "plot.h"
 #include "qt/accessibility.h"
+#include "qt/data_files.h"
+#include "qt/handler.h"
 #include "qt/memo.h"
 #include "qt/paint_area.h"
 #include "separating.h"
@@ -46,23 +49,30 @@ class TForm1 : public QWidget {
  public:
   TForm1();
 
-  void Button1Click();
-  void Button2Click();
+  rt::PressEnd Button1Click();
+  rt::PressEnd Button2Click();
 
   // The data file (potentials/datafile.h). Checking reads the whole file and changes nothing.
-  // Opening a good file types its training points into Edit1 to Edit8 and presses
-  // "Построить разделяющие функции", then classifies each test point as its press does, Edit9
-  // and Edit10 showing the last one; a bad file changes nothing. Saving writes the points of the
-  // last training and the test points classified since.
+  // Opening a good file shows its training points in Edit1 to Edit8 and trains on them as
+  // "Построить разделяющие функции" does, then classifies each test point as its press does,
+  // Edit9 and Edit10 showing the last one; a bad file changes nothing. Saving writes the points
+  // of the last training and the test points classified since.
   static std::optional<rt::csv::Fault> CheckData(std::string_view bytes);
-  std::optional<rt::csv::Fault> OpenData(std::string_view bytes);
+  rt::OpenEnd OpenData(std::string_view bytes);
   std::string SaveData() const;
 
   const PotentialsState& State() const { return state_; }
 
  private:
-  // Button2Click but for the picture's description, which a file's test points update once.
-  void ClassifyTest(const std::string& xText, const std::string& yText);
+  // The paint area, its description and the test points cleared for a new training.
+  void ClearPicture();
+  // What a training shows and keeps, pressed or opened.
+  rt::PressEnd ShowTraining(potentials::SeparatingResult r);
+  // What a test point's classification shows and keeps, but for the picture's description and
+  // the step window, which a file's test points update once.
+  rt::PressEnd ShowTest(const potentials::TestPointResult& r);
+  // An opened file's points in the fields, trained on and classified.
+  rt::PressEnd ShowPoints(const potentials::PointsData& data);
   void DescribePicture();
   // The window "Ход решения" shows the course as it now stands, at its last step.
   void ShowCourse();

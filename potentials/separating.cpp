@@ -162,10 +162,10 @@ std::string DescribePlot(const Training& t, const std::string& formula) {
        PointText(t.Points[4])});
 }
 
-}  // namespace
-
-SeparatingResult BuildSeparating(const Training& last, const PlotFrame& lastFrame,
-                                 const TrainingTexts& texts) {
+// A press's training, the coordinate `i` (x1, y1, ... y4) given by `coordinate`, which may stop
+// it with the error of a bad text.
+template <class Coordinate>
+SeparatingResult Build(const Training& last, const PlotFrame& lastFrame, Coordinate coordinate) {
   // The frame's check reads the flags: only this press's own arithmetic may have raised them.
   rt::fpu::Clear();
   SeparatingResult r;
@@ -177,9 +177,9 @@ SeparatingResult BuildSeparating(const Training& last, const PlotFrame& lastFram
   r.failure = rt::FailureOf([&] {
     // Each coordinate is stored as soon as it is read: a bad text leaves the later ones as they
     // were.
-    for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t i = 0; i < 8; ++i) {
       PlanePoint& point = t.Points[i / 2 + 1];
-      (i % 2 == 0 ? point.x : point.y) = ReadReal(texts[i]);
+      (i % 2 == 0 ? point.x : point.y) = coordinate(i);
     }
     read = true;
     r.success = TrainSeparating(t, &r.course);
@@ -195,15 +195,17 @@ SeparatingResult BuildSeparating(const Training& last, const PlotFrame& lastFram
   return r;
 }
 
-TestPointResult ClassifyTestPoint(const Training& last, const PlotFrame& lastFrame,
-                                  const std::string& xText, const std::string& yText) {
+// A test point's classification, its x and y given by `x` and `y`, which may stop it with the
+// error of a bad text.
+template <class X, class Y>
+TestPointResult Classify(const Training& last, const PlotFrame& lastFrame, X x, Y y) {
   TestPointResult r;
   r.point = last.Points[5];
   r.frame = lastFrame;
   bool read = false;
   r.failure = rt::FailureOf([&] {
-    r.point.x = ReadReal(xText);
-    r.point.y = ReadReal(yText);
+    r.point.x = x();
+    r.point.y = y();
     read = true;
     r.step.value = EvalSeparating(last.Coef, r.point);
     r.cls = ClassOfValue(r.step.value);
@@ -224,6 +226,33 @@ TestPointResult ClassifyTestPoint(const Training& last, const PlotFrame& lastFra
                                           {PointText(r.point), r.classText});
   }
   return r;
+}
+
+}  // namespace
+
+SeparatingResult BuildSeparating(const Training& last, const PlotFrame& lastFrame,
+                                 const TrainingTexts& texts) {
+  return Build(last, lastFrame, [&](std::size_t i) { return ReadReal(texts[i]); });
+}
+
+SeparatingResult BuildSeparating(const Training& last, const PlotFrame& lastFrame,
+                                 const std::array<PlanePoint, 4>& points) {
+  return Build(last, lastFrame, [&](std::size_t i) {
+    const PlanePoint& p = points[i / 2];
+    return i % 2 == 0 ? p.x : p.y;
+  });
+}
+
+TestPointResult ClassifyTestPoint(const Training& last, const PlotFrame& lastFrame,
+                                  const std::string& xText, const std::string& yText) {
+  return Classify(
+      last, lastFrame, [&] { return ReadReal(xText); }, [&] { return ReadReal(yText); });
+}
+
+TestPointResult ClassifyTestPoint(const Training& last, const PlotFrame& lastFrame,
+                                  PlanePoint point) {
+  return Classify(
+      last, lastFrame, [&] { return point.x; }, [&] { return point.y; });
 }
 
 }  // namespace potentials

@@ -97,6 +97,9 @@ struct SeparatingResult {
 
 SeparatingResult BuildSeparating(const Training& last, const PlotFrame& lastFrame,
                                  const TrainingTexts& texts);
+// The same for the four points as numbers (a data file's, in the order of the texts).
+SeparatingResult BuildSeparating(const Training& last, const PlotFrame& lastFrame,
+                                 const std::array<PlanePoint, 4>& points);
 
 // Everything "Распределить объект тестовой выборки" shows: the class of the test point under
 // the last coefficients, and the dot in the last frame.
@@ -115,5 +118,8 @@ struct TestPointResult {
 
 TestPointResult ClassifyTestPoint(const Training& last, const PlotFrame& lastFrame,
                                   const std::string& xText, const std::string& yText);
+// The same for a point as numbers (a data file's).
+TestPointResult ClassifyTestPoint(const Training& last, const PlotFrame& lastFrame,
+                                  PlanePoint point);
 
 }  // namespace potentials

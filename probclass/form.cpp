@@ -1,8 +1,5 @@
 #include "form.h"
 
-#include <string_view>
-
-#include "core/errors.h"
 #include "core/numtext.h"
 #include "course_view.h"
 #include "densities.h"
@@ -20,14 +17,8 @@
 
 using namespace probclass;
 
-namespace {
-
-// The caption is given once, in CMakeLists.txt; here it is only marked for translation.
 constexpr const char* kCaption =
-    QT_TRANSLATE_NOOP("TForm1", "Классификация объектов при вероятностном подходе");
-static_assert(std::string_view(kCaption) == kWindowCaption);
-
-}  // namespace
+    WindowCaption(QT_TRANSLATE_NOOP("TForm1", "Классификация объектов при вероятностном подходе"));
 
 TForm1::TForm1(std::unique_ptr<rt::RandomSource> random, Sharing sharing)
     : state_{std::move(random), sharing} {
@@ -46,7 +37,7 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random, Sharing sharing)
                          tr("Вероятность пропуска обнаружения ошибки"));
   Label5 = rt::MakeLabel(this, "Label5", {21, 616, 177, 13}, tr("Суммарная ошибка классификации"));
   rt::SetTabOrder({Button1, Edit1, Edit2, Edit3, Edit4, Edit5});
-  rt::OnClick(Button1, [this] { Button1Click(); });
+  rt::OnClick(Button1, [this] { return Button1Click(); });
 
   rt::PressOnEnter(Button1, {Edit1, Edit2});
   rt::NameByLabel(Edit1, Label1);
@@ -68,7 +59,7 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random, Sharing sharing)
   rt::OfferCourse(this, tr("Нажмите «Показать результат»."), QSize(kAreaWidth, kAreaHeight));
 }
 
-void TForm1::Button1Click() {
+rt::PressEnd TForm1::Button1Click() {
   const Extended p1 = rt::StrToFloat(rt::Text(Edit1));
   const Extended p2 = rt::StrToFloat(rt::Text(Edit2));
   const Classification result = Classify(p1, p2, *state_.random, state_.sharing);
@@ -76,15 +67,16 @@ void TForm1::Button1Click() {
   rt::ShowCourse(this, std::make_shared<PressCourse>(result));
   if (!result.accepted) {
     rt::ShowMessage(rt::Translated("probclass", kPriorsRejectedText).toStdString());
-    return;
+    return std::nullopt;
   }
   PaintBox1->Repaint();
   rt::DescribePicture(PaintBox1, {});
   DrawResult(result, PaintBox1->canvas());
-  // What the press completed is drawn; its error ends the press as it always has.
-  if (result.failure) rt::Raise(*result.failure);
+  // What the press completed is drawn; the figures it did not reach stay as they were.
+  if (result.failure) return result.failure;
   rt::SetText(Edit3, rt::FloatToStr(result.figures.falseAlarm));
   rt::SetText(Edit4, rt::FloatToStr(result.figures.miss));
   rt::SetText(Edit5, rt::FloatToStr(result.figures.total));
   rt::DescribePicture(PaintBox1, PictureDescription(result));
+  return std::nullopt;
 }

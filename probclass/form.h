@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/random.h"
+#include "qt/handler.h"
 #include "stepwise.h"
 
 class QLabel;
@@ -28,7 +29,7 @@ class TForm1 : public QWidget {
 
   // Reads the priors, classifies, draws the densities and the threshold and writes the
   // false-alarm, miss and total error figures.
-  void Button1Click();
+  rt::PressEnd Button1Click();
 
  private:
   QPushButton* Button1;

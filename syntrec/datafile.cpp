@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/csv_fields.h"
 #include "core/numtext.h"
 #include "core/translate.h"
 
@@ -53,7 +54,7 @@ bool IsHeader(const Row& row, char separator) {
 
 }  // namespace
 
-std::variant<std::vector<Placement>, Fault> ReadScene(std::string_view bytes) {
+rt::csv::Read<std::vector<Placement>> ReadScene(std::string_view bytes, std::stop_token stop) {
   auto parsed = rt::csv::Parse(bytes);
   if (const auto* fault = std::get_if<Fault>(&parsed)) return *fault;
   const rt::csv::Document& document = std::get<rt::csv::Document>(parsed);
@@ -66,6 +67,7 @@ std::variant<std::vector<Placement>, Fault> ReadScene(std::string_view bytes) {
   try {
     for (std::size_t i = 0; i < document.rows.size(); ++i) {
       const Row& row = document.rows[i];
+      rt::csv::RefuseIfStopped(stop);
       rt::csv::RequireFields(row, kColumns);
       if (i == 0 && IsHeader(row, separator)) continue;
       const int32_t kind =

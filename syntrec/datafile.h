@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <stop_token>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -23,7 +24,7 @@ inline constexpr int32_t kMostFileCoordinate = 1000;
 
 // The parts of a scene file in the order of its rows, which is the order they are drawn in.
 // Numbers are whole; a spreadsheet's "250,0" (or "250.0") is 250.
-std::variant<std::vector<Placement>, rt::csv::Fault> ReadScene(std::string_view bytes);
+rt::csv::Read<std::vector<Placement>> ReadScene(std::string_view bytes, std::stop_token stop = {});
 
 // The file of `parts` in their order, after a header row, fields separated by `separator`.
 std::string WriteScene(const std::vector<Placement>& parts, char separator);

@@ -5,7 +5,6 @@
 #include <QKeySequence>
 #include <QPalette>
 #include <string_view>
-#include <variant>
 
 #include "course_view.h"
 #include "datafile.h"
@@ -29,10 +28,8 @@
 
 namespace {
 
-// The caption of window.h, marked here for translation.
 constexpr const char* kCaption =
-    QT_TRANSLATE_NOOP("TForm1", "Распознавание объектов с помощью синтаксических методов");
-static_assert(std::string_view(kCaption) == kWindowCaption);
+    WindowCaption(QT_TRANSLATE_NOOP("TForm1", "Распознавание объектов с помощью синтаксических методов"));
 
 struct RadioLayout {
   const char* name;
@@ -122,8 +119,7 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
                   QSize(paintArea.width, paintArea.height));
   // Every mouse button places a part, so the picture's menu opens from the keyboard only.
   rt::OfferPicture(PaintBox1, rt::PictureMenu::KeyboardOnly);
-  rt::OfferData(this, {.open = [this](std::string_view bytes) { return OpenData(bytes); },
-                       .save = [this] { return SaveData(); }});
+  rt::OfferData(this);
 
   const auto makeAction = [this](const char* name, const QString& text, QKeySequence keys,
                                  void (TForm1::*run)()) {
@@ -159,13 +155,19 @@ int TForm1::CheckedKind() const {
 
 void TForm1::ResetButtons() {
   radioButtons_[syntrec::kAbdomen]->setChecked(true);
-  for (int kind = 1; kind <= syntrec::kKindCount; ++kind) radioButtons_[kind]->setEnabled(true);
+  state_.Placed = {};
+  EnableButtons();
 }
 
 void TForm1::TakeButton(int kind) {
-  QRadioButton* button = radioButtons_[kind];
-  rt::Uncheck(button);
-  button->setEnabled(false);
+  state_.Placed[kind] = true;
+  rt::Uncheck(radioButtons_[kind]);
+  EnableButtons();
+}
+
+void TForm1::EnableButtons() {
+  for (int kind = 1; kind <= syntrec::kKindCount; ++kind)
+    radioButtons_[kind]->setEnabled(!state_.Placed[kind]);
 }
 
 void TForm1::MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
@@ -212,12 +214,14 @@ void TForm1::Button3Click() {
   });
 }
 
-std::optional<rt::csv::Fault> TForm1::OpenData(std::string_view bytes) {
-  auto read = syntrec::ReadScene(bytes);
-  if (const auto* fault = std::get_if<rt::csv::Fault>(&read)) return *fault;
+rt::OpenEnd TForm1::OpenData(std::string_view bytes) {
+  return rt::ShowRead(syntrec::ReadScene(bytes),
+                      [this](const std::vector<syntrec::Placement>& parts) { ShowScene(parts); });
+}
+
+void TForm1::ShowScene(const std::vector<syntrec::Placement>& parts) {
   Step([&] {
-    const std::vector<syntrec::Placement> drawn =
-        syntrec::ReplaceScene(state_.Table, std::get<std::vector<syntrec::Placement>>(read));
+    const std::vector<syntrec::Placement> drawn = syntrec::ReplaceScene(state_.Table, parts);
     PaintBox1->Repaint();
     syntrec::DrawParts(drawn, PaintBox1->canvas());
     ResetButtons();
@@ -226,7 +230,6 @@ std::optional<rt::csv::Fault> TForm1::OpenData(std::string_view bytes) {
     state_.Verdict.clear();
     DescribePicture();
   });
-  return std::nullopt;
 }
 
 std::string TForm1::SaveData() const {
@@ -235,25 +238,17 @@ std::string TForm1::SaveData() const {
 }
 
 std::optional<rt::csv::Fault> TForm1::CheckData(std::string_view bytes) {
-  auto read = syntrec::ReadScene(bytes);
-  if (const auto* fault = std::get_if<rt::csv::Fault>(&read)) return *fault;
-  return std::nullopt;
+  return rt::csv::FaultOf(syntrec::ReadScene(bytes));
 }
 
-SyntrecStep TForm1::Snapshot() const {
-  SyntrecStep step{state_, CheckedKind(), {}};
-  for (int kind = 1; kind <= syntrec::kKindCount; ++kind)
-    step.enabled[kind] = radioButtons_[kind]->isEnabled();
-  return step;
-}
+SyntrecStep TForm1::Snapshot() const { return {state_, CheckedKind()}; }
 
 void TForm1::Restore(const SyntrecStep& step) {
   state_ = step.state;
   // The picture is not kept, only what was drawn on it: drawn again in the same order.
   PaintBox1->Repaint();
   syntrec::DrawParts(state_.Drawn, PaintBox1->canvas());
-  for (int kind = 1; kind <= syntrec::kKindCount; ++kind)
-    radioButtons_[kind]->setEnabled(step.enabled[kind]);
+  EnableButtons();
   if (step.checkedKind != 0)
     radioButtons_[step.checkedKind]->setChecked(true);
   else if (const int checked = CheckedKind(); checked != 0)

@@ -19,6 +19,7 @@
 #include "core/random.h"
 #include "history.h"
 #include "primitives.h"
+#include "qt/data_files.h"
 #include "qt/paint_area.h"
 
 class QAction;
@@ -31,14 +32,16 @@ struct SyntrecState {
   // The parts drawn since the picture was last erased, in drawing order: the picture is drawn
   // again from them when a step is undone, and a saved scene keeps their order.
   std::vector<syntrec::Placement> Drawn;
+  // The kinds placed with the mouse or from a file since the picture was last cleared, indexed
+  // by kind: their buttons cannot be chosen until it is cleared again.
+  std::array<bool, syntrec::kKindCount + 1> Placed{};
   friend bool operator==(const SyntrecState&, const SyntrecState&) = default;
 };
 
-// What a step changes and undo brings back: the state and the kinds' buttons.
+// What a step changes and undo brings back: the state and the kind chosen.
 struct SyntrecStep {
   SyntrecState state;
   int checkedKind = 0;  // 0: none checked
-  std::array<bool, syntrec::kKindCount + 1> enabled{};  // indexed by kind
   friend bool operator==(const SyntrecStep&, const SyntrecStep&) = default;
 };
 
@@ -61,7 +64,7 @@ class TForm1 : public QWidget {
   // A data file's bytes: a good scene replaces table and picture, as if the picture had been
   // cleared and each part placed with the mouse in the file's order; a bad one changes nothing
   // and says where and why it is bad.
-  std::optional<rt::csv::Fault> OpenData(std::string_view bytes);
+  rt::OpenEnd OpenData(std::string_view bytes);
   // The file of the scene: the parts in the picture in the order they were drawn.
   std::string SaveData() const;
   // Whether bytes make a scene, without a window (the command line's check).
@@ -83,6 +86,8 @@ class TForm1 : public QWidget {
   void ResetButtons();
   // A placed kind cannot be chosen again until the picture is cleared.
   void TakeButton(int kind);
+  // The kinds' buttons as the state's placed kinds say.
+  void EnableButtons();
 
   // Runs `change` as one step that undo can take back, if it changes anything.
   template <class Change>
@@ -90,6 +95,8 @@ class TForm1 : public QWidget {
   // The window as a step leaves it, and the window put back as it was.
   SyntrecStep Snapshot() const;
   void Restore(const SyntrecStep& step);
+  // A scene read from a file in table and picture, as one step.
+  void ShowScene(const std::vector<syntrec::Placement>& parts);
   // Undo and redo are offered only where there is a step to take back or bring again.
   void EnableUndo();
 

@@ -245,8 +245,8 @@ TEST_F(CourseViewTest, EachPictureShowsTheMergesSoFarAndTheChosenPairInRed) {
   EXPECT_NE(Pixel(tree.leaves[1], hiergroup::kBaseline - 20), kRed);
 }
 
-// A build that stops leaves its course up to the stop, the stop the last step, and the error
-// box as before.
+// A build that stops leaves its course up to the stop, the stop the last step, and shows its
+// error box.
 TEST_F(CourseViewTest, AStoppedBuildEndsAtItsStop) {
   struct Case {
     const char* name;

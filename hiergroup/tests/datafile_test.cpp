@@ -107,5 +107,20 @@ const BadFile kBadFiles[] = {
 INSTANTIATE_TEST_SUITE_P(Files, BadTable, ::testing::ValuesIn(kBadFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A reading stopped before it ends gives no table: a fault without place or words, which no
+// one shows; the same bytes read to the end make a table.
+TEST(ReadTable, AStoppedReadingGivesNoTable) {
+  std::stop_source stop;
+  stop.request_stop();
+  const auto stopped = ReadTable("0,1\n1,0\n", stop.get_token());
+  ASSERT_FALSE(stopped.has_value());
+  EXPECT_EQ(stopped.error().line, 0);
+  EXPECT_EQ(stopped.error().why, "");
+  const auto read = ReadTable("0,1\n1,0\n");
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->cells.size(), 2u);
+  EXPECT_EQ(rt::csv::FaultOf(read), std::nullopt);
+}
+
 }  // namespace
 }  // namespace hiergroup

@@ -14,6 +14,7 @@
 #include <random>
 #include <sstream>
 
+#include "core/csv_fields.h"
 #include "core/numtext.h"
 #include "data_examples.h"
 

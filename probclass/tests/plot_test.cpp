@@ -54,7 +54,7 @@ TEST(Plot, OnAFinerGridTheCurvesAreSampledBetweenThePixels) {
   const auto& ops = canvas.Ops();
   ASSERT_EQ(ops.size(), 2u + 1281 + 2 + 1281);
   EXPECT_EQ(ops[1], "MoveTo(0,0)");
-  // The class-1 peak now has a sample of its own, at column 219.5.
+  // At fineness 2 the class-1 peak has a sample of its own, at column 219.5.
   const long double peak = 210000 / (std::sqrt(2 * 3.14159265358979323846L) * 184.75L);
   EXPECT_EQ(ops[2 + 439], "LineToFine(439," + std::to_string(940 - std::lround(2 * peak)) + ")");
   EXPECT_EQ(ops[1283], "MoveTo(0,0)");

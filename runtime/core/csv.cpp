@@ -1,15 +1,9 @@
 #include "core/csv.h"
-#include "core/translate.h"
 
 #include <csv.h>
-#include <sys/stat.h>
 
-#include <cerrno>
-#include <fstream>
-#include <iterator>
-
-#include "core/errors.h"
 #include "core/numtext.h"
+#include "core/translate.h"
 
 namespace rt::csv {
 
@@ -147,25 +141,6 @@ std::variant<Document, Fault> Parse(std::string_view bytes) {
   return std::move(collector.document);
 }
 
-std::variant<std::string, Fault> ReadFile(const std::string& path) {
-  struct stat info {};
-  if (stat(path.c_str(), &info) != 0)
-    return Fault{0, 0, errno == EACCES ? Tr("csv", "нет прав на чтение") : Tr("csv", "такого файла нет")};
-  if (S_ISDIR(info.st_mode)) return Fault{0, 0, Tr("csv", "это папка, а не файл")};
-  if (!S_ISREG(info.st_mode)) return Fault{0, 0, Tr("csv", "это не обычный файл")};
-  if (static_cast<std::size_t>(info.st_size) > kMaxFileBytes)
-    return Fault{0, 0, Tr("csv", "файл больше 16 МиБ")};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Fault{0, 0, Tr("csv", "нет прав на чтение")};
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
-  // At most one byte beyond the limit, in case the file grew since it was measured.
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) return Fault{0, 0, Tr("csv", "файл не удалось прочитать")};
-  if (bytes.size() > kMaxFileBytes) return Fault{0, 0, Tr("csv", "файл больше 16 МиБ")};
-  return bytes;
-}
-
 std::string WriteRow(const std::vector<std::string>& fields, char separator) {
   std::string out;
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -188,104 +163,6 @@ std::string WriteRow(const std::vector<std::string>& fields, char separator) {
   return out;
 }
 
-std::optional<std::string> WithDecimalSeparator(const std::string& text, char fileSeparator,
-                                                char separator) {
-  std::string out = text;
-  int marks = 0;
-  for (char& c : out) {
-    if (c == '.' || (c == ',' && fileSeparator == ';')) {
-      ++marks;
-      c = separator;
-    } else if (c == separator) {
-      // The locale's own mark that this file does not use as one (a comma in a comma file
-      // cannot reach here unquoted; quoted, it is no decimal mark).
-      return std::nullopt;
-    }
-  }
-  if (marks > 1) return std::nullopt;
-  return out;
-}
-
-namespace {
-
-[[noreturn]] void Refuse(const Row& row, std::size_t index, std::string why) {
-  throw Refusal{Fault{row.line, static_cast<int>(index) + 1, std::move(why)}};
-}
-
-}  // namespace
-
-void RequireFields(const Row& row, std::size_t count) {
-  if (row.fields.size() < count)
-    Refuse(row, row.fields.size(),
-           Fill(Tr("csv", "строка короче, чем нужно: полей %1, а нужно %2"),
-                {IntToStr(static_cast<int64_t>(row.fields.size())), IntToStr(static_cast<int64_t>(count))}));
-  if (row.fields.size() > count)
-    Refuse(row, count,
-           Fill(Tr("csv", "строка длиннее, чем нужно: полей %1, а нужно %2"),
-                {IntToStr(static_cast<int64_t>(row.fields.size())), IntToStr(static_cast<int64_t>(count))}));
-}
-
-Extended RealField(const Row& row, std::size_t index, char fileSeparator) {
-  const std::string& text = row.fields.at(index);
-  const auto local = WithDecimalSeparator(text, fileSeparator, DecimalSeparator());
-  try {
-    if (local) return StrToFloat(*local);
-  } catch (const ConvertError&) {
-  }
-  Refuse(row, index, Fill(Tr("csv", "«%1» — не число"), {text}));
-}
-
-Real RealValue(const Row& row, std::size_t index, char fileSeparator) {
-  const Extended value = RealField(row, index, fileSeparator);
-  try {
-    return ToReal(value);
-  } catch (const FloatError&) {
-    Refuse(row, index, Fill(Tr("csv", "«%1» — слишком большое число"), {row.fields.at(index)}));
-  }
-}
-
-int32_t IntegerField(const Row& row, std::size_t index) {
-  const std::string& text = row.fields.at(index);
-  try {
-    return StrToInt(text);
-  } catch (const ConvertError&) {
-    Refuse(row, index, Fill(Tr("csv", "«%1» — не целое число"), {text}));
-  }
-}
-
-bool AllNumbers(const Row& row, char fileSeparator) {
-  for (std::size_t i = 0; i < row.fields.size(); ++i) {
-    try {
-      RealField(row, i, fileSeparator);
-    } catch (const Refusal&) {
-      return false;
-    }
-  }
-  return true;
-}
-
 char SaveSeparator() { return DecimalSeparator() == ',' ? ';' : ','; }
-
-std::string NumberText(Extended value, char fileSeparator) {
-  std::string text = FloatToStr(value);
-  const char mark = fileSeparator == ';' ? ',' : '.';
-  for (char& c : text)
-    if (c == DecimalSeparator()) c = mark;
-  return text;
-}
-
-std::string RefusalText(const std::string& path, const Fault& fault) {
-  if (fault.line > 0 && fault.column > 0)
-    return Fill(Tr("csv", "Не удалось открыть файл «%1»: строка %2, столбец %3: %4."),
-                {path, IntToStr(fault.line), IntToStr(fault.column), fault.why});
-  if (fault.line > 0)
-    return Fill(Tr("csv", "Не удалось открыть файл «%1»: строка %2: %3."),
-                {path, IntToStr(fault.line), fault.why});
-  return Fill(Tr("csv", "Не удалось открыть файл «%1»: %2."), {path, fault.why});
-}
-
-std::string SaveFailureText(const std::string& path, const std::string& why) {
-  return Fill(Tr("csv", "Не удалось сохранить файл «%1»: %2."), {path, why});
-}
 
 }  // namespace rt::csv

@@ -1,6 +1,6 @@
 // The errors a handler can raise and leave to the application to show: a text that is not a
 // number, and the floating-point errors of the programs' own arithmetic; and the failure a
-// computation's result keeps of one, to be raised again where the window shows the result.
+// computation's result keeps of one, which the window shows once it has shown the rest.
 #pragma once
 
 #include <cstddef>
@@ -32,7 +32,7 @@ inline constexpr const char* kInvalidOpText = "Invalid floating point operation"
 inline constexpr const char* kOverflowText = "Floating point overflow";
 
 // An error that stopped a computation midway, kept in its result so that the window can show
-// what was completed and then raise the error again as it was raised.
+// what was completed and then the error's box with the text as raised.
 struct Failure {
   enum class Kind { Conversion, FloatingPoint } kind;
   std::string text;  // as raised, without the error box's full stop
@@ -44,7 +44,8 @@ inline std::size_t HeapBytes(const std::string& text) {
   return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
 }
 
-// Throws the kept error again: ConvertError or FloatError with the same text.
+// Throws the kept error again, ConvertError or FloatError with the same text: for drawing code
+// handed a result that stopped before what it draws.
 [[noreturn]] void Raise(const Failure& failure);
 
 // Runs `step`; the ConvertError or FloatError that stops it becomes its failure.

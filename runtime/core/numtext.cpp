@@ -73,10 +73,13 @@ std::string FloatToStr(Extended value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0) return "0";
+  return FloatToStrDigits(value, 15);
+}
 
-  // 15 significant digits, correctly rounded: "-d.dddddddddddddde+x".
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14Le", value);
+std::string FloatToStrDigits(Extended value, int significant) {
+  // Correctly rounded: "-d.dddddddddddddde+x".
+  char buf[80];
+  std::snprintf(buf, sizeof buf, "%.*Le", significant - 1, value);
   const std::string s(buf);
   const bool negative = s[0] == '-';
   const std::size_t first = negative ? 1 : 0;

@@ -17,6 +17,9 @@ void SetDecimalSeparator(char separator);
 // magnitudes from 0.00001 with at most 15 digits before the separator, otherwise scientific
 // with a capital E and the shortest exponent (2E-6, 1E20, 1,5E-7).
 std::string FloatToStr(Extended value);
+// The same notation with `significant` digits (1 to 20), for a finite value: where 15 digits do
+// not tell a number apart from its neighbours.
+std::string FloatToStrDigits(Extended value, int significant);
 std::string IntToStr(int64_t value);
 
 // Optional blanks, optional sign, digits with at most one decimal separator (digits may be

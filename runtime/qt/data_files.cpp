@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <variant>
 
+#include "core/csv_file.h"
 #include "core/filewrite.h"
 #include "qt/handler.h"
 #include "qt/message_box.h"
@@ -44,15 +45,20 @@ class DataFiles : public QObject {
 
   void Open(const QString& path) {
     folder_ = QFileInfo(path).absolutePath();
-    RunHandler([&] {
+    RunPress([&]() -> PressEnd {
       const std::string name = path.toStdString();
       auto bytes = csv::ReadFile(name);
       if (const auto* fault = std::get_if<csv::Fault>(&bytes)) {
         ShowMessage(csv::RefusalText(name, *fault));
-        return;
+        return std::nullopt;
       }
-      if (const auto fault = offer_.open(std::get<std::string>(bytes)))
+      const OpenEnd end = offer_.open(std::get<std::string>(bytes));
+      if (!end) return std::nullopt;
+      if (const auto* fault = std::get_if<csv::Fault>(&*end)) {
         ShowMessage(csv::RefusalText(name, *fault));
+        return std::nullopt;
+      }
+      return std::get<Failure>(*end);
     });
   }
 

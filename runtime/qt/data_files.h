@@ -10,17 +10,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
 
 #include "core/csv.h"
+#include "core/csv_file.h"
+#include "core/errors.h"
 #include "core/translate.h"
+#include "qt/handler.h"
 
 namespace rt {
 
+// How opening a file's bytes ends: nothing more to show; the file's fault, with the window as
+// it was; or the failure of the press the opening ran, after what that press completed.
+using OpenEnd = std::optional<std::variant<csv::Fault, Failure>>;
+
 struct DataOffer {
   // Reads a whole file's bytes; when they make good data, the window shows them as its own (and
-  // computes where the program does so on opening) and nothing is returned; otherwise where and
-  // why they do not, with nothing changed.
-  std::function<std::optional<csv::Fault>(std::string_view bytes)> open;
+  // computes where the program does so on opening).
+  std::function<OpenEnd(std::string_view bytes)> open;
   // The bytes of a file of the window's data as it stands.
   std::function<std::string()> save;
 };
@@ -28,6 +37,26 @@ struct DataOffer {
 // Gives the window the actions "OpenData" (Ctrl+O) and "SaveData" (Ctrl+S) and takes dropped
 // files.
 void OfferData(QWidget* form, DataOffer offer);
+
+// The same for a window whose OpenData and SaveData make its offer.
+template <class Form>
+void OfferData(Form* form) {
+  OfferData(form, {.open = [form](std::string_view bytes) { return form->OpenData(bytes); },
+                   .save = [form] { return form->SaveData(); }});
+}
+
+// Opening what a reader read: `show` puts good data into the window and ends as its press does
+// (with nothing or its PressEnd); a reading that found a fault ends with it, nothing shown.
+template <class Data, class Show>
+OpenEnd ShowRead(csv::Read<Data>&& read, Show&& show) {
+  if (!read) return read.error();
+  if constexpr (std::is_void_v<std::invoke_result_t<Show&, Data&>>) {
+    show(*read);
+  } else {
+    if (PressEnd end = show(*read)) return *std::move(end);
+  }
+  return std::nullopt;
+}
 
 // Opens `path` in a window given OfferData, as the dialog does once a file is chosen.
 void OpenDataFile(QWidget* form, const std::string& path);

@@ -8,10 +8,13 @@
 
 namespace rt {
 
-void RunHandler(const std::function<void()>& handler) {
+void RunPress(const std::function<PressEnd()>& press) {
   fpu::Clear();
   try {
-    handler();
+    if (const PressEnd end = press()) {
+      fpu::Clear();
+      ShowErrorBox(end->text);
+    }
   } catch (const std::exception& e) {
     fpu::Clear();
     ShowErrorBox(e.what());
@@ -19,11 +22,10 @@ void RunHandler(const std::function<void()>& handler) {
   fpu::Clear();
 }
 
-void OnClick(QObject* button, std::function<void()> handler) {
+void OnClick(QObject* button, std::function<PressEnd()> press) {
   auto* b = qobject_cast<QAbstractButton*>(button);
   Q_ASSERT(b != nullptr);
-  QObject::connect(b, &QAbstractButton::clicked, b,
-                   [h = std::move(handler)] { RunHandler(h); });
+  QObject::connect(b, &QAbstractButton::clicked, b, [p = std::move(press)] { RunPress(p); });
 }
 
 }  // namespace rt

@@ -52,6 +52,33 @@ TEST(Application, HandlerErrorsAreShownAndWhatWasDoneStays) {
   EXPECT_EQ(boxes.Texts().back(), "Floating point division by zero.");
 }
 
+// A press that ends with a failure shows what it showed before, then the failure's error box;
+// a press that ends with none shows no box of its own.
+TEST(Application, PressFailuresAreShownAfterWhatThePressShowed) {
+  rt::testing::App();
+  rt::SetProgramTitleFrom("potentials");
+  rt::testing::BoxRecorder boxes;
+  QPushButton button;
+  rt::PressEnd end;
+  rt::OnClick(&button, [&]() -> rt::PressEnd {
+    rt::ShowMessage("Обучение не удалось");
+    return end;
+  });
+  end = rt::Failure{rt::Failure::Kind::FloatingPoint, rt::kOverflowText};
+  button.click();
+  ASSERT_EQ(boxes.Boxes().size(), 2u);
+  EXPECT_EQ(boxes.Boxes()[0].kind, rt::ShownBox::Kind::Message);
+  EXPECT_EQ(boxes.Boxes()[1].kind, rt::ShownBox::Kind::Error);
+  EXPECT_EQ(boxes.Boxes()[1].text, "Floating point overflow.");
+  end = rt::Failure{rt::Failure::Kind::Conversion, "'x' is not a valid floating point value"};
+  rt::RunHandler([&] { return end; });
+  EXPECT_EQ(boxes.Texts().back(), "'x' is not a valid floating point value.");
+  end.reset();
+  button.click();
+  EXPECT_EQ(boxes.Boxes().size(), 4u);
+  EXPECT_EQ(boxes.Boxes()[3].kind, rt::ShownBox::Kind::Message);
+}
+
 TEST(Application, MessageBoxIsRealModalWithTheTitle) {
   rt::testing::App();
   rt::SetProgramTitleFrom("perceptron");

@@ -1,4 +1,6 @@
 #include "core/csv.h"
+#include "core/csv_fields.h"
+#include "core/csv_file.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <cstdlib>
 
-#include "core/csv.h"
+#include "core/csv_file.h"
 #include "core/translate.h"
 #include "qt/command_line.h"
 #include "qt/language.h"

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "core/csv_file.h"
 #include "core/numtext.h"
 #include "scene.h"
 #include "scene_files.h"
