@@ -6,6 +6,7 @@
 
 #include "core/fpu.h"
 #include "course_view.h"
+#include "tree_cut.h"
 #include "datafile.h"
 #include "dendrogram.h"
 #include "hierarchy.h"
@@ -155,7 +156,8 @@ void TForm1::Button1Click() {
   rt::DescribePicture(PaintBox1, {});
   hiergroup::DrawHierarchy(built, PaintBox1->canvas());
   // The step window follows every build, the failed ones too: their course ends at the stop.
-  rt::ShowCourse(this, std::make_shared<const hiergroup::CourseView>(built, state_.names));
+  const auto course = std::make_shared<const hiergroup::CourseView>(built, state_.names);
+  rt::ShowCourse(this, course, hiergroup::TreeCutTool(course));
   // What the build completed is drawn; its error ends the press as it always has.
   if (built.failure) rt::Raise(*built.failure);
   if (!built.valid) {

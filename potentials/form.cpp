@@ -123,7 +123,7 @@ TForm1::TForm1() {
   rt::OfferPicture(PaintBox1);
   rt::OfferData(this, {.open = [this](std::string_view bytes) { return OpenData(bytes); },
                        .save = [this] { return SaveData(); }});
-  rt::OfferCourse(this, tr("Нажмите «Построить разделяющие функции»."), CoursePictureSize());
+  rt::OfferCourse(this, tr("Нажмите «Построить разделяющие функции»."), QSize(kAreaWidth, kAreaHeight));
 }
 
 void TForm1::Button1Click() {

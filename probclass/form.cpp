@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/numtext.h"
 #include "course_view.h"
+#include "threshold_panel.h"
 #include "densities.h"
 #include "plot.h"
 #include "qt/accessibility.h"
@@ -73,7 +74,8 @@ void TForm1::Button1Click() {
   const Extended p2 = rt::StrToFloat(rt::Text(Edit2));
   const Classification result = Classify(p1, p2, *state_.random, state_.sharing);
   // Before the picture, whose curves may stop the press with its error.
-  rt::ShowCourse(this, std::make_shared<PressCourse>(result));
+  const auto course = std::make_shared<const PressCourse>(result);
+  rt::ShowCourse(this, course, ThresholdTool(course));
   if (!result.accepted) {
     rt::ShowMessage(rt::Translated("probclass", kPriorsRejectedText).toStdString());
     return;
