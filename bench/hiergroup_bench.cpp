@@ -11,6 +11,7 @@
 
 #include "core/numtext.h"
 #include "course_view.h"
+#include "qt/step_table.h"
 #include "datafile.h"
 #include "dendrogram.h"
 #include "form.h"
@@ -105,8 +106,8 @@ void BM_ShowStep(benchmark::State& state) {
       cut > 0 ? std::optional<std::size_t>(kObjects - cut) : std::nullopt;
   const int32_t line = hiergroup::CutLine(*view.Built().dendrogram, merges.value_or(0));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(view.Row(step));
-    benchmark::DoNotOptimize(view.Details(step));
+    benchmark::DoNotOptimize(rt::ToQt(view.Row(step)));
+    benchmark::DoNotOptimize(rt::ToQt(view.Details(step)));
     benchmark::DoNotOptimize(view.Describe(step));
     image.fill(Qt::white);
     view.DrawCut(step, merges, line, canvas);

@@ -20,6 +20,7 @@
 
 #include "core/csv_file.h"
 #include "course_view.h"
+#include "qt/step_table.h"
 #include "datafile.h"
 #include "form.h"
 #include "qt/image_canvas.h"
@@ -283,7 +284,7 @@ void BM_ShowStepOfLargestCourse(benchmark::State& state) {
   image.setDevicePixelRatio(2);
   rt::ImageCanvas canvas(image, QApplication::font());
   for (auto _ : state) {
-    benchmark::DoNotOptimize(view.Details(step));
+    benchmark::DoNotOptimize(rt::ToQt(view.Details(step)));
     image.fill(Qt::white);
     view.Draw(step, canvas);
     benchmark::DoNotOptimize(image.constBits());

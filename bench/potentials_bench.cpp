@@ -17,6 +17,7 @@
 
 #include "core/fpu.h"
 #include "course_view.h"
+#include "qt/step_table.h"
 #include "datafile.h"
 #include "core/numtext.h"
 #include "form.h"
@@ -142,7 +143,7 @@ void ShowSteps(benchmark::State& state, const TrainingTexts& texts, std::size_t 
   const auto course = std::make_shared<const Course>(std::move(r.course));
   const auto plots = std::make_shared<PlotCache>();
   const CourseView keeping(course, course->size(), plots);
-  const QSize size = CoursePictureSize();
+  const QSize size(kAreaWidth, kAreaHeight);
   QImage image(size * 2, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(2);
   rt::ImageCanvas canvas(image, rt::WindowFont());
@@ -157,7 +158,7 @@ void ShowSteps(benchmark::State& state, const TrainingTexts& texts, std::size_t 
   for (auto _ : state) {
     const CourseView fresh(course, course->size(), std::make_shared<PlotCache>(false));
     const CourseView& view = kept ? keeping : fresh;
-    const QString details = view.Details(step);
+    const QStringList details = rt::ToQt(view.Details(step));
     benchmark::DoNotOptimize(details);
     image.fill(Qt::transparent);
     view.Draw(step, canvas);

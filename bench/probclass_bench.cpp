@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "course_view.h"
+#include "qt/step_table.h"
+#include "threshold_move.h"
 #include "core/numtext.h"
 #include "densities.h"
 #include "plot.h"
@@ -154,7 +156,7 @@ void BM_ShowStep(benchmark::State& state) {
   const PressCourse course = ACourse("0.5");
   StepPicture picture;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(course.Details(state.range(0)));
+    benchmark::DoNotOptimize(rt::ToQt(course.Details(state.range(0))));
     picture.image.fill(Qt::transparent);
     course.Draw(state.range(0), picture.canvas);
   }
@@ -179,16 +181,17 @@ BENCHMARK(BM_ThresholdSums)->Name("threshold_sums")->Unit(benchmark::kMillisecon
 // alternating between two grid points so that every move is a real one.
 void BM_MoveThreshold(benchmark::State& state) {
   rt::testing::App();
-  const PressCourse course = ACourse("0.5");
-  const int64_t step = course.FiguresStep();
-  const int64_t at = course.Sums().Nearest(300);
+  const auto course = std::make_shared<const PressCourse>(ACourse("0.5"));
+  ThresholdMove move(course);
+  const int64_t step = course->FiguresStep();
+  const int64_t at = move.Sums().Nearest(300);
   StepPicture picture;
   int64_t k = 0;
   for (auto _ : state) {
-    course.MoveThreshold(at + (k++ % 2 == 0 ? 1 : 1000));
-    benchmark::DoNotOptimize(course.ThresholdFigures());
+    move.MoveTo(at + (k++ % 2 == 0 ? 1 : 1000));
+    benchmark::DoNotOptimize(QString::fromStdString(move.Figures()));
     picture.image.fill(Qt::transparent);
-    course.Draw(step, picture.canvas);
+    course->DrawAt(step, move.Moved(), picture.canvas);
   }
 }
 BENCHMARK(BM_MoveThreshold)->Name("move_threshold")->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "course_view.h"
+#include "qt/step_table.h"
 #include "datafile.h"
 #include "grammar.h"
 #include "qt/form_builder.h"
@@ -93,7 +94,7 @@ void ShowEveryStep(benchmark::State& state, const rt::CourseView& view) {
   StepPicture picture;
   int64_t step = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(view.Details(step));
+    benchmark::DoNotOptimize(rt::ToQt(view.Details(step)));
     picture.image.fill(Qt::white);
     picture.canvas.SetBrushColor(rt::clWhite);
     view.Draw(step, picture.canvas);

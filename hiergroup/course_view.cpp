@@ -1,29 +1,18 @@
 #include "course_view.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QMouseEvent>
-#include <QSignalBlocker>
-#include <QSpinBox>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 
 #include "core/errors.h"
 #include "core/numtext.h"
+#include "core/step_source.h"
 #include "core/translate.h"
 #include "dendrogram.h"
 #include "merges_text.h"
-#include "qt/accessibility.h"
-#include "qt/paint_area.h"
 
 namespace hiergroup {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 std::string Number(int64_t value) { return rt::IntToStr(value); }
 
@@ -61,38 +50,38 @@ CourseView::CourseView(Hierarchy built, std::vector<std::string> names)
 
 int64_t CourseView::Count() const { return static_cast<int64_t>(built_.course.size()); }
 
-QStringList CourseView::Columns() const {
-  return {Q(rt::Tr("hiergroup", "Шаг")), Q(rt::Tr("hiergroup", "Кластеров")),
-          Q(rt::Tr("hiergroup", "Пара")), Q(rt::Tr("hiergroup", "Уровень"))};
+std::vector<std::string> CourseView::Columns() const {
+  return {(rt::Tr("hiergroup", "Шаг")), (rt::Tr("hiergroup", "Кластеров")),
+          (rt::Tr("hiergroup", "Пара")), (rt::Tr("hiergroup", "Уровень"))};
 }
 
 std::string CourseView::Cluster(const Grouping& state, int position) const {
   return ClusterText(state.Objects(position), names_);
 }
 
-QStringList CourseView::Row(int64_t step) const {
+std::vector<std::string> CourseView::Row(int64_t step) const {
   const Course& course = built_.course;
   const CourseStep& at = course.Step(static_cast<std::size_t>(step));
   switch (at.kind) {
     case StepKind::Criterion:
-      return {Q(rt::Fill(course.valid() ? rt::Tr("hiergroup", "Критерий «%1»: таблица верна")
+      return {(rt::Fill(course.valid() ? rt::Tr("hiergroup", "Критерий «%1»: таблица верна")
                                         : rt::Tr("hiergroup", "Критерий «%1»: таблица неверна"),
                          {built_.maximum ? rt::Tr("hiergroup", "Максимум")
                                          : rt::Tr("hiergroup", "Минимум")})),
-              Q(Number(built_.n)),
+              (Number(built_.n)),
               {},
               {}};
     case StepKind::Merge: {
       const Grouping& before = course.Before(static_cast<std::size_t>(step));
-      return {Q(rt::Fill(rt::Tr("hiergroup", "Объединение %1"), {Number(at.number)})),
-              Q(Number(at.merge.m)),
-              Q(rt::Fill(rt::Tr("hiergroup", "%1 и %2"),
+      return {(rt::Fill(rt::Tr("hiergroup", "Объединение %1"), {Number(at.number)})),
+              (Number(at.merge.m)),
+              (rt::Fill(rt::Tr("hiergroup", "%1 и %2"),
                          {Cluster(before, at.merge.a), Cluster(before, at.merge.b)})),
-              Q(LevelText(at.merge.h, built_.maximum))};
+              (LevelText(at.merge.h, built_.maximum))};
     }
     case StepKind::Failure: break;
   }
-  return {Q(rt::Fill(rt::Tr("hiergroup", "Ошибка: %1"),
+  return {(rt::Fill(rt::Tr("hiergroup", "Ошибка: %1"),
                      {course.failure() ? course.failure()->text : ""})),
           {},
           {},
@@ -124,7 +113,7 @@ std::string CourseView::MatrixText(const Grouping& state) const {
   return text;
 }
 
-QString CourseView::Details(int64_t step) const {
+std::vector<std::string> CourseView::Details(int64_t step) const {
   const Course& course = built_.course;
   const auto index = static_cast<std::size_t>(step);
   const CourseStep& at = course.Step(index);
@@ -191,7 +180,7 @@ QString CourseView::Details(int64_t step) const {
       break;
     }
   }
-  return Q(text);
+  return rt::Lines(text);
 }
 
 std::size_t CourseView::Shown(std::size_t step) const {
@@ -273,145 +262,20 @@ std::string CourseView::DescribeCut(int64_t step, std::optional<std::size_t> cut
   return text;
 }
 
-namespace {
-
-// The cut of the tree under the step's picture: the number of clusters in a spin box, the
-// clusters listed in their colours; a press or a drag on the picture moves the cut to that level.
-class TreeCut : public QWidget {
- public:
-  TreeCut(QWidget* parent, const CourseView& view) : QWidget(parent), view_(view) {
-    setObjectName("TreeCut");
-    const Hierarchy& built = view.Built();
-    auto* label = new QLabel(Q(rt::Tr("hiergroup", "Разрезать дерево, кластеров:")), this);
-    count_ = new QSpinBox(this);
-    count_->setObjectName("CutCount");
-    count_->setRange(0, built.n);
-    count_->setSpecialValueText(Q(rt::Tr("hiergroup", "нет")));
-    count_->setValue(0);
-    count_->setAccessibleName(Q(rt::Tr("hiergroup", "Разрезать дерево, кластеров")));
-    count_->setToolTip(Q(rt::Tr("hiergroup",
-                                "Число кластеров разреза; разрез можно также перетащить по рисунку "
-                                "мышью")));
-    label->setBuddy(count_);
-    list_ = new QListWidget(this);
-    list_->setObjectName("CutClusters");
-    list_->setAccessibleName(Q(rt::Tr("hiergroup", "Кластеры разреза")));
-    list_->setToolTip(
-        Q(rt::Tr("hiergroup", "Кластеры под разрезом и их объекты, в цветах рисунка")));
-    list_->setMaximumHeight(list_->fontMetrics().height() * 5 + 8);
-    auto* row = new QHBoxLayout;
-    row->addWidget(label);
-    row->addWidget(count_);
-    row->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(row);
-    layout->addWidget(list_);
-    connect(count_, &QSpinBox::valueChanged, this, [this](int k) { CutIntoClusters(k); });
-
-    picture_ = parent->findChild<rt::PaintBox*>("StepPicture");
-    if (picture_ != nullptr) {
-      connect(picture_, &rt::PaintBox::MouseDown, this,
-              [this](Qt::MouseButton button, Qt::KeyboardModifiers, int, int y) {
-                if (button == Qt::LeftButton) CutAtLevel(y);
-              });
-      picture_->installEventFilter(this);
-    }
-    // The picture's own context menu stays on the right button.
-    Refresh();
+std::string CourseView::DescribeCutClusters(int64_t step, std::optional<std::size_t> cut) const {
+  std::string description = DescribeCut(step, cut);
+  if (cut) {
+    std::string listed;
+    for (const std::string& cluster : CutClusters(*cut))
+      listed += (listed.empty() ? "" : "; ") + cluster;
+    description += "; " + rt::Fill(rt::Tr("hiergroup", "разрез на %1 кластеров: %2"),
+                                   {Number(built_.n - static_cast<int64_t>(*cut)), listed});
   }
-
-  void Show(int64_t step) {
-    step_ = step;
-    if (cut_) Redraw();
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == picture_ && event->type() == QEvent::MouseMove) {
-      const auto* move = static_cast<QMouseEvent*>(event);
-      if ((move->buttons() & Qt::LeftButton) != 0) CutAtLevel(move->position().toPoint().y());
-    }
-    return QWidget::eventFilter(watched, event);
-  }
-
- private:
-  const Dendrogram& Tree() const { return *view_.Built().dendrogram; }
-
-  void CutIntoClusters(int k) {
-    if (k <= 0) {
-      cut_.reset();
-    } else {
-      cut_ = static_cast<std::size_t>(view_.Built().n - k);
-      line_ = CutLine(Tree(), *cut_);
-    }
-    Refresh();
-    Redraw();
-  }
-
-  void CutAtLevel(int y) {
-    line_ = std::clamp(y, 0, kBaseline);
-    cut_ = MergesBelow(Tree(), line_);
-    {
-      const QSignalBlocker quiet(count_);
-      count_->setValue(view_.Built().n - static_cast<int>(*cut_));
-    }
-    Refresh();
-    Redraw();
-  }
-
-  void Refresh() {
-    list_->clear();
-    list_->setEnabled(cut_.has_value());
-    if (!cut_) return;
-    const std::vector<std::string> clusters = view_.CutClusters(*cut_);
-    for (std::size_t i = 0; i < clusters.size(); ++i) {
-      auto* item =
-          new QListWidgetItem(Q(rt::Fill(rt::Tr("hiergroup", "Кластер %1: %2"),
-                                         {Number(static_cast<int64_t>(i + 1)), clusters[i]})),
-                              list_);
-      const rt::Color c = ClusterColor(i);
-      item->setForeground(QColor(c.r, c.g, c.b));
-    }
-  }
-
-  void Redraw() {
-    if (picture_ == nullptr || step_ < 0) return;
-    picture_->Repaint();
-    view_.DrawCut(step_, cut_, line_, picture_->canvas());
-    picture_->update();
-    std::string description = view_.DescribeCut(step_, cut_);
-    if (cut_) {
-      std::string listed;
-      for (const std::string& cluster : view_.CutClusters(*cut_))
-        listed += (listed.empty() ? "" : "; ") + cluster;
-      description +=
-          "; " + rt::Fill(rt::Tr("hiergroup", "разрез на %1 кластеров: %2"),
-                          {Number(view_.Built().n - static_cast<int64_t>(*cut_)), listed});
-    }
-    rt::DescribePicture(picture_, description);
-  }
-
-  const CourseView& view_;
-  QSpinBox* count_ = nullptr;
-  QListWidget* list_ = nullptr;
-  rt::PaintBox* picture_ = nullptr;
-  std::optional<std::size_t> cut_;
-  int32_t line_ = kBaseline;
-  int64_t step_ = -1;
-};
-
-}  // namespace
-
-QWidget* CourseView::MakeExtra(QWidget* parent) const {
-  // Only a finished tree can be cut.
-  if (!built_.dendrogram || built_.course.States() != static_cast<std::size_t>(built_.n))
-    return nullptr;
-  return new TreeCut(parent, *this);
+  return description;
 }
 
-void CourseView::ShowExtra(QWidget* extra, int64_t step) const {
-  if (auto* cut = dynamic_cast<TreeCut*>(extra)) cut->Show(step);
+bool CourseView::Cuttable() const {
+  return built_.dendrogram && built_.course.States() == static_cast<std::size_t>(built_.n);
 }
 
 }  // namespace hiergroup

@@ -3,10 +3,9 @@
 // details, and the dendrogram up to that merge, the chosen pair in red, drawn by dendrogram.h as
 // the main window draws it. Under the picture the finished tree can be cut: by a number of
 // clusters or by a level dragged on the picture; the clusters under the cut are coloured and
-// listed with their objects.
+// listed with their objects (tree_cut.h is that control).
 #pragma once
 
-#include <QStringList>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -14,8 +13,8 @@
 #include <vector>
 
 #include "core/canvas.h"
+#include "core/step_source.h"
 #include "hierarchy.h"
-#include "qt/step_window.h"
 
 namespace hiergroup {
 
@@ -32,25 +31,27 @@ std::size_t MergesBelow(const Dendrogram& dendrogram, int32_t y);
 // merge under it (the baseline for none) and the next one's (the top edge after the last).
 int32_t CutLine(const Dendrogram& dendrogram, std::size_t merges);
 
-class CourseView : public rt::CourseView {
+class CourseView : public rt::StepSource {
  public:
   // The build as the press made it, and the objects' names it labels the leaves with.
   CourseView(Hierarchy built, std::vector<std::string> names);
 
   int64_t Count() const override;
-  QStringList Columns() const override;
-  QStringList Row(int64_t step) const override;
-  QString Details(int64_t step) const override;
+  std::vector<std::string> Columns() const override;
+  std::vector<std::string> Row(int64_t step) const override;
+  std::vector<std::string> Details(int64_t step) const override;
   void Draw(int64_t step, rt::Canvas& canvas) const override;
   std::string Describe(int64_t step) const override { return DescribeCut(step, std::nullopt); }
-  QWidget* MakeExtra(QWidget* parent) const override;
-  void ShowExtra(QWidget* extra, int64_t step) const override;
+  // Whether the tree can be cut: only a finished one can.
+  bool Cuttable() const;
 
   // The picture of the step with the tree cut after `cut` merges (none: no cut), the cut's
   // line at row `line`.
   void DrawCut(int64_t step, std::optional<std::size_t> cut, int32_t line,
                rt::Canvas& canvas) const;
   std::string DescribeCut(int64_t step, std::optional<std::size_t> cut) const;
+  // That description with the cut's clusters listed after it.
+  std::string DescribeCutClusters(int64_t step, std::optional<std::size_t> cut) const;
   // The clusters a cut after `merges` merges leaves, each as its objects are named.
   std::vector<std::string> CutClusters(std::size_t merges) const;
 

@@ -5,6 +5,7 @@
 
 #include "core/fpu.h"
 #include "course_view.h"
+#include "tree_cut.h"
 #include "datafile.h"
 #include "dendrogram.h"
 #include "hierarchy.h"
@@ -149,7 +150,8 @@ rt::PressEnd TForm1::Button1Click() {
   rt::DescribePicture(PaintBox1, {});
   hiergroup::DrawHierarchy(built, PaintBox1->canvas());
   // The step window follows every build, the failed ones too: their course ends at the stop.
-  rt::ShowCourse(this, std::make_shared<const hiergroup::CourseView>(built, state_.names));
+  const auto course = std::make_shared<const hiergroup::CourseView>(built, state_.names);
+  rt::ShowCourse(this, course, hiergroup::TreeCutTool(course));
   // What the build completed is drawn before the error box says why it stopped.
   if (built.failure) return built.failure;
   if (!built.valid) {

@@ -1,16 +1,16 @@
 #include "course_view.h"
 
-#include <QString>
+#include <algorithm>
 #include <string>
 
 #include "core/numtext.h"
+#include "core/step_source.h"
 #include "core/translate.h"
 
 namespace perceptron {
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string Int(int64_t value) { return rt::IntToStr(value); }
 
 // "d3(x) = -4,5" as the details list a decision value.
@@ -23,12 +23,13 @@ void AddFunctions(std::string& text, const WeightSet& weights, int32_t k, int32_
     text += DecisionFunctionLine(c, weights[static_cast<std::size_t>(c - 1)], n) + "\n";
 }
 
-// As the error box writes it.
-std::string FailureText(const rt::Failure& failure) { return rt::ErrorBoxText(failure.text); }
+std::string FailureText(const rt::Failure& failure) { return rt::FailureLine(failure); }
 
 }  // namespace
 
-CourseView::CourseView(std::shared_ptr<const Course> course) : course_(std::move(course)) {
+CourseView::CourseView(std::shared_ptr<const Course> course, int64_t count)
+    : course_(std::move(course)),
+      count_(count < 0 ? course_->Size() : std::min(count, course_->Size())) {
   if (course_->N() != 2 || course_->Passes() == 0) return;
   // The steps of pass 1 present every object of the sample once.
   for (int64_t step = 0; step < course_->PresentationsPerPass(); ++step) {
@@ -37,10 +38,10 @@ CourseView::CourseView(std::shared_ptr<const Course> course) : course_(std::move
   }
 }
 
-QStringList CourseView::Columns() const {
-  return {Q(rt::Tr("perceptron", "Проход")),     Q(rt::Tr("perceptron", "Событие")),
-          Q(rt::Tr("perceptron", "Класс")),      Q(rt::Tr("perceptron", "Объект")),
-          Q(rt::Tr("perceptron", "Победитель")), Q(rt::Tr("perceptron", "Исправление"))};
+std::vector<std::string> CourseView::Columns() const {
+  return {(rt::Tr("perceptron", "Проход")),     (rt::Tr("perceptron", "Событие")),
+          (rt::Tr("perceptron", "Класс")),      (rt::Tr("perceptron", "Объект")),
+          (rt::Tr("perceptron", "Победитель")), (rt::Tr("perceptron", "Исправление"))};
 }
 
 int32_t CourseView::PassOf(int64_t step) const {
@@ -58,35 +59,35 @@ bool CourseView::Changes(int64_t step) const {
   }
 }
 
-QStringList CourseView::Row(int64_t step) const {
+std::vector<std::string> CourseView::Row(int64_t step) const {
   switch (course_->Kind(step)) {
     case StepKind::Presentation: {
       const Presentation p = course_->PresentationAt(step);
       std::string winner = Int(p.winner);
       if (p.tie) winner = rt::Fill(rt::Tr("perceptron", "%1 (ничья)"), {winner});
-      return {Q(Int(p.pass)), Q(rt::Tr("perceptron", "предъявление")), Q(Int(p.cls)),
-              Q(Int(p.object)), Q(winner),
-              Q(p.corrected ? rt::Tr("perceptron", "да") : rt::Tr("perceptron", "нет"))};
+      return {(Int(p.pass)), (rt::Tr("perceptron", "предъявление")), (Int(p.cls)),
+              (Int(p.object)), (winner),
+              (p.corrected ? rt::Tr("perceptron", "да") : rt::Tr("perceptron", "нет"))};
     }
     case StepKind::PassEnd: {
       const int32_t pass = course_->PassOf(step);
-      return {Q(Int(pass)), Q(rt::Tr("perceptron", "конец прохода")), {}, {}, {},
-              Q(rt::Fill(rt::Tr("perceptron", "исправлений: %1"), {Int(course_->Corrections(pass))}))};
+      return {(Int(pass)), (rt::Tr("perceptron", "конец прохода")), {}, {}, {},
+              (rt::Fill(rt::Tr("perceptron", "исправлений: %1"), {Int(course_->Corrections(pass))}))};
     }
     case StepKind::PassLimit:
-      return {Q(Int(course_->Passes())), Q(rt::Tr("perceptron", "предел проходов")), {}, {}, {}, {}};
+      return {(Int(course_->Passes())), (rt::Tr("perceptron", "предел проходов")), {}, {}, {}, {}};
     case StepKind::Test: {
       const TestStep& t = course_->Test(step);
-      return {{}, Q(rt::Tr("perceptron", "распределение")),
-              t.failure ? Q(rt::Tr("perceptron", "ошибка")) : Q(Int(t.cls)), {}, {}, {}};
+      return {{}, (rt::Tr("perceptron", "распределение")),
+              t.failure ? (rt::Tr("perceptron", "ошибка")) : (Int(t.cls)), {}, {}, {}};
     }
     case StepKind::Stop:
       break;
   }
-  return {{}, Q(rt::Tr("perceptron", "остановка")), {}, {}, {}, {}};
+  return {{}, (rt::Tr("perceptron", "остановка")), {}, {}, {}, {}};
 }
 
-QString CourseView::Details(int64_t step) const {
+std::vector<std::string> CourseView::Details(int64_t step) const {
   const int32_t k = course_->K(), n = course_->N();
   std::string text;
   switch (course_->Kind(step)) {
@@ -151,7 +152,7 @@ QString CourseView::Details(int64_t step) const {
     }
   }
   if (!text.empty() && text.back() == '\n') text.pop_back();
-  return Q(text);
+  return rt::Lines(text);
 }
 
 bool CourseView::DrawsPlane(int64_t step) const {

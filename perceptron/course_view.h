@@ -3,28 +3,30 @@
 // under the weights of that step; otherwise the decision values of the step as bars.
 #pragma once
 
-#include <QStringList>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/step_source.h"
 #include "course.h"
 #include "picture.h"
-#include "qt/step_window.h"
 
 namespace perceptron {
 
-class CourseView : public rt::CourseView {
+class CourseView : public rt::StepSource {
  public:
   // The window's picture size, which Draw fills.
   static constexpr int32_t kPictureWidth = 360;
   static constexpr int32_t kPictureHeight = 300;
 
-  explicit CourseView(std::shared_ptr<const Course> course);
+  // The first `count` steps of `course` (all of them by default): a classification appends its
+  // step to the same course, and a view made before it keeps its own count.
+  explicit CourseView(std::shared_ptr<const Course> course, int64_t count = -1);
 
-  int64_t Count() const override { return course_->Size(); }
-  QStringList Columns() const override;
-  QStringList Row(int64_t step) const override;
-  QString Details(int64_t step) const override;
+  int64_t Count() const override { return count_; }
+  std::vector<std::string> Columns() const override;
+  std::vector<std::string> Row(int64_t step) const override;
+  std::vector<std::string> Details(int64_t step) const override;
   void Draw(int64_t step, rt::Canvas& canvas) const override;
   std::string Describe(int64_t step) const override;
   // Changes: the corrections, and every step that is not a presentation or a pass end.
@@ -42,6 +44,7 @@ class CourseView : public rt::CourseView {
 
  private:
   std::shared_ptr<const Course> course_;
+  int64_t count_;
   std::vector<picture::Point> points_;
 };
 

@@ -1,13 +1,12 @@
 #include "course_view.h"
 
 #include <algorithm>
-#include <cfenv>
-#include <system_error>
 #include <utility>
 
 #include "core/errors.h"
 #include "core/fpu.h"
 #include "core/numtext.h"
+#include "core/step_source.h"
 #include "core/translate.h"
 #include "plot.h"
 #include "separating.h"
@@ -18,8 +17,6 @@ namespace {
 
 using rt::FloatToStr;
 using rt::IntToStr;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 std::string PointText(PlanePoint p) {
   return rt::Fill("(%1; %2)", {FloatToStr(p.x), FloatToStr(p.y)});
@@ -85,89 +82,9 @@ std::string FailureWhere(const Step& s) {
   return {};
 }
 
-std::string ErrorText(const Step& s) { return s.failure ? rt::ErrorBoxText(s.failure->text) : ""; }
+std::string ErrorText(const Step& s) { return s.failure ? rt::FailureLine(*s.failure) : ""; }
 
 }  // namespace
-
-QSize CoursePictureSize() { return QSize(kAreaWidth, kAreaHeight); }
-
-void PlotCache::Replay(const std::vector<Op>& ops, rt::Canvas& canvas) const {
-  using Kind = Op::Kind;
-  for (const Op& op : ops) {
-    switch (op.kind) {
-      case Kind::Pen: canvas.SetPenColor(op.color); break;
-      case Kind::Brush: canvas.SetBrushColor(op.color); break;
-      case Kind::Move: canvas.MoveTo(op.x1, op.y1); break;
-      case Kind::Line: canvas.LineTo(op.x1, op.y1); break;
-      case Kind::Ellipse: canvas.Ellipse(op.x1, op.y1, op.x2, op.y2); break;
-      case Kind::MoveFine: canvas.MoveToFine(op.x1, op.y1); break;
-      case Kind::LineFine: canvas.LineToFine(op.x1, op.y1); break;
-    }
-  }
-}
-
-std::size_t PlotCache::size() const {
-  const std::lock_guard lock(mutex_);
-  return plots_.size();
-}
-
-void PlotCache::DrawAhead(std::vector<Coefficients> functions, int32_t fineness, DrawPlot draw) {
-  if (!drawAhead_ || started_) return;
-  started_ = true;
-  std::fenv_t environment;
-  std::fegetenv(&environment);
-  try {
-    ahead_ = std::jthread([this, functions = std::move(functions), fineness, draw = std::move(draw),
-                           environment](std::stop_token stop) {
-      // The window's rounding, with no flag of its own raised.
-      std::fesetenv(&environment);
-      std::feclearexcept(FE_ALL_EXCEPT);
-      for (const Coefficients& k : functions) {
-        if (stop.stop_requested()) return;
-        try {
-          (void)Of(k, fineness, [&](rt::Canvas& canvas) { draw(k, canvas); }, stop);
-        } catch (...) {
-          // Abandoned, or out of memory: the window draws what it shows itself.
-          return;
-        }
-      }
-    });
-  } catch (const std::system_error&) {
-    // No thread to be had: every plot is drawn when it is first shown.
-  }
-}
-
-void PlotCache::WaitForAhead() {
-  if (ahead_.joinable()) ahead_.join();
-}
-
-void PlotRecorder::SetPenColor(rt::Color c) {
-  pen_ = c;
-  ops_.push_back({PlotCache::Op::Kind::Pen, c});
-}
-void PlotRecorder::SetBrushColor(rt::Color c) {
-  brush_ = c;
-  ops_.push_back({PlotCache::Op::Kind::Brush, c});
-}
-void PlotRecorder::MoveTo(int32_t x, int32_t y) {
-  ops_.push_back({PlotCache::Op::Kind::Move, {}, x, y});
-}
-void PlotRecorder::LineTo(int32_t x, int32_t y) {
-  ops_.push_back({PlotCache::Op::Kind::Line, {}, x, y});
-}
-void PlotRecorder::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  ops_.push_back({PlotCache::Op::Kind::Ellipse, {}, x1, y1, x2, y2});
-}
-void PlotRecorder::MoveToFine(int32_t x, int32_t y) {
-  if (stop_.stop_requested()) throw PlotCache::Abandoned{};
-  ops_.push_back({PlotCache::Op::Kind::MoveFine, {}, x, y});
-}
-void PlotRecorder::LineToFine(int32_t x, int32_t y) {
-  // Drawing ahead asks at each point the curve gives the canvas whether it is still wanted; a
-  // stretch of the curve outside the frame runs on to its next point.
-  if (stop_.stop_requested()) throw PlotCache::Abandoned{};
-  ops_.push_back({PlotCache::Op::Kind::LineFine, {}, x, y});
-}
 
 CourseView::CourseView(std::shared_ptr<const Course> course, std::size_t count,
                        std::shared_ptr<PlotCache> plots)
@@ -181,12 +98,12 @@ CourseView::CourseView(std::shared_ptr<const Course> course, std::size_t count,
   plotted_ = training_ > 0 && course_->KindAt(training_ - 1) == StepKind::Verdict;
 }
 
-QStringList CourseView::Columns() const {
-  return {Q(rt::Tr("potentials", "Действие")), Q(rt::Tr("potentials", "Проход")), Q(rt::Tr("potentials", "Объект")),    Q(rt::Tr("potentials", "Класс")),
-          Q(rt::Tr("potentials", "f")),        Q(rt::Tr("potentials", "Коррекция")), Q(rt::Tr("potentials", "Граница"))};
+std::vector<std::string> CourseView::Columns() const {
+  return {(rt::Tr("potentials", "Действие")), (rt::Tr("potentials", "Проход")), (rt::Tr("potentials", "Объект")),    (rt::Tr("potentials", "Класс")),
+          (rt::Tr("potentials", "f")),        (rt::Tr("potentials", "Коррекция")), (rt::Tr("potentials", "Граница"))};
 }
 
-QStringList CourseView::Row(int64_t step) const {
+std::vector<std::string> CourseView::Row(int64_t step) const {
   const auto i = static_cast<std::size_t>(step);
   const Step s = course_->At(i);
   const std::string kind = KindText(s);
@@ -194,23 +111,23 @@ QStringList CourseView::Row(int64_t step) const {
   const std::string point = s.point == 5 ? rt::Tr("potentials", "тестовый") : s.point > 0 ? IntToStr(s.point) : "";
   switch (s.kind) {
     case StepKind::Start:
-      return {Q(kind), "", Q(point), Q(IntToStr(s.cls)), "", "", Q(Formula(s.coef))};
+      return {(kind), "", (point), (IntToStr(s.cls)), "", "", (Formula(s.coef))};
     case StepKind::Presentation:
-      return {Q(kind), Q(pass), Q(point), Q(IntToStr(s.cls)), Q(FloatToStr(s.value)),
-              Q(CorrectionText(s.correction)), Q(Formula(s.coef))};
+      return {(kind), (pass), (point), (IntToStr(s.cls)), (FloatToStr(s.value)),
+              (CorrectionText(s.correction)), (Formula(s.coef))};
     case StepKind::Verdict:
-      return {Q(kind), Q(pass), Q(point), "", Q(FloatToStr(s.value)), "", Q(Formula(s.coef))};
+      return {(kind), (pass), (point), "", (FloatToStr(s.value)), "", (Formula(s.coef))};
     case StepKind::TestPoint:
-      return {Q(kind), "", Q(point), Q(ClassText(s.cls)), Q(FloatToStr(s.value)), "",
-              Q(Formula(s.coef))};
+      return {(kind), "", (point), (ClassText(s.cls)), (FloatToStr(s.value)), "",
+              (Formula(s.coef))};
     case StepKind::Stop:
     case StepKind::Failure:
-      return {Q(kind), Q(pass), Q(point), "", "", "", Q(ErrorText(s))};
+      return {(kind), (pass), (point), "", "", "", (ErrorText(s))};
   }
   return {};
 }
 
-QString CourseView::Details(int64_t step) const {
+std::vector<std::string> CourseView::Details(int64_t step) const {
   const auto i = static_cast<std::size_t>(step);
   const Step s = course_->At(i);
   std::string text;
@@ -266,7 +183,7 @@ QString CourseView::Details(int64_t step) const {
       break;
   }
   text.pop_back();
-  return Q(text);
+  return rt::Lines(text);
 }
 
 void CourseView::Draw(int64_t step, rt::Canvas& canvas) const {
@@ -279,10 +196,11 @@ void CourseView::Draw(int64_t step, rt::Canvas& canvas) const {
   // Real range ends the picture where it got to.
   const rt::fpu::FlagsKeeper keep;
   if (plotted_) {
-    const auto& ops = plots_->Of(s.coef, canvas.Fineness(), [&](rt::Canvas& recorder) {
-      DrawFunctionPlot(s.coef, course_->Points(), frame, recorder);
-    });
-    plots_->Replay(ops, canvas);
+    const auto& ops = plots_->Of(s.coef, canvas.Fineness(),
+                                 [&](const Coefficients& k, rt::Canvas& recorder) {
+                                   DrawFunctionPlot(k, course_->Points(), frame, recorder);
+                                 });
+    rt::ReplayOps(ops, canvas);
     DrawAhead(canvas.Fineness());
   }
   (void)rt::FailureOf([&] {

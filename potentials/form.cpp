@@ -116,7 +116,8 @@ TForm1::TForm1() {
   rt::NamePicture(PaintBox1, tr("График разделяющей функции"));
   rt::OfferPicture(PaintBox1);
   rt::OfferData(this);
-  rt::OfferCourse(this, tr("Нажмите «Построить разделяющие функции»."), CoursePictureSize());
+  rt::OfferCourse(this, tr("Нажмите «Построить разделяющие функции»."),
+                  QSize(kAreaWidth, kAreaHeight));
 }
 
 rt::PressEnd TForm1::Button1Click() {

@@ -1,36 +1,20 @@
 #include "course_view.h"
 
-#include <QApplication>
-#include <QEvent>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QVBoxLayout>
-#include <QHBoxLayout>
 #include <cmath>
-#include <system_error>
 
 #include "core/errors.h"
 #include "core/fpu.h"
 #include "core/numtext.h"
+#include "core/step_source.h"
 #include "core/translate.h"
 #include "plot.h"
-#include "qt/accessibility.h"
-#include "qt/handler.h"
-#include "qt/language.h"
-#include "qt/message_box.h"
-#include "qt/paint_area.h"
 
 namespace probclass {
 
 namespace {
 
 std::string Num(Extended value) { return rt::FloatToStr(value); }
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-// The error of a failed press as its box shows it.
-std::string FailureText(const rt::Failure& failure) { return rt::ErrorBoxText(failure.text); }
+std::string FailureText(const rt::Failure& failure) { return rt::FailureLine(failure); }
 
 // The peak of a weighted density, p / (sqrt(2 pi) sigma); empty where it is no number.
 std::string Peak(Extended prior, const ClassDensity& density) {
@@ -40,134 +24,6 @@ std::string Peak(Extended prior, const ClassDensity& density) {
 }
 
 constexpr rt::Color kMovedColor{160, 0, 160};
-
-// The field, the figures and the moves of the threshold under the step's picture.
-class ThresholdPanel : public QWidget {
- public:
-  ThresholdPanel(QWidget* parent, const PressCourse& view) : QWidget(parent), view_(view) {
-    setObjectName("ThresholdPanel");
-    picture_ = parent->findChild<rt::PaintBox*>("StepPicture");
-    auto* label = new QLabel(Q(rt::Tr("probclass", "Сдвинутый порог:")), this);
-    field_ = new QLineEdit(this);
-    field_->setObjectName("MovedThreshold");
-    label->setBuddy(field_);
-    field_->setAccessibleName(Q(rt::Tr("probclass", "Сдвинутый порог")));
-    field_->setToolTip(Q(rt::Tr(
-        "probclass",
-        "Порог, к которому ближайшая точка сетки сканирования; Enter переносит его. На рисунке "
-        "порог тянут мышью и двигают стрелками влево и вправо (с Shift на десять шагов)")));
-    figures_ = new QLabel(this);
-    figures_->setObjectName("ThresholdFigures");
-    figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    figures_->setAccessibleName(Q(rt::Tr("probclass", "Ошибки при двух порогах")));
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(label);
-    row->addWidget(field_, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(row);
-    layout->addWidget(figures_);
-    // Through the window's handler runner: building the sums on the first move can fail (out of
-    // memory), and that is shown in the error box like any press's error.
-    connect(field_, &QLineEdit::returnPressed, this, [this] { rt::RunHandler([this] { Typed(); }); });
-    if (picture_ != nullptr) {
-      picture_->setFocusPolicy(Qt::StrongFocus);
-      picture_->installEventFilter(this);
-    }
-  }
-
-  void Show(int64_t step) {
-    active_ = view_.Kind(step) == CourseStep::Figures;
-    setEnabled(active_);
-    setVisible(active_);
-    if (active_) Refresh(false);
-  }
-
-  void Move(int64_t index) {
-    if (!active_) return;
-    const ThresholdSums& sums = view_.Sums();
-    view_.MoveThreshold(std::clamp<int64_t>(index, 0, sums.Count() - 1));
-    Refresh(true);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != picture_ || !active_) return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-      case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const int by = (key->modifiers() & Qt::ShiftModifier) ? 10 : 1;
-        if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
-          rt::RunHandler([&] { Move(Current() + (key->key() == Qt::Key_Left ? -by : by)); });
-          return true;
-        }
-        break;
-      }
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseMove: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool left = event->type() == QEvent::MouseButtonPress
-                              ? mouse->button() == Qt::LeftButton
-                              : (mouse->buttons() & Qt::LeftButton) != 0;
-        if (left) {
-          // One pixel of the picture is one unit of the feature.
-          rt::RunHandler([&] {
-            Move(view_.Sums().Nearest(static_cast<Extended>(mouse->position().x())));
-          });
-          return true;
-        }
-        break;
-      }
-      default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
-  }
-
- private:
-  int64_t Current() const {
-    const int64_t moved = view_.MovedIndex();
-    if (moved >= 0) return moved;
-    const ThresholdSums& sums = view_.Sums();
-    return sums.ProgramIndex() >= 0 ? sums.ProgramIndex() : sums.Count() - 1;
-  }
-
-  void Typed() {
-    const ThresholdSums& sums = view_.Sums();
-    Extended value = 0;
-    try {
-      value = rt::StrToFloat(field_->text().toStdString());
-    } catch (const rt::ConvertError& e) {
-      rt::ShowMessage(rt::ErrorBoxText(e.what()));
-      return;
-    }
-    const Extended low = sums.At(0), high = sums.At(sums.Count() - 1);
-    if (!(value >= low && value <= high)) {
-      rt::ShowMessage(rt::Fill(rt::Tr("probclass", "Порог должен лежать от %1 до %2."),
-                               {Num(low), Num(high)}));
-      return;
-    }
-    Move(sums.Nearest(value));
-  }
-
-  void Refresh(bool redraw) {
-    field_->setText(Q(Num(view_.ShownThreshold())));
-    figures_->setText(view_.ThresholdFigures());
-    if (!redraw || picture_ == nullptr) return;
-    const int64_t step = view_.FiguresStep();
-    picture_->Repaint();
-    view_.Draw(step, picture_->canvas());
-    picture_->update();
-    rt::DescribePicture(picture_, view_.Describe(step));
-  }
-
-  const PressCourse& view_;
-  rt::PaintBox* picture_ = nullptr;
-  QLineEdit* field_;
-  QLabel* figures_;
-  bool active_ = false;
-};
 
 }  // namespace
 
@@ -181,39 +37,39 @@ int64_t PressCourse::FiguresStep() const {
   return -1;
 }
 
-QStringList PressCourse::Columns() const {
-  return {Q(rt::Tr("probclass", "Этап")), Q(rt::Tr("probclass", "Числа"))};
+std::vector<std::string> PressCourse::Columns() const {
+  return {rt::Tr("probclass", "Этап"), rt::Tr("probclass", "Числа")};
 }
 
-QStringList PressCourse::Row(int64_t step) const {
+std::vector<std::string> PressCourse::Row(int64_t step) const {
   const Classification& r = press_;
   const Estimates& e = r.estimates;
   switch (Kind(step)) {
     case CourseStep::Message:
-      return {Q(rt::Tr("probclass", "Сообщение")), rt::Translated("probclass", kPriorsRejectedText)};
+      return {(rt::Tr("probclass", "Сообщение")), rt::Tr("probclass", kPriorsRejectedText)};
     case CourseStep::Samples:
-      return {Q(rt::Tr("probclass", "Выборки")),
-              Q(rt::Fill(rt::Tr("probclass", "m1 = %1, s1 = %2; m2 = %3, s2 = %4"),
+      return {(rt::Tr("probclass", "Выборки")),
+              (rt::Fill(rt::Tr("probclass", "m1 = %1, s1 = %2; m2 = %3, s2 = %4"),
                          {Num(e.class1.mu), Num(e.class1.sigma), Num(e.class2.mu),
                           Num(e.class2.sigma)}))};
     case CourseStep::Densities:
-      return {Q(rt::Tr("probclass", "Взвешенные плотности")),
-              Q(rt::Fill("p(C1) = %1, p(C2) = %2", {Num(r.p1), Num(r.p2)}))};
+      return {(rt::Tr("probclass", "Взвешенные плотности")),
+              (rt::Fill("p(C1) = %1, p(C2) = %2", {Num(r.p1), Num(r.p2)}))};
     case CourseStep::Threshold:
-      return {Q(rt::Tr("probclass", "Порог")), Q("T = " + Num(r.scan.threshold))};
+      return {(rt::Tr("probclass", "Порог")), ("T = " + Num(r.scan.threshold))};
     case CourseStep::Miss:
-      return {Q(rt::Tr("probclass", "Сумма пропуска")), Q(Num(r.missSum))};
+      return {(rt::Tr("probclass", "Сумма пропуска")), (Num(r.missSum))};
     case CourseStep::Figures:
-      return {Q(rt::Tr("probclass", "Ошибки")),
-              Q(Num(r.figures.falseAlarm) + "; " + Num(r.figures.miss) + "; " +
+      return {(rt::Tr("probclass", "Ошибки")),
+              (Num(r.figures.falseAlarm) + "; " + Num(r.figures.miss) + "; " +
                 Num(r.figures.total))};
     case CourseStep::Failure:
-      return {Q(rt::Tr("probclass", "Ошибка")), Q(FailureText(*r.failure))};
+      return {(rt::Tr("probclass", "Ошибка")), (FailureText(*r.failure))};
   }
   return {};
 }
 
-QString PressCourse::Details(int64_t step) const {
+std::vector<std::string> PressCourse::Details(int64_t step) const {
   const Classification& r = press_;
   const Estimates& e = r.estimates;
   std::string text;
@@ -221,7 +77,7 @@ QString PressCourse::Details(int64_t step) const {
   switch (Kind(step)) {
     case CourseStep::Message:
       line(rt::Fill(rt::Tr("probclass", "p(C1) = %1, p(C2) = %2"), {Num(r.p1), Num(r.p2)}));
-      line(rt::Translated("probclass", kPriorsRejectedText).toStdString());
+      line(rt::Tr("probclass", kPriorsRejectedText));
       break;
     case CourseStep::Samples:
       line(rt::Fill(rt::Tr("probclass", "Объём каждой выборки: %1"), {rt::IntToStr(kSampleSize)}));
@@ -280,18 +136,19 @@ QString PressCourse::Details(int64_t step) const {
       break;
   }
   if (!text.empty()) text.pop_back();
-  return Q(text);
+  return rt::Lines(text);
 }
 
-void PressCourse::Draw(int64_t step, rt::Canvas& canvas) const {
+void PressCourse::DrawAt(int64_t step, std::optional<Extended> moved, rt::Canvas& canvas) const {
   // The press's own errors were shown with it: a curve that cannot be computed ends the
   // picture where the main window's ended, and leaves no flag behind.
   const rt::fpu::FlagsKeeper keep;
   rt::fpu::Clear();
-  (void)rt::FailureOf([&] { DrawStep(step, canvas); });
+  (void)rt::FailureOf([&] { DrawStep(step, moved, canvas); });
 }
 
-void PressCourse::DrawStep(int64_t step, rt::Canvas& canvas) const {
+void PressCourse::DrawStep(int64_t step, std::optional<Extended> moved,
+                           rt::Canvas& canvas) const {
   const Classification& r = press_;
   const CourseStep kind = Kind(step);
   if (kind == CourseStep::Message) return;
@@ -306,18 +163,18 @@ void PressCourse::DrawStep(int64_t step, rt::Canvas& canvas) const {
     DrawFrame(canvas);
     return;
   }
-  const bool moved = kind == CourseStep::Figures && MovedIndex() >= 0;
-  const Extended at = moved ? ShownThreshold() : r.scan.threshold;
+  const bool shifted = kind == CourseStep::Figures && moved.has_value();
+  const Extended at = shifted ? *moved : r.scan.threshold;
   if (kind != CourseStep::Densities) ShadeFalseAlarm(canvas, r.estimates, r.p2, at);
   if (kind == CourseStep::Miss || kind == CourseStep::Figures) ShadeMiss(canvas, r.estimates, r.p1, at);
   DrawDensities(canvas, r.estimates, r.p1, r.p2);
   DrawFrame(canvas);
   if (kind == CourseStep::Densities) return;
   DrawThreshold(canvas, r.scan.threshold);
-  if (moved) DrawThresholdIn(canvas, at, kMovedColor);
+  if (shifted) DrawThresholdIn(canvas, at, kMovedColor);
 }
 
-std::string PressCourse::Describe(int64_t step) const {
+std::string PressCourse::DescribeAt(int64_t step, std::optional<Extended> moved) const {
   const Classification& r = press_;
   const std::string curves = rt::Tr(
       "probclass", "Плотности классов C1 (красная) и C2 (синяя), умноженные на p(C1) и p(C2)");
@@ -338,10 +195,10 @@ std::string PressCourse::Describe(int64_t step) const {
                                                       "площади ложной тревоги под C2 левее порога "
                                                       "и пропуска под C1 правее него"),
                                   {curves, Num(r.scan.threshold)});
-      if (Kind(step) == CourseStep::Figures && MovedIndex() >= 0) {
+      if (Kind(step) == CourseStep::Figures && moved) {
         text += rt::Fill(rt::Tr("probclass", "; сдвинутый порог %1 (фиолетовая линия), площади "
                                              "закрашены при нём"),
-                         {Num(ShownThreshold())});
+                         {Num(*moved)});
       }
       return text;
     }
@@ -349,73 +206,6 @@ std::string PressCourse::Describe(int64_t step) const {
       return rt::Fill(rt::Tr("probclass", "Рисунок до ошибки: %1"), {FailureText(*r.failure)});
   }
   return {};
-}
-
-void PressCourse::PrepareSums() const {
-  // joinable() first: prepared_ is the thread's until it is joined.
-  if (preparing_.joinable() || moving_ != nullptr || prepared_ != nullptr) return;
-  try {
-    preparing_ = std::jthread([this](std::stop_token stop) {
-      try {
-        auto sums = std::make_unique<ThresholdSums>(press_, stop);
-        if (sums->Complete()) prepared_ = std::move(sums);
-      } catch (...) {
-        // Left to the first move, which builds them itself; an error there shows in its box.
-      }
-    });
-  } catch (const std::system_error&) {
-    // No thread to be had: the first move builds them.
-  }
-}
-
-const ThresholdSums& PressCourse::Sums() const {
-  if (moving_ == nullptr) {
-    if (preparing_.joinable()) preparing_.join();
-    moving_ = std::make_unique<Moving>(prepared_ != nullptr ? std::move(*prepared_) : ThresholdSums(press_));
-    prepared_.reset();
-  }
-  return moving_->sums;
-}
-
-Extended PressCourse::ShownThreshold() const {
-  // Until the first move the sums are not needed.
-  return MovedIndex() >= 0 ? moving_->sums.At(moving_->index) : press_.scan.threshold;
-}
-
-int64_t PressCourse::MovedIndex() const { return moving_ != nullptr ? moving_->index : -1; }
-
-void PressCourse::MoveThreshold(int64_t index) const {
-  Sums();
-  // Back on the program's threshold is no move.
-  moving_->index = index == moving_->sums.ProgramIndex() ? -1 : index;
-}
-
-QString PressCourse::ThresholdFigures() const {
-  const Classification& r = press_;
-  const auto figures = [](const std::string& at, const std::optional<Figures>& f) {
-    if (!f) return rt::Fill(rt::Tr("probclass", "%1: переполнение при делении сумм"), {at});
-    return rt::Fill(rt::Tr("probclass", "%1: ложная тревога %2, пропуск %3, суммарная ошибка %4"),
-                    {at, Num(f->falseAlarm), Num(f->miss), Num(f->total)});
-  };
-  std::string text = figures(
-      rt::Fill(rt::Tr("probclass", "При пороге программы %1"), {Num(r.scan.threshold)}), r.figures);
-  if (MovedIndex() >= 0) {
-    const ThresholdSums& sums = Sums();
-    text += "\n" + figures(rt::Fill(rt::Tr("probclass", "При сдвинутом пороге %1"),
-                                    {Num(sums.At(moving_->index))}),
-                           sums.FiguresAt(moving_->index));
-  }
-  return Q(text);
-}
-
-QWidget* PressCourse::MakeExtra(QWidget* parent) const {
-  if (FiguresStep() < 0) return nullptr;
-  PrepareSums();
-  return new ThresholdPanel(parent, *this);
-}
-
-void PressCourse::ShowExtra(QWidget* extra, int64_t step) const {
-  if (auto* panel = dynamic_cast<ThresholdPanel*>(extra)) panel->Show(step);
 }
 
 }  // namespace probclass

@@ -2,6 +2,7 @@
 
 #include "core/numtext.h"
 #include "course_view.h"
+#include "threshold_panel.h"
 #include "densities.h"
 #include "plot.h"
 #include "qt/accessibility.h"
@@ -64,7 +65,8 @@ rt::PressEnd TForm1::Button1Click() {
   const Extended p2 = rt::StrToFloat(rt::Text(Edit2));
   const Classification result = Classify(p1, p2, *state_.random, state_.sharing);
   // Before the picture, whose curves may stop the press with its error.
-  rt::ShowCourse(this, std::make_shared<PressCourse>(result));
+  const auto course = std::make_shared<const PressCourse>(result);
+  rt::ShowCourse(this, course, ThresholdTool(course));
   if (!result.accepted) {
     rt::ShowMessage(rt::Translated("probclass", kPriorsRejectedText).toStdString());
     return std::nullopt;

@@ -86,12 +86,31 @@ const PointText kPointTexts[] = {
     {kPointH, "H", PATREC_TR("syntrec", "между хелицерами")},
 };
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-QString Text(const char* marked) { return Q(rt::Tr("syntrec", marked)); }
-QString Int(int64_t value) { return Q(rt::IntToStr(value)); }
-QString At(int64_t x, int64_t y) { return "(" + Int(x) + "; " + Int(y) + ")"; }
-// A kind's caption as one line reads it: "Левый  фасеточный глаз" with one space.
-QString Caption(int kind) { return Q(KindCaption(kind)).simplified(); }
+std::string Text(const char* marked) { return rt::Tr("syntrec", marked); }
+std::string Int(int64_t value) { return rt::IntToStr(value); }
+std::string At(int64_t x, int64_t y) { return "(" + Int(x) + "; " + Int(y) + ")"; }
+// A kind's caption as one line reads it: "Левый  фасеточный глаз" with one space, none at
+// either end.
+std::string Caption(int kind) {
+  std::string line;
+  bool space = false;
+  for (const char c : KindCaption(kind)) {
+    if (c == ' ' || (c >= '\t' && c <= '\r')) {
+      space = !line.empty();
+      continue;
+    }
+    if (space) line += ' ';
+    space = false;
+    line += c;
+  }
+  return line;
+}
+
+std::string Joined(const std::vector<std::string>& parts, const std::string& between) {
+  std::string text;
+  for (std::size_t i = 0; i < parts.size(); ++i) text += (i > 0 ? between : "") + parts[i];
+  return text;
+}
 
 std::optional<rt::Point> PointOf(const Analysis& a, uint8_t flag) {
   switch (flag) {
@@ -104,19 +123,19 @@ std::optional<rt::Point> PointOf(const Analysis& a, uint8_t flag) {
   }
 }
 
-QString Verdict(const RuleStep& step) {
-  if (!step.rule) return Q(rt::Tr("syntrec", "распознан"));
-  return step.held ? Q(rt::Tr("syntrec", "выполнено"))
-                   : Q(rt::Tr("syntrec", "не выполнено"));
+std::string Verdict(const RuleStep& step) {
+  if (!step.rule) return (rt::Tr("syntrec", "распознан"));
+  return step.held ? (rt::Tr("syntrec", "выполнено"))
+                   : (rt::Tr("syntrec", "не выполнено"));
 }
 
-QString Condition(const RuleStep& step) {
+std::string Condition(const RuleStep& step) {
   const RuleText& text = kRuleTexts[static_cast<int>(*step.rule)];
   if (text.absent != nullptr && step.valueCount == 0) return Text(text.absent);
   std::string pattern = rt::Tr("syntrec", text.condition);
   const std::string first = rt::IntToStr(step.values[0]);
   const std::string second = rt::IntToStr(step.values[1]);
-  return Q(rt::Fill(pattern, {first, second}));
+  return (rt::Fill(pattern, {first, second}));
 }
 
 // "Правило T3: порядок левых конечностей", as the details and the picture's description name it.
@@ -135,21 +154,21 @@ int64_t AnalysisView::Count() const {
   return static_cast<int64_t>(analysis_.course.steps.size());
 }
 
-QStringList AnalysisView::Columns() const {
-  return {Q(rt::Tr("syntrec", "Правило")), Q(rt::Tr("syntrec", "Проверка")),
-          Q(rt::Tr("syntrec", "Итог")), Q(rt::Tr("syntrec", "Значения"))};
+std::vector<std::string> AnalysisView::Columns() const {
+  return {(rt::Tr("syntrec", "Правило")), (rt::Tr("syntrec", "Проверка")),
+          (rt::Tr("syntrec", "Итог")), (rt::Tr("syntrec", "Значения"))};
 }
 
-QStringList AnalysisView::Row(int64_t index) const {
+std::vector<std::string> AnalysisView::Row(int64_t index) const {
   const RuleStep& step = analysis_.course.steps.at(static_cast<std::size_t>(index));
   if (!step.rule)
-    return {QString(), Q(rt::Tr("syntrec", "все правила выполнены")), Verdict(step),
-            QString()};
-  QStringList values;
+    return {std::string(), rt::Tr("syntrec", "все правила выполнены"), Verdict(step),
+            std::string()};
+  std::vector<std::string> values;
   for (int i = 0; i < step.valueCount; ++i)
-    values << Int(step.values.at(static_cast<std::size_t>(i)));
+    values.push_back(Int(step.values.at(static_cast<std::size_t>(i))));
   return {RuleName(*step.rule), Text(kRuleTexts[static_cast<int>(*step.rule)].name),
-          Verdict(step), values.join("; ")};
+          Verdict(step), Joined(values, "; ")};
 }
 
 bool AnalysisView::Reads(const RuleStep& step, int kind) const {
@@ -163,37 +182,37 @@ uint8_t AnalysisView::Points(const RuleStep& step) const {
                    : static_cast<uint8_t>(kPointC | kPointL | kPointR | kPointE | kPointH);
 }
 
-QString AnalysisView::Details(int64_t index) const {
+std::vector<std::string> AnalysisView::Details(int64_t index) const {
   const RuleStep& step = analysis_.course.steps.at(static_cast<std::size_t>(index));
-  QStringList lines;
+  std::vector<std::string> lines;
   if (step.rule) {
-    lines << Q(RuleTitle(*step.rule));
-    lines << Q(rt::Fill(rt::Tr("syntrec", "Условие: %1"), {Condition(step).toStdString()}));
+    lines.push_back(RuleTitle(*step.rule));
+    lines.push_back(rt::Fill(rt::Tr("syntrec", "Условие: %1"), {Condition(step)}));
     if (step.held)
-      lines << Q(rt::Fill(rt::Tr("syntrec", "Итог: %1"), {Verdict(step).toStdString()}));
+      lines.push_back(rt::Fill(rt::Tr("syntrec", "Итог: %1"), {Verdict(step)}));
     else
-      lines << Q(rt::Fill(rt::Tr("syntrec", "Итог: не выполнено. %1"), {analysis_.message}));
+      lines.push_back(rt::Fill(rt::Tr("syntrec", "Итог: не выполнено. %1"), {analysis_.message}));
   } else {
-    lines << Q(rt::Tr("syntrec", "Все правила выполнены"));
-    lines << Q(rt::Fill(rt::Tr("syntrec", "Итог: %1"), {analysis_.message}));
+    lines.push_back(rt::Tr("syntrec", "Все правила выполнены"));
+    lines.push_back(rt::Fill(rt::Tr("syntrec", "Итог: %1"), {analysis_.message}));
   }
-  lines << Q(rt::Tr("syntrec", "Примитивы:"));
+  lines.push_back(rt::Tr("syntrec", "Примитивы:"));
   for (int kind = 1; kind <= kKindCount; ++kind) {
     if (!Reads(step, kind)) continue;
     const PrimitiveRow& row = table_[kind];
-    lines << "  " + Caption(kind) + ": " +
-                 (row.present == 1 ? At(row.x, row.y) : Q(rt::Tr("syntrec", "нет")));
+    lines.push_back("  " + Caption(kind) + ": " +
+                 (row.present == 1 ? At(row.x, row.y) : (rt::Tr("syntrec", "нет"))));
   }
   const uint8_t points = Points(step);
   if (points != 0) {
-    lines << Q(rt::Tr("syntrec", "Точки:"));
+    lines.push_back(rt::Tr("syntrec", "Точки:"));
     for (const PointText& p : kPointTexts) {
       if ((points & p.flag) == 0) continue;
       if (const std::optional<rt::Point> at = PointOf(analysis_, p.flag))
-        lines << "  " + QString(p.letter) + " = " + At(at->x, at->y) + ": " + Text(p.meaning);
+        lines.push_back("  " + std::string(p.letter) + " = " + At(at->x, at->y) + ": " + Text(p.meaning));
     }
   }
-  return lines.join('\n');
+  return lines;
 }
 
 std::vector<Placement> AnalysisView::Marked(int64_t index) const {
@@ -238,11 +257,11 @@ std::string AnalysisView::Describe(int64_t index) const {
   std::string marked;
   for (const Placement& p : Marked(index)) {
     marked += marked.empty() ? "" : ", ";
-    marked += Caption(p.kind).toStdString();
+    marked += Caption(p.kind);
   }
   const std::string rule =
       step.rule ? RuleTitle(*step.rule) : rt::Tr("syntrec", "Все правила выполнены");
-  const std::string verdict = rule + ", " + Verdict(step).toStdString();
+  const std::string verdict = rule + ", " + Verdict(step);
   if (marked.empty()) return verdict;
   return rt::Fill(rt::Tr("syntrec", "%1; отмечены: %2"), {verdict, marked});
 }
@@ -251,54 +270,54 @@ SynthesisView::SynthesisView(const SynthesisResult& spider) : course_(spider.cou
 
 int64_t SynthesisView::Count() const { return course_.count; }
 
-QStringList SynthesisView::Columns() const {
-  return {Q(rt::Tr("syntrec", "Примитив")), "x", "y", Q(rt::Tr("syntrec", "Итог"))};
+std::vector<std::string> SynthesisView::Columns() const {
+  return {(rt::Tr("syntrec", "Примитив")), "x", "y", (rt::Tr("syntrec", "Итог"))};
 }
 
 namespace {
 
-QString Outcome(const PlacementStep& step) {
-  return step.present ? Q(rt::Tr("syntrec", "поставлен"))
-                      : Q(rt::Tr("syntrec", "не поставлен"));
+std::string Outcome(const PlacementStep& step) {
+  return step.present ? (rt::Tr("syntrec", "поставлен"))
+                      : (rt::Tr("syntrec", "не поставлен"));
 }
 
 }  // namespace
 
-QStringList SynthesisView::Row(int64_t index) const {
+std::vector<std::string> SynthesisView::Row(int64_t index) const {
   const PlacementStep& step = course_.steps.at(static_cast<std::size_t>(index));
   return {Caption(step.kind), Int(step.x), Int(step.y), Outcome(step)};
 }
 
-QString SynthesisView::Details(int64_t index) const {
+std::vector<std::string> SynthesisView::Details(int64_t index) const {
   const PlacementStep& step = course_.steps.at(static_cast<std::size_t>(index));
-  QStringList lines;
-  lines << Q(rt::Fill(rt::Tr("syntrec", "Примитив: %1"), {Caption(step.kind).toStdString()}));
+  std::vector<std::string> lines;
+  lines.push_back(rt::Fill(rt::Tr("syntrec", "Примитив: %1"), {Caption(step.kind)}));
   const PlacementStep* parent = nullptr;
   for (int i = 0; i < index; ++i)
     if (course_.steps.at(static_cast<std::size_t>(i)).kind == step.parent)
       parent = &course_.steps.at(static_cast<std::size_t>(i));
   if (parent != nullptr)
-    lines << Q(rt::Fill(rt::Tr("syntrec", "Относительно: %1 %2"),
-                        {Caption(parent->kind).toStdString(),
-                         At(parent->x, parent->y).toStdString()}));
+    lines.push_back(rt::Fill(rt::Tr("syntrec", "Относительно: %1 %2"),
+                        {Caption(parent->kind),
+                         At(parent->x, parent->y)}));
   else
-    lines << Q(rt::Tr("syntrec", "Первая часть: её место выбирается на всём поле"));
+    lines.push_back(rt::Tr("syntrec", "Первая часть: её место выбирается на всём поле"));
   const auto range = [&](const char* axis, int32_t from, int32_t span, int32_t got) {
-    lines << Q(rt::Fill(rt::Tr("syntrec", "%1: от %2 до %3, выпало %4"),
+    lines.push_back(rt::Fill(rt::Tr("syntrec", "%1: от %2 до %3, выпало %4"),
                         {axis, rt::IntToStr(from), rt::IntToStr(int64_t{from} + span - 1),
                          rt::IntToStr(got)}));
   };
   range("x", step.fromX, step.spanX, step.x);
   range("y", step.fromY, step.spanY, step.y);
   if (step.optional)
-    lines << Q(rt::Fill(rt::Tr("syntrec", "Есть ли на рисунке: выпало %1 (1: есть, 0: нет)"),
+    lines.push_back(rt::Fill(rt::Tr("syntrec", "Есть ли на рисунке: выпало %1 (1: есть, 0: нет)"),
                         {step.present ? "1" : "0"}));
   if (step.present)
-    lines << Q(rt::Fill(rt::Tr("syntrec", "Итог: поставлен в %1"),
-                        {At(step.x, step.y).toStdString()}));
+    lines.push_back(rt::Fill(rt::Tr("syntrec", "Итог: поставлен в %1"),
+                        {At(step.x, step.y)}));
   else
-    lines << Q(rt::Tr("syntrec", "Итог: не поставлен"));
-  return lines.join('\n');
+    lines.push_back(rt::Tr("syntrec", "Итог: не поставлен"));
+  return lines;
 }
 
 std::vector<Placement> SynthesisView::Placed(int64_t index) const {
@@ -320,11 +339,11 @@ void SynthesisView::Draw(int64_t index, rt::Canvas& canvas) const {
 
 std::string SynthesisView::Describe(int64_t index) const {
   const PlacementStep& step = course_.steps.at(static_cast<std::size_t>(index));
-  const std::string part = Caption(step.kind).toStdString();
+  const std::string part = Caption(step.kind);
   const std::string count = rt::IntToStr(static_cast<int64_t>(Placed(index).size()));
   if (step.present)
     return rt::Fill(rt::Tr("syntrec", "Частей на рисунке: %1; отмечена последняя: %2 %3"),
-                    {count, part, At(step.x, step.y).toStdString()});
+                    {count, part, At(step.x, step.y)});
   return rt::Fill(rt::Tr("syntrec", "Частей на рисунке: %1; не поставлено: %2"), {count, part});
 }
 

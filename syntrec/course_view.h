@@ -3,15 +3,13 @@
 // drawn as the main window draws it with the parts of the step singled out in red.
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/step_source.h"
 #include "grammar.h"
 #include "primitives.h"
-#include "qt/step_window.h"
 #include "synthesis.h"
 
 namespace syntrec {
@@ -20,15 +18,15 @@ namespace syntrec {
 inline constexpr rt::Color kMarkColor = rt::clRed;
 inline constexpr rt::Color kPointColor = rt::clBlue;
 
-class AnalysisView : public rt::CourseView {
+class AnalysisView : public rt::StepSource {
  public:
   // The analysis of `table`, whose picture holds `drawn` (in drawing order).
   AnalysisView(Analysis analysis, const PrimitiveTable& table, std::vector<Placement> drawn);
 
   int64_t Count() const override;
-  QStringList Columns() const override;
-  QStringList Row(int64_t step) const override;
-  QString Details(int64_t step) const override;
+  std::vector<std::string> Columns() const override;
+  std::vector<std::string> Row(int64_t step) const override;
+  std::vector<std::string> Details(int64_t step) const override;
   void Draw(int64_t step, rt::Canvas& canvas) const override;
   std::string Describe(int64_t step) const override;
 
@@ -45,14 +43,14 @@ class AnalysisView : public rt::CourseView {
   std::vector<Placement> drawn_;
 };
 
-class SynthesisView : public rt::CourseView {
+class SynthesisView : public rt::StepSource {
  public:
   explicit SynthesisView(const SynthesisResult& spider);
 
   int64_t Count() const override;
-  QStringList Columns() const override;
-  QStringList Row(int64_t step) const override;
-  QString Details(int64_t step) const override;
+  std::vector<std::string> Columns() const override;
+  std::vector<std::string> Row(int64_t step) const override;
+  std::vector<std::string> Details(int64_t step) const override;
   void Draw(int64_t step, rt::Canvas& canvas) const override;
   std::string Describe(int64_t step) const override;
 

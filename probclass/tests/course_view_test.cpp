@@ -16,6 +16,7 @@
 #include "core/numtext.h"
 #include "core/rounding.h"
 #include "course_view.h"
+#include "threshold_move.h"
 #include "form.h"
 #include "plot.h"
 #include "qt/fields.h"
@@ -280,21 +281,18 @@ TEST_F(ProbclassStoppedSteps, AFailingPressEndsAtItsError) {
   EXPECT_NE(Details().find("—"), std::string::npos);
 }
 
-// The sums the step window starts building on a thread of their own when it takes a course are
-// those built on the spot, bit for bit; a course dropped while they are being built goes without
-// waiting for them.
+// The sums a moved threshold starts building on a thread of their own when the step window
+// takes a course are those built on the spot, bit for bit; a move dropped while they are being
+// built goes without waiting for them. No window is needed for either.
 TEST(ProbclassPreparedSums, EqualTheSumsBuiltOnTheSpot) {
-  rt::testing::App();
   rt::SeededRandom random(3);
   const Classification press = Classify(0.5L, 0.5L, random);
   const ThresholdSums direct(press);
   ASSERT_TRUE(direct.Complete());
-  QWidget parent;
+  const auto course = std::make_shared<const PressCourse>(press);
   {
-    const PressCourse course(press);
-    std::unique_ptr<QWidget> extra(course.MakeExtra(&parent));
-    ASSERT_NE(extra, nullptr);
-    const ThresholdSums& prepared = course.Sums();
+    ThresholdMove move(course);
+    const ThresholdSums& prepared = move.Sums();
     ASSERT_EQ(prepared.Count(), direct.Count());
     EXPECT_EQ(prepared.ProgramIndex(), direct.ProgramIndex());
     for (const int64_t i : {int64_t{0}, direct.ProgramIndex() - 1, direct.ProgramIndex(),
@@ -303,11 +301,13 @@ TEST(ProbclassPreparedSums, EqualTheSumsBuiltOnTheSpot) {
       EXPECT_EQ(prepared.FalseAlarmSum(i), direct.FalseAlarmSum(i)) << i;
       EXPECT_EQ(prepared.MissSum(i), direct.MissSum(i)) << i;
     }
+    // Back on the program's grid point is no move.
+    move.MoveTo(direct.ProgramIndex() + 3);
+    EXPECT_EQ(move.Moved(), direct.At(direct.ProgramIndex() + 3));
+    move.MoveTo(direct.ProgramIndex());
+    EXPECT_FALSE(move.Moved().has_value());
   }
-  for (int k = 0; k < 3; ++k) {
-    const PressCourse dropped(press);
-    std::unique_ptr<QWidget> extra(dropped.MakeExtra(&parent));
-  }
+  for (int k = 0; k < 3; ++k) ThresholdMove dropped(course);
 }
 
 // The English window's step window has no Russian at any step, nor with the threshold moved.

@@ -25,7 +25,11 @@ void DrawingRecord::Replay(Canvas& canvas) const {
   canvas.SetPenColor(startPen_);
   canvas.SetBrushColor(startBrush_);
   canvas.MoveTo(startX_, startY_);
-  for (const CanvasOp& op : ops_) {
+  ReplayOps(ops_, canvas);
+}
+
+void ReplayOps(const std::vector<CanvasOp>& ops, Canvas& canvas) {
+  for (const CanvasOp& op : ops) {
     const auto& v = op.v;
     switch (op.kind) {
       case CanvasOp::Kind::Pen:

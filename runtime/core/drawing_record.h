@@ -22,6 +22,9 @@ struct CanvasOp {
   std::string text;            // TextOut
 };
 
+// Draws `ops` on `canvas` as they were made, from the state the canvas is in.
+void ReplayOps(const std::vector<CanvasOp>& ops, Canvas& canvas);
+
 // A canvas that passes every operation on to `target` and keeps a list of them.
 class DrawingRecord : public Canvas {
  public:

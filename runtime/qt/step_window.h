@@ -1,55 +1,66 @@
 // The window "Ход решения": the course of the last press step by step, each step a row of a
 // table, with the details of the current step and a picture of the state at that step, drawn
 // by the program's own drawing code. Non-modal, opened with Ctrl+T, closed with the main window.
+// What a program gives it is a plain rt::StepSource (core/step_source.h).
 #pragma once
 
 #include <QSize>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/canvas.h"
+#include "core/step_source.h"
 #include "core/translate.h"
 
 namespace rt {
 
-// What a program gives the window of one press's course. Steps are numbered from 0; every
-// text is in the window's language and writes numbers as the main window writes them.
-class CourseView {
+// A program's own controls under the step's picture (a threshold to move, a tree to cut). The
+// window shows it beside the course it was made for, tells it each step it shows, draws the
+// step's picture through it and passes input on the picture on to it.
+class StepTool : public QWidget {
  public:
-  virtual ~CourseView() = default;
-  virtual int64_t Count() const = 0;
-  // The table's columns after the step's number, and the cells of one step.
-  virtual QStringList Columns() const = 0;
-  virtual QStringList Row(int64_t step) const = 0;
-  // Every number of the step, a line each.
-  virtual QString Details(int64_t step) const = 0;
-  // The picture of the state at the step, on a cleared canvas of the window's picture size.
+  using QWidget::QWidget;
+  // The step the window shows now.
+  virtual void Show(int64_t step) = 0;
+  // The step's picture and what it shows, as the tool's state has them.
   virtual void Draw(int64_t step, Canvas& canvas) const = 0;
-  // What that picture shows, in one line, for screen readers.
   virtual std::string Describe(int64_t step) const = 0;
-  // Long courses: whether a step changed something (a correction), so that the table can show
-  // only those; false for no such choice.
-  virtual bool OffersChanges() const { return false; }
-  virtual bool Changes(int64_t /*step*/) const { return true; }
-  // Long courses in passes: how many, and the pass of a step (from 1), to jump to a pass.
-  virtual int32_t PassCount() const { return 0; }
-  virtual int32_t PassOf(int64_t /*step*/) const { return 0; }
-  // A program's own controls under the picture (a threshold to move, a tree to cut), made
-  // for the step window and given the step it shows; none by default.
-  virtual QWidget* MakeExtra(QWidget* /*parent*/) const { return nullptr; }
-  virtual void ShowExtra(QWidget* /*extra*/, int64_t /*step*/) const {}
+  // Input on the picture at `step`; true when the tool took it.
+  virtual bool Input(int64_t /*step*/, const PictureInput& /*input*/) { return false; }
+  // Whether keys on the picture mean something to the tool: the picture then takes the focus.
+  virtual bool TakesKeys() const { return false; }
+
+ protected:
+  // Draws the step shown again, after the tool's state changed.
+  void Redraw() const {
+    if (redraw_) redraw_();
+  }
+
+ private:
+  friend class StepWindow;
+  std::function<void()> redraw_;
 };
+
+// Makes the tool of a course for the step window, under `parent`; none by default.
+using ToolMaker = std::function<StepTool*(QWidget* parent)>;
 
 // Gives `form` the action "CourseAction" (Ctrl+T, "&Ход решения" in the menu bar's "Вид") that
 // opens the window. `hint` is the line it shows before any press (which button to press);
 // `picture` the size of its picture.
 void OfferCourse(QWidget* form, const QString& hint, QSize picture);
-// After a press: the window (open or not) shows `course` at its last step from now on.
-void ShowCourse(QWidget* form, std::shared_ptr<const CourseView> course);
+// After a press: the window (open or not) shows `course` at its last step from now on, with
+// the controls `tool` makes, if any, under its picture.
+void ShowCourse(QWidget* form, std::shared_ptr<const StepSource> course, ToolMaker tool = {});
+// After a press that adds steps to the course shown (a classification, a test point): the
+// same course with them, `grown`, at its last step; the table keeps its filter.
+void AppendSteps(QWidget* form, std::shared_ptr<const StepSource> grown);
+// After a press stopped by a message (a number that cannot be read, a value out of range): the
+// message as the one step of the course, written as its box writes it.
+void ShowFailureStep(QWidget* form, const std::string& message);
 // The window of `form`'s courses, made on first use, shown and raised.
 QWidget* OpenCourse(QWidget* form);
 
@@ -59,5 +70,6 @@ inline constexpr const char* kFirstStepText = PATREC_TR("StepWindow", "В нач
 inline constexpr const char* kPreviousStepText = PATREC_TR("StepWindow", "Назад");
 inline constexpr const char* kNextStepText = PATREC_TR("StepWindow", "Вперёд");
 inline constexpr const char* kLastStepText = PATREC_TR("StepWindow", "В конец");
+inline constexpr const char* kMessageColumn = PATREC_TR("StepWindow", "Сообщение");
 
 }  // namespace rt

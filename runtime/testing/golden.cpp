@@ -1,19 +1,27 @@
 #include "testing/golden.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
+#include <QScopeGuard>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QAbstractSpinBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTableWidget>
+#include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "qt/memo.h"
 #include "qt/paint_area.h"
+#include "qt/step_window.h"
 #include "testing/recording_canvas.h"
 
 namespace rt::testing {
@@ -37,6 +45,28 @@ std::string OneLine(const QString& text) {
   return s.toStdString();
 }
 
+// The first line where `now` departs from `golden`, both lines shown; nothing when they agree.
+std::optional<std::string> FirstDifference(const std::string& golden, const std::string& now) {
+  if (golden == now) return std::nullopt;
+  std::istringstream a(golden), b(now);
+  std::string la, lb;
+  int line = 0;
+  while (true) {
+    const bool moreA = static_cast<bool>(std::getline(a, la));
+    const bool moreB = static_cast<bool>(std::getline(b, lb));
+    ++line;
+    if (!moreA && !moreB) break;
+    if (!moreA || !moreB || la != lb) break;
+  }
+  return "line " + std::to_string(line) + " differs\n  golden: " + (a ? la : "(end)") +
+         "\n  now:    " + (b ? lb : "(end)");
+}
+
+// How many of a step picture's operations its record lists one by one.
+constexpr std::size_t kListedOps = 200;
+// How many steps of a long course its record lists one by one.
+constexpr int kListedSteps = 40;
+
 bool WriteMode() { return qEnvironmentVariable("PATREC_GOLDEN_WRITE") == "1"; }
 
 }  // namespace
@@ -54,6 +84,8 @@ void GoldenLog::Take(const std::string& step) {
   for (QWidget* w : form_->findChildren<QWidget*>()) {
     const std::string name = w->objectName().toStdString();
     if (name.empty() || name.starts_with("qt_")) continue;
+    // The step window has a record of its own.
+    if (w->window() != form_->window()) continue;
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
       if (edit->parent() != nullptr && qobject_cast<QTableWidget*>(edit->parentWidget()) != nullptr)
         continue;
@@ -93,6 +125,91 @@ void GoldenLog::Take(const std::string& step) {
     }
   }
   text_ += out.str();
+  TakeSteps(step);
+}
+
+void GoldenLog::TakeSteps(const std::string& step) {
+  // The step window is read while open and closed again, so that the keys of the next press
+  // go where they went without it.
+  QWidget* focus = QApplication::focusWidget();
+  QWidget* window = OpenCourse(form_);
+  if (window == nullptr) return;
+  const auto back = qScopeGuard([&] {
+    window->close();
+    form_->window()->activateWindow();
+    if (focus != nullptr) focus->setFocus();
+    QApplication::processEvents();
+  });
+  std::ostringstream out;
+  out << "== " << step << "\n";
+  auto* table = window->findChild<QTableView*>("StepTable");
+  auto* details = window->findChild<QPlainTextEdit*>("StepDetails");
+  auto* picture = window->findChild<PaintBox*>("StepPicture");
+  const QAbstractItemModel* model = table->model();
+  const auto header = [&] {
+    std::string line;
+    for (int c = 0; c < model->columnCount(); ++c)
+      line += " [" + OneLine(model->headerData(c, Qt::Horizontal).toString()) + "]";
+    return line;
+  };
+  out << "columns:" << header() << "\n";
+  // The step's own controls (a threshold, a cut), as the student reads them.
+  const auto controls = [&](std::ostringstream& to) {
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      const std::string name = w->objectName().toStdString();
+      if (name.empty() || name.starts_with("qt_") || !w->isVisibleTo(window)) continue;
+      if (name == "StepHint" || name == "StepTable" || name == "StepDetails" || name == "StepPicture")
+        continue;
+      if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (qobject_cast<QAbstractItemView*>(edit->parentWidget()) != nullptr) continue;
+        to << "  " << name << " = " << OneLine(edit->text()) << (edit->isEnabled() ? "" : " disabled")
+            << "\n";
+      } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
+        to << "  " << name << " = " << OneLine(spin->text()) << "\n";
+      } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+        to << "  " << name << (list->isEnabled() ? "" : " disabled") << ":\n";
+        for (int i = 0; i < list->count(); ++i)
+          to << "    " << OneLine(list->item(i)->text()) << "\n";
+      } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        to << "  " << name << " \"" << OneLine(label->text()) << "\"\n";
+      }
+    }
+  };
+  // A long course by its first and last steps and some between them, and a digest of every
+  // step's record.
+  const int rows = model->rowCount();
+  const int stride = rows <= 2 * kListedSteps ? 1 : std::max(1, rows / kListedSteps);
+  QCryptographicHash all(QCryptographicHash::Sha256);
+  for (int row = 0; row < rows; ++row) {
+    table->setCurrentIndex(model->index(row, 0));
+    std::ostringstream one;
+    one << "step row " << row << ":";
+    for (int c = 0; c < model->columnCount(); ++c)
+      one << " [" << OneLine(model->data(model->index(row, c)).toString()) << "]";
+    one << "\n";
+    one << "  details: " << OneLine(details->toPlainText()) << "\n";
+    one << "  described: "
+        << OneLine(QString::fromStdString(AccessibleText(picture, QAccessible::Description))) << "\n";
+    controls(one);
+    RecordingCanvas ops;
+    picture->Record().Replay(ops);
+    one << "  drawing (" << ops.Ops().size() << " operations";
+    // A long drawing (a sampled curve) by its first operations and a digest of all of them.
+    if (ops.Ops().size() > kListedOps) {
+      QCryptographicHash hash(QCryptographicHash::Sha256);
+      for (const std::string& op : ops.Ops()) hash.addData(QByteArrayView(op.data(), op.size() + 1));
+      one << ", digest " << hash.result().toHex().toStdString();
+    }
+    one << "):\n";
+    for (std::size_t i = 0; i < ops.Ops().size() && i < kListedOps; ++i)
+      one << "    " << ops.Ops()[i] << "\n";
+    const std::string text = one.str();
+    all.addData(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    if (stride == 1 || row < kListedSteps / 2 || rows - row <= kListedSteps / 2 || row % stride == 0)
+      out << text;
+  }
+  if (stride > 1) out << "all " << rows << " steps: digest " << all.result().toHex().toStdString() << "\n";
+  steps_ += out.str();
 }
 
 ::testing::AssertionResult GoldenLog::Matches(const std::string& folder,
@@ -104,6 +221,12 @@ void GoldenLog::Take(const std::string& step) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
       return ::testing::AssertionFailure() << "cannot write " << file.fileName().toStdString();
     file.write(QByteArray::fromStdString(text_));
+    QFile steps(base + ".steps.txt");
+    if (!steps_.empty()) {
+      if (!steps.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return ::testing::AssertionFailure() << "cannot write " << steps.fileName().toStdString();
+      steps.write(QByteArray::fromStdString(steps_));
+    }
     for (const auto& [box, image] : pictures_)
       if (!image.save(base + "." + QString::fromStdString(box) + ".png"))
         return ::testing::AssertionFailure() << "cannot write the picture of " << box;
@@ -112,22 +235,15 @@ void GoldenLog::Take(const std::string& step) {
   if (!file.open(QIODevice::ReadOnly))
     return ::testing::AssertionFailure() << "no golden record " << file.fileName().toStdString()
                                          << " (PATREC_GOLDEN_WRITE=1 writes it)";
-  const std::string expected = file.readAll().toStdString();
-  if (expected != text_) {
-    // The first line that differs, then both texts for the log.
-    std::istringstream a(expected), b(text_);
-    std::string la, lb;
-    int line = 0;
-    while (true) {
-      const bool moreA = static_cast<bool>(std::getline(a, la));
-      const bool moreB = static_cast<bool>(std::getline(b, lb));
-      ++line;
-      if (!moreA && !moreB) break;
-      if (!moreA || !moreB || la != lb) break;
-    }
-    return ::testing::AssertionFailure()
-           << name << ": line " << line << " differs\n  golden: " << (a ? la : "(end)")
-           << "\n  now:    " << (b ? lb : "(end)");
+  if (const auto differs = FirstDifference(file.readAll().toStdString(), text_))
+    return ::testing::AssertionFailure() << name << ": " << *differs;
+  if (!steps_.empty()) {
+    QFile steps(base + ".steps.txt");
+    if (!steps.open(QIODevice::ReadOnly))
+      return ::testing::AssertionFailure() << "no golden record " << steps.fileName().toStdString()
+                                           << " (PATREC_GOLDEN_WRITE=1 writes it)";
+    if (const auto differs = FirstDifference(steps.readAll().toStdString(), steps_))
+      return ::testing::AssertionFailure() << name << " (step window): " << *differs;
   }
   for (const auto& [box, image] : pictures_) {
     const QImage golden(base + "." + QString::fromStdString(box) + ".png");

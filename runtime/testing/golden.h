@@ -2,7 +2,9 @@
 // (every field, memo, grid, list, radio button and label, the drawing operations and
 // description of each paint area, a digest of its pixels, and the message boxes shown), kept in
 // files beside the tests and compared exactly on every run. Presses are made as a user makes
-// them; the record is what a user would read off the window.
+// them; the record is what a user would read off the window. Beside it, the record of the step
+// window ("Ход решения") after each press: every step's table row, details, picture
+// description, the step's own controls and the picture's drawing operations.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,7 +27,8 @@ class GoldenLog {
   void Take(const std::string& step);
   const std::string& Text() const { return text_; }
 
-  // Compares the log with <folder>/<name>.txt and the paint areas' last pictures with
+  // Compares the log with <folder>/<name>.txt, the step window's record with
+  // <folder>/<name>.steps.txt and the paint areas' last pictures with
   // <folder>/<name>.<PaintBoxN>.png. With PATREC_GOLDEN_WRITE=1 in the environment the files
   // are written instead (once, from the program as it stands), and the check passes.
   ::testing::AssertionResult Matches(const std::string& folder, const std::string& name) const;
@@ -34,7 +37,10 @@ class GoldenLog {
   QWidget* form_;
   BoxRecorder boxes_;
   std::size_t boxesSeen_ = 0;
+  void TakeSteps(const std::string& step);
+
   std::string text_;
+  std::string steps_;
   std::map<std::string, QImage> pictures_;
 };
 

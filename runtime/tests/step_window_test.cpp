@@ -27,16 +27,17 @@ namespace {
 using rt::testing::Find;
 
 // Step s draws a line from (0, 0) to (s mod 200, 50) and says so.
-class Counting : public rt::CourseView {
+class Counting : public rt::StepSource {
  public:
   explicit Counting(int64_t count, int tag = 0) : count_(count), tag_(tag) {}
   int64_t Count() const override { return count_; }
-  QStringList Columns() const override { return {"что", "x"}; }
-  QStringList Row(int64_t step) const override {
-    return {Changes(step) ? "изменение" : "шаг", QString::number(X(step))};
+  std::vector<std::string> Columns() const override { return {"что", "x"}; }
+  std::vector<std::string> Row(int64_t step) const override {
+    return {Changes(step) ? "изменение" : "шаг", std::to_string(X(step))};
   }
-  QString Details(int64_t step) const override {
-    return QString("шаг %1 из %2, метка %3").arg(step + 1).arg(count_).arg(tag_);
+  std::vector<std::string> Details(int64_t step) const override {
+    return {"шаг " + std::to_string(step + 1) + " из " + std::to_string(count_) + ", метка " +
+            std::to_string(tag_)};
   }
   void Draw(int64_t step, rt::Canvas& canvas) const override {
     canvas.SetPenColor(rt::clBlack);
@@ -235,6 +236,85 @@ TEST_F(StepWindowTest, CtrlCInTheTableCopiesTheSelectedStepsAsATable) {
   TableKey(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
             "№\tчто\tx\n1\tизменение\t0\n11\tизменение\t10\n");
+}
+
+// A course's tool: shown with each step, drawing the step's picture as its state has it, given
+// the presses and keys on the picture as plain input, and redrawing the step on request.
+class Marking : public rt::StepTool {
+ public:
+  using rt::StepTool::StepTool;
+  void Show(int64_t step) override { shown.push_back(step); }
+  void Draw(int64_t step, rt::Canvas& canvas) const override {
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(mark, static_cast<int32_t>(step % 100));
+  }
+  std::string Describe(int64_t step) const override {
+    return "метка " + std::to_string(mark) + " на шаге " + std::to_string(step + 1);
+  }
+  bool Input(int64_t, const rt::PictureInput& input) override {
+    inputs.push_back(input);
+    if (input.kind != rt::PictureInput::Kind::Press) return false;
+    mark = static_cast<int32_t>(input.x);
+    Redraw();
+    return true;
+  }
+  bool TakesKeys() const override { return true; }
+
+  std::vector<int64_t> shown;
+  std::vector<rt::PictureInput> inputs;
+  int32_t mark = 7;
+};
+
+TEST_F(StepWindowTest, AToolDrawsTheStepAndTakesInputOnThePicture) {
+  Marking* tool = nullptr;
+  rt::ShowCourse(form, std::make_shared<Counting>(30), [&tool](QWidget* parent) {
+    tool = new Marking(parent);
+    return tool;
+  });
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_NE(tool, nullptr);
+  auto* picture = Find<rt::PaintBox>(form, "StepPicture");
+  const auto described = [&] {
+    return rt::testing::AccessibleText(picture, QAccessible::Description);
+  };
+  EXPECT_EQ(tool->shown, std::vector<int64_t>{29});
+  EXPECT_EQ(described(), "метка 7 на шаге 30");
+  Press("FirstStep");
+  EXPECT_EQ(tool->shown.back(), 0);
+  EXPECT_EQ(described(), "метка 7 на шаге 1");
+
+  QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, QPoint(40, 12));
+  QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, QPoint(40, 12));
+  QTest::keyClick(picture, Qt::Key_Right, Qt::ShiftModifier);
+  ASSERT_EQ(tool->inputs.size(), 3u);
+  EXPECT_EQ(tool->inputs[0].kind, rt::PictureInput::Kind::Press);
+  EXPECT_EQ(tool->inputs[0].x, 40);
+  EXPECT_EQ(tool->inputs[0].y, 12);
+  EXPECT_EQ(tool->inputs[1].kind, rt::PictureInput::Kind::Release);
+  EXPECT_EQ(tool->inputs[2].kind, rt::PictureInput::Kind::Key);
+  EXPECT_EQ(tool->inputs[2].key, rt::PictureInput::Key::Right);
+  EXPECT_TRUE(tool->inputs[2].shift);
+  // The press redrew the step shown through the tool.
+  EXPECT_EQ(described(), "метка 40 на шаге 1");
+  EXPECT_EQ(picture->focusPolicy(), Qt::StrongFocus);
+
+  // The next course goes without a tool.
+  rt::ShowCourse(form, std::make_shared<Counting>(3));
+  EXPECT_EQ(described(), "линия до 2");
+}
+
+// A press stopped by a message shows that message as its one step, and nothing drawn.
+TEST_F(StepWindowTest, AFailureIsTheOneStep) {
+  rt::ShowCourse(form, std::make_shared<Counting>(30));
+  ASSERT_NE(Open(), nullptr);
+  rt::ShowFailureStep(form, "'abc' is not a valid floating point value.");
+  EXPECT_EQ(Table()->model()->rowCount(), 1);
+  EXPECT_EQ(Table()->model()->headerData(1, Qt::Horizontal).toString().toStdString(), "Сообщение");
+  EXPECT_EQ(Table()->model()->index(0, 1).data().toString().toStdString(),
+            "'abc' is not a valid floating point value.");
+  EXPECT_EQ(Details(), "'abc' is not a valid floating point value.");
+  EXPECT_EQ(Find<rt::PaintBox>(form, "StepPicture")->Record().Ops().size(), 0u);
+  EXPECT_FALSE(Find<QCheckBox>(form, "ChangesOnly")->isVisible());
 }
 
 TEST_F(StepWindowTest, ClosesWithTheMainWindow) {

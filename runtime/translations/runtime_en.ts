@@ -99,6 +99,10 @@
 <context>
     <name>StepWindow</name>
     <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+    <message>
         <source>Шаги</source>
         <translation>Steps</translation>
     </message>
