@@ -7,11 +7,13 @@
 run_packages=(build-essential cmake qt6-base-dev qt6-svg-dev qt6-wayland fonts-dejavu-core
               fonts-liberation2 libcsv-dev qt6-l10n-tools qt6-translations-l10n)
 # What the tests need besides: GoogleTest, Google Benchmark, an X server and X tools for the
-# end-to-end checks, desktop-file-utils for checking the installed desktop entries, and what
-# checks the Debian package: dpkg-dev (dpkg-shlibdeps, for its dependencies), fakeroot, lintian,
-# appstream (appstreamcli) and man-db (man, for rendering the manual pages).
+# end-to-end checks, desktop-file-utils for checking the installed desktop entries, clang with
+# its fuzzer and sanitizer runtimes for the data-file readers' fuzz targets, the X DAMAGE
+# library through which the start-up benchmark sees a window painted, and what checks the
+# Debian package: dpkg-dev (dpkg-shlibdeps, for its dependencies), fakeroot, lintian, appstream
+# (appstreamcli) and man-db (man, for rendering the manual pages).
 test_packages=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool desktop-file-utils
-               dpkg-dev fakeroot lintian appstream man-db)
+               clang libclang-rt-14-dev libxdamage-dev dpkg-dev fakeroot lintian appstream man-db)
 
 # require_packages <package...>: installs the missing ones, or names them.
 require_packages() {
@@ -43,4 +45,10 @@ configure_and_build() {
   done
   cmake -S . -B "$dir" "${options[@]}" >/dev/null
   cmake --build "$dir" -j "$(nproc)" "${target[@]}"
+}
+
+# configure_fuzz_build <dir>: the fuzz targets' build (PATREC_FUZZ) with clang, warnings as
+# errors; `cmake --build <dir> --target fuzz` then builds them all.
+configure_fuzz_build() {
+  cmake -S . -B "$1" -DCMAKE_CXX_COMPILER=clang++ -DPATREC_FUZZ=ON -DPATREC_WERROR=ON >/dev/null
 }

@@ -16,6 +16,9 @@ namespace {
 Language g_language = Language::Russian;
 // The program's and the runtime's English, then Qt's own texts in the window's language.
 std::vector<std::unique_ptr<QTranslator>> g_translators;
+// Whether g_translators hold g_language's translations, and whether all of them were found.
+bool g_loaded = false;
+bool g_found = false;
 
 QString Find(const char* context, const char* source) {
   for (const auto& translator : g_translators) {
@@ -27,6 +30,11 @@ QString Find(const char* context, const char* source) {
 
 std::string CoreTranslation(const char* context, const char* source) {
   return Find(context, source).toStdString();
+}
+
+void InstallTranslators() {
+  if (auto* app = QCoreApplication::instance())
+    for (const auto& translator : g_translators) app->installTranslator(translator.get());
 }
 
 bool Load(const QString& name, const QString& folder) {
@@ -74,6 +82,12 @@ Language SystemLanguage() {
 bool UseLanguage(Language language) {
   if (auto* app = QCoreApplication::instance())
     for (const auto& translator : g_translators) app->removeTranslator(translator.get());
+  // Start-up asks twice for the same language (for the command line, then for the window):
+  // what is loaded already is only given to the application.
+  if (g_loaded && language == g_language) {
+    InstallTranslators();
+    return g_found;
+  }
   g_translators.clear();
   g_language = language;
   bool found = true;
@@ -86,8 +100,9 @@ bool UseLanguage(Language language) {
     found = Load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     SetTranslator(nullptr);
   }
-  if (auto* app = QCoreApplication::instance())
-    for (const auto& translator : g_translators) app->installTranslator(translator.get());
+  InstallTranslators();
+  g_loaded = true;
+  g_found = found;
   return found;
 }
 

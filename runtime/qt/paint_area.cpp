@@ -12,7 +12,10 @@ PaintBox::PaintBox(QWidget* parent, Color ownColor, const QFont& font)
     : QWidget(parent),
       image_(1, 1, QImage::Format_ARGB32_Premultiplied),
       ownColor_(ownColor),
-      canvas_(std::make_unique<ImageCanvas>(image_, font, [this] { update(); })) {
+      canvas_(std::make_unique<ImageCanvas>(image_, font, [this] {
+        blank_ = false;
+        update();
+      })) {
   setAttribute(Qt::WA_StaticContents);
   image_.fill(Qt::transparent);
   canvas_->SetBrushColor(ownColor_);
@@ -24,10 +27,13 @@ void PaintBox::Repaint() {
   image_.fill(Qt::transparent);
   canvas_->SetBrushColor(ownColor_);
   record_.Restart();
+  blank_ = true;
   repaint();
 }
 
-void PaintBox::resizeEvent(QResizeEvent*) { SyncImageSize(); }
+void PaintBox::resizeEvent(QResizeEvent*) {
+  if (!blank_) SyncImageSize();
+}
 
 void PaintBox::SyncImageSize() {
   const qreal ratio = devicePixelRatioF();
@@ -39,11 +45,15 @@ void PaintBox::SyncImageSize() {
   resized.fill(Qt::transparent);
   // On a screen of another ratio the picture drawn so far is scaled (nearest pixel, so its
   // colours stay); what is drawn next is at the new resolution.
-  QPainter(&resized).drawImage(QRectF(QPointF(0, 0), image_.deviceIndependentSize()), image_);
+  if (!blank_)
+    QPainter(&resized).drawImage(QRectF(QPointF(0, 0), image_.deviceIndependentSize()), image_);
   image_ = resized;
 }
 
 void PaintBox::paintEvent(QPaintEvent*) {
+  // An erased picture is the window behind it: nothing to paint, no image to make, which keeps
+  // a window's first showing free of pictures not yet drawn.
+  if (blank_) return;
   fpu::FlagsKeeper keep;
   SyncImageSize();
   // One image pixel to one device pixel; the painter clips to the exposed region.

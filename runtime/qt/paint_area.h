@@ -50,6 +50,8 @@ class PaintBox : public QWidget {
   void SyncImageSize();
 
   QImage image_;
+  // Nothing drawn since the last erasing: the image is all transparent.
+  bool blank_ = true;
   Color ownColor_;
   std::unique_ptr<ImageCanvas> canvas_;
   DrawingRecord record_{*canvas_};

@@ -1,10 +1,12 @@
 #include "qt/startup.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
 #include <QStringList>
+#include <QTimer>
 #include <cstdio>
 
 #include "core/fpu.h"
@@ -17,6 +19,26 @@ namespace rt {
 namespace {
 
 QString g_title;
+
+// Gives the application its icon (built in by patrec_program in CMakeLists.txt) once the window
+// it watches has painted: the icon is drawn from SVG at every size the window system takes,
+// the dearest part of showing a window, and nothing in the window shows it.
+class IconAfterFirstPaint : public QObject {
+ public:
+  explicit IconAfterFirstPaint(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      // After the painted window is on the screen.
+      QTimer::singleShot(0, this, [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/patrec/icon.svg")));
+      });
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -47,13 +69,12 @@ int RunApplication(int argc, char** argv, const CommandLine& offer,
     return command.exitCode;
   }
   QApplication app(argc, argv);
-  // Each program carries its own icon (built in by patrec_program in CMakeLists.txt).
-  app.setWindowIcon(QIcon(QStringLiteral(":/patrec/icon.svg")));
   SetProgramTitleFrom(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString());
   InitPlatform();
   // Again, now that the widgets can take the translations.
   UseLanguage(command.options.language);
   MainWindow window(makeForm(command.options));
+  new IconAfterFirstPaint(&window);
   window.move(0, 0);
   window.show();
   return app.exec();

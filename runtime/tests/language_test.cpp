@@ -10,6 +10,7 @@
 #include "qt/command_line.h"
 #include "qt/language.h"
 #include "qt/main_window.h"
+#include "qt/menu_bar.h"
 #include "testing/language_testing.h"
 #include "testing/window_testing.h"
 

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 
 #include "form.h"
+#include "qt/help_window.h"
 #include "qt/main_window.h"
 #include "qt/startup.h"
 #include "testing/language_testing.h"

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Start-up of every program beside a bare Qt 6 window with a dozen controls, measured from
+# outside under Xvfb until each window is painted (bench/startup_bench.cpp):
+#   bench/startup.sh [build dir] [repetitions]      (default: build, 9)
+# The build directory is one configured with the benchmarks (PATREC_TESTS and PATREC_BENCH);
+# what is missing in it is built first. Read the median lines: the program's time, the bare
+# window's (bare_ms) and the program's time over the bare window's (ratio). Extra arguments
+# after the two go to Google Benchmark (--benchmark_filter=probclass, for one program).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+repetitions=${2:-9}
+shift $(( $# < 2 ? $# : 2 ))
+mapfile -t programs < tools/programs
+log=$(mktemp)
+cmake --build "$build" -j "$(nproc)" --target bare_window startup_bench "${programs[@]}" >"$log" 2>&1 ||
+  { cat "$log"; exit 1; }
+rm -f "$log"
+
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+xvfb=$!
+runtime=$(mktemp -d)
+trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$runtime"' EXIT
+read -r -t 10 number <&"$fd" || { echo "Xvfb did not start" >&2; exit 1; }
+# The default run: the C locale, which speaks Russian.
+export DISPLAY=:$number QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE= \
+  XDG_RUNTIME_DIR=$runtime
+
+executables=()
+for p in "${programs[@]}"; do executables+=("$build/$p/$p"); done
+"$build/bench/startup_bench" --benchmark_repetitions="$repetitions" \
+  --benchmark_report_aggregates_only=true "$@" "$build/bench/bare_window" "${executables[@]}"
