@@ -90,7 +90,7 @@ struct StepPicture {
 };
 
 // Shows each step in turn: its details, its picture, what the picture says.
-void ShowEveryStep(benchmark::State& state, const rt::CourseView& view) {
+void ShowEveryStep(benchmark::State& state, const rt::StepSource& view) {
   StepPicture picture;
   int64_t step = 0;
   for (auto _ : state) {
