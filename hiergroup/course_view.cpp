@@ -1,6 +1,7 @@
 #include "course_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/errors.h"
@@ -15,6 +16,11 @@ namespace hiergroup {
 namespace {
 
 std::string Number(int64_t value) { return rt::IntToStr(value); }
+
+// A reciprocal the grouping searches; a typed 0 (no similarity) has an infinite one.
+std::string ValueText(rt::Real value) {
+  return std::isinf(value) ? std::string("∞") : rt::FloatToStr(value);
+}
 
 // The cut's line: grey, so that it never reads as one of the merges.
 constexpr rt::Color kCutColor{128, 128, 128};
@@ -106,7 +112,7 @@ std::string CourseView::MatrixText(const Grouping& state) const {
     for (int j = 1; j <= state.m; ++j) {
       text += "\t" + rt::FloatToStr(state.typed[i][j]);
       if (built_.maximum && state.values[i][j] != 0)
-        text += " (" + rt::FloatToStr(state.values[i][j]) + ")";
+        text += " (" + ValueText(state.values[i][j]) + ")";
     }
     text += "\n";
   }
@@ -163,7 +169,8 @@ std::vector<std::string> CourseView::Details(int64_t step) const {
                         Cluster(before, merge.b)}) +
               "\n";
       std::string level = LevelText(merge.h, built_.maximum);
-      if (built_.maximum && merge.h != 0) level += " = " + rt::FloatToStr(merge.h);
+      if (built_.maximum && merge.h != 0 && std::isfinite(merge.h))
+        level += " = " + rt::FloatToStr(merge.h);
       text += rt::Fill(rt::Tr("hiergroup", "Уровень: %1"), {level}) + "\n\n";
       text += rt::Fill(rt::Tr("hiergroup", "Кластеры после объединения (%1):"), {Number(after.m)}) +
               "\n" + Clusters(after) + "\n";

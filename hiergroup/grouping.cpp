@@ -1,5 +1,8 @@
 #include "grouping.h"
 
+#include <cmath>
+#include <limits>
+
 #include "core/fpu.h"
 #include "core/numtext.h"
 
@@ -35,7 +38,11 @@ void ApplyCriterion(Matrix& matrix, int n, bool maximum) {
   if (!maximum) return;
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
-      if (matrix[i][j] == 0) continue;
+      if (matrix[i][j] == 0) {
+        // A typed 0 off the diagonal is no similarity at all: the pair joins last.
+        if (i != j) matrix[i][j] = std::numeric_limits<rt::Real>::infinity();
+        continue;
+      }
       // The reciprocal of a value near the smallest Real does not fit a Real: overflow.
       const rt::Real reciprocal = rt::ToReal(1.0L / matrix[i][j]);
       rt::fpu::Check();
@@ -62,7 +69,7 @@ std::pair<int, int> FindPair(const Matrix& matrix, int m) {
   int b = 1;
   for (int i = 1; i <= m; ++i) {
     for (int j = i + 1; j <= m; ++j) {
-      if (matrix[i][j] != 0 && matrix[i][j] < matrix[a][b]) {
+      if (matrix[i][j] < matrix[a][b]) {
         a = i;
         b = j;
       }
@@ -121,7 +128,8 @@ rt::Real BaseValue(const Matrix& dist, Matrix& next, int n, bool dir) {
     int bj = 0;
     for (int i = 1; i <= n; ++i) {
       for (int j = i + 1; j <= n; ++j) {
-        if (next[i][j] != 0 && next[i][j] > best) {
+        // No similarity (an infinite reciprocal) has no place on the axis.
+        if (next[i][j] != 0 && std::isfinite(next[i][j]) && next[i][j] > best) {
           best = next[i][j];
           bi = i;
           bj = j;

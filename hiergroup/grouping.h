@@ -58,7 +58,8 @@ std::vector<CellText> RandomFill(int n, rt::RandomSource& random);
 void ReadMatrix(Matrix& matrix, int n, const CellReader& cell);
 
 // Under the maximum criterion every non-zero entry becomes its reciprocal, so that the
-// grouping, which always looks for the smallest value, joins the largest typed values first.
+// grouping, which always looks for the smallest value, joins the largest typed values first;
+// a 0 off the diagonal means no similarity and becomes +infinity, joined last.
 void ApplyCriterion(Matrix& matrix, int n, bool maximum);
 
 // No negative entry, exact symmetry and a zero diagonal; otherwise the message below, in the
@@ -69,8 +70,9 @@ inline constexpr const char* kInvalidMatrixText = PATREC_TR(
     "Матрица расстояний не симметрична, или имеет отрицательные коэффициенты, или "
     "диагональные элементы ненулевые!");
 
-// The pair of current clusters to join among the first m: the smallest non-zero entry above
-// the diagonal, the start pair (2, 1) winning ties and taken whatever its value.
+// The pair of current clusters to join among the first m: the smallest entry above the
+// diagonal, a zero included (identical objects join first), the start pair (2, 1) winning ties
+// and the first in row-by-row order among the others.
 std::pair<int, int> FindPair(const Matrix& matrix, int m);
 
 // Where the clusters stand after a merge joins positions a and b of m: the others keep their
@@ -111,8 +113,8 @@ using MergeSeen = std::function<void(const Merge& merge, const Matrix& after)>;
 std::vector<Merge> GroupObjects(Matrix& matrix, Matrix& next, int n, const MergeSeen& seen = {});
 
 // The base value B of the value axis from the (transformed) matrix of n objects, using `next`
-// as scratch: under the maximum criterion (`dir`) the largest entry, under the minimum one the
-// (2n - 4)-th largest, and the one entry itself when n = 2.
+// as scratch: under the maximum criterion (`dir`) the largest finite entry, under the minimum
+// one the (2n - 4)-th largest, and the one entry itself when n = 2.
 rt::Real BaseValue(const Matrix& dist, Matrix& next, int n, bool dir);
 
 }  // namespace hiergroup

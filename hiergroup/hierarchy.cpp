@@ -167,11 +167,16 @@ Dendrogram LayoutDendrogram(const std::vector<Merge>& merges, int n, rt::Real f,
     LeafLabels[i] = i;
     topPoints[i] = {d.leaves[i], kBaseline};
   }
+  int32_t highest = 0;
   for (const Merge& merge : merges) {
     const int a = merge.a;
     const int b = merge.b;
     Bracket bracket;
-    bracket.level = Round(kBaseline - static_cast<Extended>(f) * merge.h);
+    // A pair with no similarity joins at the top edge of the area, or above the merges drawn
+    // higher than it.
+    bracket.level =
+        std::isinf(merge.h) ? highest : Round(kBaseline - static_cast<Extended>(f) * merge.h);
+    highest = std::min(highest, bracket.level);
     const rt::Point ta = topPoints[a];
     const rt::Point tb = topPoints[b];
     const int left = ta.x < tb.x ? a : b;

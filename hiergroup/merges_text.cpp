@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/numtext.h"
 #include "core/translate.h"
@@ -28,6 +29,7 @@ std::string ClusterText(const Cluster& cluster, const std::vector<std::string>& 
 }
 
 std::string LevelText(rt::Real h, bool maximum) {
+  if (std::isinf(h)) return rt::Tr("hiergroup", "нет сходства");
   if (maximum && h != 0) return "1/" + rt::FloatToStr(1.0L / h);
   return rt::FloatToStr(h);
 }

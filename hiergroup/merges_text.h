@@ -17,7 +17,8 @@ namespace hiergroup {
 // `names` (by object from 1) is called by its whole name instead of "x" and its number.
 // The objects of a cluster, ascending, as MergesText names them: "x3" alone, "(x1, x2)" more.
 std::string ClusterText(const std::vector<int>& cluster, const std::vector<std::string>& names);
-// A merge's level as the value axis labels it: "1/5" under the maximum criterion.
+// A merge's level as the value axis labels it: "1/5" under the maximum criterion, «нет
+// сходства» for a pair whose typed value 0 means no similarity.
 std::string LevelText(rt::Real h, bool maximum);
 
 std::string MergesText(const std::vector<Merge>& merges, int n, bool maximum,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@
 
 namespace hiergroup {
 namespace {
+
+// The reciprocal of a typed 0 under the maximum: no similarity.
+constexpr rt::Real kNone = std::numeric_limits<rt::Real>::infinity();
 
 std::vector<Merge> Group(int n, const std::vector<rt::Real>& upper, bool maximum) {
   rt::fpu::Init();
@@ -46,7 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
     Examples, GroupingTest,
     ::testing::Values(
         GroupingCase{"TwoObjects", 2, {7}, false, {{2, 2, 1, 7}}},
-        GroupingCase{"TwoObjectsAtZero", 2, {0}, true, {{2, 2, 1, 0}}},
+        // A typed 0 under the maximum is no similarity: an infinite reciprocal.
+        GroupingCase{"TwoObjectsAtZero", 2, {0}, true, {{2, 2, 1, kNone}}},
+        // A pair typed 0 never wins; object 1 joins the cluster {2, 3} through its typed 2.
+        GroupingCase{"MaximumZeroJoinsLast", 3, {0, 2, 4}, true,
+                     {{3, 2, 3, 0.25}, {2, 2, 1, 0.5}}},
+        GroupingCase{"MaximumZerosLeftToTheEnd", 4, {4, 0, 0, 0, 0, 0}, true,
+                     {{4, 2, 1, 0.25}, {3, 2, 1, kNone}, {2, 2, 1, kNone}}},
         GroupingCase{"ThreeMinimum", kThreeObjects.n, kThreeObjects.upper, false,
                      kThreeObjects.minimumMerges},
         // Reciprocals 1, 0.2, 1/3: objects 1 and 3 (typed 5) first; then min(1, 1/3).
@@ -60,11 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A zero between objects 1 and 2 is the start pair and is joined at level 0.
         GroupingCase{"ZeroAtStartPair", 4, {0, 2, 3, 4, 5, 6}, false,
                      {{4, 2, 1, 0}, {3, 1, 3, 2}, {2, 2, 1, 3}}},
-        // A zero elsewhere is skipped; joined into a cluster it is skipped as its value too:
-        // (1,3) = 0 is never chosen, 2 and 3 (level 1) go first, then object 1 with (2,3) at
-        // level min(5, 0) = 0 at the start pair.
+        // A zero anywhere is the smallest distance: identical objects 1 and 3 join first, and
+        // the pair's value to object 2 is the smaller, 1.
         GroupingCase{"ZeroAwayFromStartPair", 3, {5, 0, 1}, false,
-                     {{3, 2, 3, 1}, {2, 2, 1, 0}}},
+                     {{3, 1, 3, 0}, {2, 2, 1, 1}}},
+        // Two zeros: the first in row-by-row order, then the zero spreads to the cluster.
+        GroupingCase{"ZeroSpreadsToTheCluster", 4, {3, 4, 5, 6, 0, 0}, false,
+                     {{4, 2, 4, 0}, {3, 2, 3, 0}, {2, 2, 1, 3}}},
         // First of equal smallest values in scan order: (1,3) before (2,4).
         GroupingCase{"TieTakesFirstInScan", 4, {9, 2, 8, 7, 2, 6}, false,
                      {{4, 1, 3, 2}, {3, 2, 1, 2}, {2, 2, 1, 6}}}),
@@ -119,12 +131,14 @@ TEST(RenumberTest, OthersKeepTheirOrderAndTheJoinedClusterGoesLast) {
   }
 }
 
-TEST(FindPairTest, StartPairWinsUnlessSomethingNonZeroIsStrictlySmaller) {
+TEST(FindPairTest, StartPairWinsUnlessSomethingIsStrictlySmaller) {
   EXPECT_EQ(FindPair(Symmetric(3, {2, 2, 2}), 3), std::make_pair(2, 1));
   EXPECT_EQ(FindPair(Symmetric(3, {2, 1, 1}), 3), std::make_pair(1, 3));
   EXPECT_EQ(FindPair(Symmetric(3, {2, 3, 1}), 3), std::make_pair(2, 3));
   EXPECT_EQ(FindPair(Symmetric(3, {0, 0, 0}), 3), std::make_pair(2, 1));
-  EXPECT_EQ(FindPair(Symmetric(3, {3, 0, 0}), 3), std::make_pair(2, 1));
+  EXPECT_EQ(FindPair(Symmetric(3, {3, 0, 0}), 3), std::make_pair(1, 3));
+  EXPECT_EQ(FindPair(Symmetric(3, {kNone, kNone, kNone}), 3), std::make_pair(2, 1));
+  EXPECT_EQ(FindPair(Symmetric(3, {kNone, kNone, 9}), 3), std::make_pair(2, 3));
 }
 
 TEST(BaseValueTest, BothCriteria) {
@@ -133,8 +147,9 @@ TEST(BaseValueTest, BothCriteria) {
   EXPECT_EQ(BaseValue(Symmetric(4, {5, 1, 6, 4, 2, 5}), next, 4, false), 4);
   // Fewer non-zero values than passes: B = 0.
   EXPECT_EQ(BaseValue(Symmetric(4, {0, 0, 6, 0, 2, 5}), next, 4, false), 0);
-  // Maximum: the largest (transformed) entry.
+  // Maximum: the largest finite (transformed) entry.
   EXPECT_EQ(BaseValue(Symmetric(3, {0.5, 0.25, 0}), next, 3, true), 0.5);
+  EXPECT_EQ(BaseValue(Symmetric(3, {0.5, kNone, 0.25}), next, 3, true), 0.5);
   // Minimum, n = 2: the one value.
   EXPECT_EQ(BaseValue(Symmetric(2, {7.5}), next, 2, false), 7.5);
   EXPECT_EQ(BaseValue(Symmetric(2, {0}), next, 2, false), 0);
@@ -185,12 +200,14 @@ TEST(CheckTest, OnlyTheFirstNRowsAndColumnsCount) {
   EXPECT_TRUE(CheckMatrix(m, 0));
 }
 
-TEST(CriterionTest, MaximumTakesReciprocalsOfNonZeroEntriesOnly) {
+TEST(CriterionTest, MaximumTakesReciprocalsAndZeroOffTheDiagonalIsNoSimilarity) {
   rt::fpu::Init();
   Matrix m = Symmetric(3, {4, 0, 0.5});
   ApplyCriterion(m, 3, true);
+  EXPECT_TRUE(CheckMatrix(m, 3));
   EXPECT_EQ(m[1][2], 0.25);
-  EXPECT_EQ(m[1][3], 0);
+  EXPECT_EQ(m[1][3], kNone);
+  EXPECT_EQ(m[3][1], kNone);
   EXPECT_EQ(m[2][3], 2);
   EXPECT_EQ(m[1][1], 0);
   Matrix same = Symmetric(3, {4, 0, 0.5});

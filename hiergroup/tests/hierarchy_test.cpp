@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -177,6 +181,88 @@ TEST(HierarchyTest, StartsWithClearFlags) {
   rt::fpu::Init();
   std::feraiseexcept(FE_DIVBYZERO);
   EXPECT_FALSE(BuildHierarchy(Cells(2, {"2"}), 2, false).failure.has_value());
+}
+
+}  // namespace
+}  // namespace hiergroup
+
+namespace hiergroup {
+namespace {
+
+// The grouping as a reference: today's rule stated plainly on a table of any size, with zeros
+// counting as the smallest distance and no similarity as +infinity (values already transformed
+// by the criterion). Positions from 1; the start pair (2, 1) wins ties, then row-by-row order.
+std::vector<Merge> ReferenceGrouping(std::vector<std::vector<rt::Real>> d, int n) {
+  std::vector<Merge> merges;
+  for (int m = n; m >= 2; --m) {
+    int a = 2;
+    int b = 1;
+    for (int i = 1; i <= m; ++i)
+      for (int j = i + 1; j <= m; ++j)
+        if (d[i][j] < d[a][b]) a = i, b = j;
+    merges.push_back({m, a, b, d[a][b]});
+    std::vector<int> others;
+    for (int i = 1; i <= m; ++i)
+      if (i != a && i != b) others.push_back(i);
+    std::vector<std::vector<rt::Real>> next(d.size(), std::vector<rt::Real>(d.size(), 0));
+    for (std::size_t t = 0; t < others.size(); ++t) {
+      const int i = others[t];
+      const auto row = static_cast<std::size_t>(t + 1);
+      for (std::size_t s = 0; s < others.size(); ++s) next[row][s + 1] = d[i][others[s]];
+      next[row][static_cast<std::size_t>(m - 1)] = next[static_cast<std::size_t>(m - 1)][row] =
+          std::min(d[i][a], d[i][b]);
+    }
+    d = std::move(next);
+  }
+  return merges;
+}
+
+// Seeded random tables with many ties and zeros under both criteria: the program's merges equal
+// the reference's, levels never decrease, and no bracket is drawn below one of its members.
+TEST(HierarchyTest, RandomTablesGroupAsTheReferenceWithoutInversions) {
+  std::mt19937 random(27);
+  for (int round = 0; round < 400; ++round) {
+    const int n = 2 + static_cast<int>(random() % (kMaxObjects - 1));
+    const bool maximum = round % 2 == 1;
+    const int zeroChance = static_cast<int>(random() % 4);  // in eighths
+    GridTexts cells(static_cast<std::size_t>(n), std::vector<std::string>(static_cast<std::size_t>(n), "0"));
+    std::vector<std::vector<rt::Real>> typed(static_cast<std::size_t>(n + 1),
+                                             std::vector<rt::Real>(static_cast<std::size_t>(n + 1), 0));
+    for (int i = 1; i <= n; ++i) {
+      for (int j = i + 1; j <= n; ++j) {
+        const int value =
+            static_cast<int>(random() % 8) < zeroChance ? 0 : 1 + static_cast<int>(random() % 6);
+        typed[i][j] = typed[j][i] = value;
+        cells[i - 1][j - 1] = cells[j - 1][i - 1] = std::to_string(value);
+      }
+    }
+    std::vector<std::vector<rt::Real>> transformed = typed;
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j)
+        if (maximum && i != j)
+          transformed[i][j] = typed[i][j] == 0 ? std::numeric_limits<rt::Real>::infinity()
+                                               : rt::ToReal(1.0L / typed[i][j]);
+    SCOPED_TRACE("round " + std::to_string(round) + ", n = " + std::to_string(n));
+    const Hierarchy built = BuildHierarchy(cells, n, maximum);
+    const std::vector<Merge> expected = ReferenceGrouping(transformed, n);
+    bool anyFinite = false;
+    for (const Merge& merge : expected) anyFinite = anyFinite || std::isfinite(merge.h);
+    if (maximum && !anyFinite) {
+      // No similarity anywhere: no axis to scale the picture on.
+      EXPECT_TRUE(built.failure.has_value());
+      continue;
+    }
+    ASSERT_FALSE(built.failure.has_value()) << built.failure->text;
+    EXPECT_EQ(built.merges, expected);
+    EXPECT_EQ(built.course.Merges(), expected);
+    for (std::size_t k = 1; k < built.merges.size(); ++k)
+      EXPECT_LE(built.merges[k - 1].h, built.merges[k].h);
+    ASSERT_TRUE(built.dendrogram.has_value());
+    for (const Bracket& bracket : built.dendrogram->brackets) {
+      EXPECT_LE(bracket.level, bracket.from.y);
+      EXPECT_LE(bracket.level, bracket.to.y);
+    }
+  }
 }
 
 }  // namespace

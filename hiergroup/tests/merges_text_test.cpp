@@ -34,7 +34,9 @@ TEST(MergesText, NamesTheClustersJoinedAndTheirLevels) {
       {4, {4, 4, 4, 4, 4, 4}, false,
        "Критерий Минимум; объединения: x1 и x2 на уровне 4; x3 и x4 на уровне 4; "
        "(x1, x2) и (x3, x4) на уровне 4"},
-      {2, {0}, true, "Критерий Максимум; объединения: x1 и x2 на уровне 0"},
+      // A typed 0 under the maximum is no similarity.
+      {2, {0}, true, "Критерий Максимум; объединения: x1 и x2 на уровне нет сходства"},
+      {2, {0}, false, "Критерий Минимум; объединения: x1 и x2 на уровне 0"},
       {2, {2.5}, false, "Критерий Минимум; объединения: x1 и x2 на уровне 2.5"},
   };
   for (const auto& c : cases) EXPECT_EQ(Described(c.n, c.upper, c.maximum), c.text);

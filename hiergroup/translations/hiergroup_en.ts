@@ -95,6 +95,10 @@
         <translation>The distance matrix is not symmetric, or has negative entries, or has non-zero diagonal entries!</translation>
     </message>
     <message>
+        <source>нет сходства</source>
+        <translation>no similarity</translation>
+    </message>
+    <message>
         <source>%1 и %2 на уровне %3</source>
         <translation>%1 and %2 at level %3</translation>
     </message>
