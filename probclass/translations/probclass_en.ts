@@ -278,5 +278,13 @@
         <source>значение</source>
         <translation>value</translation>
     </message>
+    <message>
+        <source>Все значения класса %1 равны: отклонение нулевое, плотности нет</source>
+        <translation>All values of class %1 are equal: the deviation is zero, there is no density</translation>
+    </message>
+    <message>
+        <source>Значения различаются слишком мало для шага сетки при их величине</source>
+        <translation>The values differ too little for the grid's step at their magnitude</translation>
+    </message>
 </context>
 </TS>
