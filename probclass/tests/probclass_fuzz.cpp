@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "core/csv.h"
+#include "core/csv_fields.h"
 #include "datafile.h"
 
 namespace probclass {
@@ -33,8 +34,18 @@ std::string CheckDataFileBytes(std::string_view bytes) {
   for (const char separator : {',', ';'}) {
     const std::string written = WriteSamplesFile(samples, separator);
     auto again = ReadSamplesFile(written);
-    if (const auto* fault = std::get_if<rt::csv::Fault>(&again))
+    if (const auto* fault = std::get_if<rt::csv::Fault>(&again)) {
+      // Numbers are written to 15 significant digits: values of a class that differ only
+      // beyond them are written equal, and a class of equal values is refused.
+      for (const auto* values : {&samples.class1, &samples.class2}) {
+        bool equal = true;
+        for (const Real v : *values)
+          equal = equal && rt::csv::NumberText(v, separator) ==
+                               rt::csv::NumberText(values->front(), separator);
+        if (equal && fault->line == 0) return "";
+      }
       return "the written file is refused: " + fault->why;
+    }
     const Samples& back = std::get<Samples>(again);
     for (const int c : {1, 2}) {
       const auto& before = c == 1 ? samples.class1 : samples.class2;
