@@ -3,11 +3,15 @@
 // with the plain single-threaded sums. `--benchmark_filter=press_0.5_0.5` picks one such pair.
 // Also taking a press's picture away: the PNG the clipboard and a PNG file get, and the SVG;
 // the press with and without its course; showing a step of the course (details and picture at
-// two device pixels a pixel), and moving the threshold in the step window.
+// two device pixels a pixel), and moving the threshold in the step window. Opening two samples
+// of 10^6 values from a file and a press on them, with the heap's peak of each.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
 #include <QLineEdit>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -25,6 +29,11 @@
 #include "qt/paint_area.h"
 #include "qt/picture_export.h"
 #include "testing/window_testing.h"
+#include "core/csv_file.h"
+#include "datafile.h"
+#include "sample_scan.h"
+
+#include "heap_peak.h"
 
 namespace {
 
@@ -195,6 +204,64 @@ void BM_MoveThreshold(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MoveThreshold)->Name("move_threshold")->Unit(benchmark::kMillisecond);
+
+
+// Two samples of kMaxSampleValues heights each (one decimal, semicolons and decimal commas, LF
+// line ends: 15.3 MiB, under the 16 MiB a file may take), written once to a temporary file.
+const std::string& LargestSamplesFile() {
+  static const std::string path = [] {
+    const std::string p =
+        (std::filesystem::temp_directory_path() / "probclass_bench_samples.csv").string();
+    std::string text = "класс;рост\n";
+    uint64_t seed = 12345;
+    const auto next = [&seed] {
+      seed = seed * 6364136223846793005u + 1442695040888963407u;
+      return static_cast<int>((seed >> 33) % 1000);
+    };
+    for (int c : {1, 2})
+      for (int i = 0; i < probclass::kMaxSampleValues; ++i) {
+        // Roughly bell-shaped: the mean of three uniform draws, in tenths of a centimetre.
+        const int tenths = (c == 1 ? 1550 : 1650) + (next() + next() + next()) / 3 * 3 / 10 * 2;
+        text += std::to_string(c) + ";" + std::to_string(tenths / 10) + "," +
+                std::to_string(tenths % 10) + "\n";
+      }
+    std::ofstream(p, std::ios::binary) << text;
+    return p;
+  }();
+  return path;
+}
+
+probclass::Samples OpenedSamples(const std::string& path) {
+  auto bytes = rt::csv::ReadFile(path);
+  auto read = probclass::ReadSamplesFile(std::get<std::string>(bytes));
+  return read ? std::move(*read) : probclass::Samples{};
+}
+
+// Opening the largest file: its bytes from the disk, split, every value read and checked.
+void BM_OpenSamplesFile(benchmark::State& state) {
+  const std::string& path = LargestSamplesFile();
+  std::size_t values = 0;
+  for (auto _ : state) {
+    const probclass::Samples samples = OpenedSamples(path);
+    values = samples.class1.size() + samples.class2.size();
+    benchmark::DoNotOptimize(samples);
+  }
+  state.counters["values"] = static_cast<double>(values);
+  state.counters["file_MiB"] = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
+  state.counters["peak_heap_MiB"] =
+      PeakHeapMiB([&] { benchmark::DoNotOptimize(OpenedSamples(path)); });
+}
+BENCHMARK(BM_OpenSamplesFile)->Name("open_samples_2x10^6")->Unit(benchmark::kMillisecond);
+
+// A press on the opened samples: estimates, the scan of 1 100 001 grid points, the figures.
+void BM_PressOpenedSamples(benchmark::State& state) {
+  const probclass::Samples samples = OpenedSamples(LargestSamplesFile());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(probclass::ClassifySamples(0.5L, 0.5L, samples));
+  state.counters["peak_heap_MiB"] = PeakHeapMiB(
+      [&] { benchmark::DoNotOptimize(probclass::ClassifySamples(0.5L, 0.5L, samples)); });
+}
+BENCHMARK(BM_PressOpenedSamples)->Name("press_opened_2x10^6")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

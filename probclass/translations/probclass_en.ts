@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Порог, к которому ближайшая точка сетки сканирования; Enter переносит его. На рисунке порог тянут мышью и двигают стрелками влево и вправо (с Shift на десять шагов)</source>
-        <translation>The threshold goes to the nearest point of the scan's grid; Enter moves it there. On the picture the threshold is dragged with the mouse and moved with Left and Right (with Shift ten steps)</translation>
+        <translation>The threshold goes to the nearest point of the scan&apos;s grid; Enter moves it there. On the picture the threshold is dragged with the mouse and moved with Left and Right (with Shift ten steps)</translation>
     </message>
     <message>
         <source>Ошибки при двух порогах</source>
@@ -244,11 +244,47 @@
     </message>
     <message>
         <source>При пороге программы %1</source>
-        <translation>At the program's threshold %1</translation>
+        <translation>At the program&apos;s threshold %1</translation>
     </message>
     <message>
         <source>При сдвинутом пороге %1</source>
         <translation>At the moved threshold %1</translation>
+    </message>
+    <message>
+        <source>«%1» — номер класса не 1 и не 2</source>
+        <translation>“%1” is not a class number 1 or 2</translation>
+    </message>
+    <message>
+        <source>в файле нет значений класса %1</source>
+        <translation>the file holds no values of class %1</translation>
+    </message>
+    <message>
+        <source>в классе %1 меньше %2 значений</source>
+        <translation>class %1 has fewer than %2 values</translation>
+    </message>
+    <message>
+        <source>все значения класса %1 равны: отклонение нулевое, плотности нет</source>
+        <translation>all values of class %1 are equal: the deviation is zero, there is no density</translation>
+    </message>
+    <message>
+        <source>в классе %1 больше %2 значений</source>
+        <translation>class %1 has more than %2 values</translation>
+    </message>
+    <message>
+        <source>класс</source>
+        <translation>class</translation>
+    </message>
+    <message>
+        <source>значение</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>Все значения класса %1 равны: отклонение нулевое, плотности нет</source>
+        <translation>All values of class %1 are equal: the deviation is zero, there is no density</translation>
+    </message>
+    <message>
+        <source>Значения различаются слишком мало для шага сетки при их величине</source>
+        <translation>The values differ too little for the grid's step at their magnitude</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,121 @@
+#include "datafile.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/csv_fields.h"
+#include "core/numtext.h"
+#include "core/translate.h"
+
+namespace probclass {
+
+namespace {
+
+using rt::csv::Refusal;
+using rt::csv::Row;
+
+[[noreturn]] void Refuse(int line, int column, std::string why) {
+  throw Refusal{{line, column, std::move(why)}};
+}
+
+bool Blank(const Row& row) {
+  return std::all_of(row.fields.begin(), row.fields.end(),
+                     [](const std::string& field) { return field.empty(); });
+}
+
+// A header names the columns: its first field, where a data row has its class number, is no
+// number at all.
+bool IsHeader(const Row& row, char separator) {
+  try {
+    rt::csv::RealField(row, 0, separator);
+    return false;
+  } catch (const Refusal&) {
+    return true;
+  }
+}
+
+int32_t ClassNumber(const Row& row) {
+  const int32_t c = rt::csv::IntegerField(row, 0);
+  if (c != 1 && c != 2)
+    Refuse(row.line, 1, rt::Fill(rt::Tr("probclass", "«%1» — номер класса не 1 и не 2"),
+                                 {row.fields[0]}));
+  return c;
+}
+
+// A class's values, checked once the whole file is read.
+void CheckClass(const std::vector<Real>& values, int32_t c) {
+  const std::string number = rt::IntToStr(c);
+  if (values.empty())
+    Refuse(0, 0, rt::Fill(rt::Tr("probclass", "в файле нет значений класса %1"), {number}));
+  if (values.size() < static_cast<std::size_t>(kMinSampleValues))
+    Refuse(0, 0,
+           rt::Fill(rt::Tr("probclass", "в классе %1 меньше %2 значений"),
+                    {number, rt::IntToStr(kMinSampleValues)}));
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  if (*low == *high)
+    Refuse(0, 0,
+           rt::Fill(rt::Tr("probclass",
+                           "все значения класса %1 равны: отклонение нулевое, плотности нет"),
+                    {number}));
+}
+
+Samples Read(const rt::csv::Document& document, const std::stop_token& stop) {
+  Samples samples;
+  bool anyRow = false;
+  const Row* header = nullptr;
+  for (std::size_t r = 0; r < document.rows.size(); ++r) {
+    const Row& row = document.rows[r];
+    rt::csv::RefuseIfStopped(stop);
+    if (Blank(row)) continue;
+    if (header == nullptr && !anyRow && IsHeader(row, document.separator)) {
+      header = &row;
+      rt::csv::RequireFields(row, 2);
+      continue;
+    }
+    anyRow = true;
+    const int32_t c = ClassNumber(row);
+    rt::csv::RequireFields(row, 2);
+    std::vector<Real>& values = c == 1 ? samples.class1 : samples.class2;
+    if (values.size() == static_cast<std::size_t>(kMaxSampleValues))
+      Refuse(row.line, 1,
+             rt::Fill(rt::Tr("probclass", "в классе %1 больше %2 значений"),
+                      {rt::IntToStr(c), rt::IntToStr(kMaxSampleValues)}));
+    // Room at once for as many values as the class can still get: no regrowing.
+    if (values.empty())
+      values.reserve(std::min(document.rows.size() - r, static_cast<std::size_t>(kMaxSampleValues)));
+    // RealValue refuses what is no finite number (inf and nan among them) and what a Real does
+    // not hold.
+    values.push_back(rt::csv::RealValue(row, 1, document.separator));
+  }
+  CheckClass(samples.class1, 1);
+  CheckClass(samples.class2, 2);
+  samples.class1.shrink_to_fit();
+  samples.class2.shrink_to_fit();
+  return samples;
+}
+
+}  // namespace
+
+rt::csv::Read<Samples> ReadSamplesFile(std::string_view bytes, std::stop_token stop) {
+  auto parsed = rt::csv::Parse(bytes);
+  if (const auto* fault = std::get_if<rt::csv::Fault>(&parsed)) return *fault;
+  try {
+    return Read(std::get<rt::csv::Document>(parsed), stop);
+  } catch (const Refusal& refusal) {
+    return refusal.fault;
+  }
+}
+
+std::string WriteSamplesFile(const Samples& samples, char separator) {
+  // The header in the window's language: the reader takes any header whose first field is no
+  // number, so a file saved in one language opens in the other.
+  std::string text =
+      rt::csv::WriteRow({rt::Tr("probclass", "класс"), rt::Tr("probclass", "значение")}, separator);
+  text.reserve(text.size() + 24 * (samples.class1.size() + samples.class2.size()));
+  for (const int c : {1, 2})
+    for (const Real value : c == 1 ? samples.class1 : samples.class2)
+      text += rt::csv::WriteRow({rt::IntToStr(c), rt::csv::NumberText(value, separator)}, separator);
+  return text;
+}
+
+}  // namespace probclass
