@@ -12,6 +12,8 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <tuple>
 
 #include "core/numtext.h"
 #include "core/rounding.h"
@@ -257,6 +259,24 @@ TEST_F(ProbclassSteps, TabGoesFromTheTableToTheDetails) {
   // From the table straight to the numbers of its step.
   EXPECT_EQ(chain, (std::vector<std::string>{"StepTable", "StepDetails"}));
   EXPECT_NE(Details().find("Суммарная ошибка классификации = 1 + 0 = 1"), std::string::npos);
+}
+
+// A press stopped by a number that cannot be read shows that message as its one step, in
+// place of the course shown before.
+TEST_F(ProbclassSteps, AnUnreadableNumberIsTheOnlyStep) {
+  rt::testing::BoxRecorder boxes;
+  Press("0.5", "0.5");
+  ASSERT_NE(Open(), nullptr);
+  for (const auto& [p1, p2, message] :
+       {std::tuple{"abc", "0.5", "'abc' is not a valid floating point value."},
+        std::tuple{"0.5", "", "'' is not a valid floating point value."}}) {
+    Press(p1, p2);
+    ASSERT_EQ(Rows(), 1) << message;
+    EXPECT_EQ(Cell(0, 1), message);
+    EXPECT_EQ(Details(), message);
+    EXPECT_EQ(boxes.Texts().back(), message);
+    EXPECT_EQ(form->findChild<QWidget*>("ThresholdPanel"), nullptr);
+  }
 }
 
 class ProbclassStoppedSteps : public ProbclassSteps {
