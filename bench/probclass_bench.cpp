@@ -182,9 +182,11 @@ BENCHMARK(BM_ThresholdSums)->Name("threshold_sums")->Unit(benchmark::kMillisecon
 void BM_MoveThreshold(benchmark::State& state) {
   rt::testing::App();
   const auto course = std::make_shared<const PressCourse>(ACourse("0.5"));
+  const ThresholdSums sums(course->Press());
   ThresholdMove move(course);
+  move.Take(sums);
   const int64_t step = course->FiguresStep();
-  const int64_t at = move.Sums().Nearest(300);
+  const int64_t at = sums.Nearest(300);
   StepPicture picture;
   int64_t k = 0;
   for (auto _ : state) {

@@ -7,17 +7,6 @@
 
 namespace probclass {
 
-ThresholdMove::ThresholdMove(std::shared_ptr<const PressCourse> course)
-    : course_(std::move(course)),
-      building_([press = course_](std::stop_token stop, rt::Progress&) {
-        return ThresholdSums(press->Press(), std::move(stop));
-      }) {}
-
-const ThresholdSums& ThresholdMove::Sums() {
-  if (sums_ == nullptr) sums_ = &building_.Get();
-  return *sums_;
-}
-
 std::optional<Extended> ThresholdMove::Moved() const {
   if (!index_) return std::nullopt;
   return sums_->At(*index_);
@@ -28,7 +17,7 @@ Extended ThresholdMove::Shown() const {
   return index_ ? sums_->At(*index_) : course_->Press().scan.threshold;
 }
 
-int64_t ThresholdMove::Current() {
+int64_t ThresholdMove::Current() const {
   if (index_) return *index_;
   const ThresholdSums& sums = Sums();
   return sums.ProgramIndex() >= 0 ? sums.ProgramIndex() : sums.Count() - 1;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/background.h"
 #include "core/numtext.h"
 #include "course_view.h"
 #include "form.h"
@@ -360,8 +361,8 @@ TEST_F(PotentialsCourse, AVerticalBoundaryIsDrawnAsInTheMainWindow) {
 }
 
 // The plots a view keeps give the canvas what the drawing code gives it, at each fineness, for
-// every function of the course: those drawn ahead on their own thread after the first showing
-// as well as those drawn when shown.
+// every function of the course: those its work ahead draws on a thread of their own after the
+// first showing as well as those drawn when shown.
 TEST(PotentialsCoursePlots, AKeptPlotDrawsTheSameAsDrawingItAnew) {
   const potentials::TrainingTexts trainings[] = {
       {"0.5", "0.5", "1", "2", "-1", "-1", "-2", "-0.5"},
@@ -381,7 +382,9 @@ TEST(PotentialsCoursePlots, AKeptPlotDrawsTheSameAsDrawingItAnew) {
     for (std::size_t i = 0; i < course->size(); ++i) functions += course->Corrected(i) ? 1 : 0;
     rt::RecordingCanvas first;
     view.Draw(static_cast<int64_t>(course->size()) - 1, first);
-    plots->WaitForAhead();
+    rt::Background<bool> ahead(view.WorkAhead(first.Fineness()));
+    EXPECT_TRUE(ahead.Get());
+    EXPECT_EQ(ahead.Reported().Done(), ahead.Reported().Total());
     EXPECT_EQ(plots->size(), functions);
     for (const int32_t fineness : {1, 2}) {
       for (std::size_t i = 0; i < course->size(); ++i) {

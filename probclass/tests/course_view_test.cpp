@@ -14,7 +14,10 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <string>
+#include <tuple>
 
+#include "core/background.h"
 #include "core/numtext.h"
 #include "core/rounding.h"
 #include "course_view.h"
@@ -279,6 +282,24 @@ TEST_F(ProbclassSteps, AnUnreadableNumberIsTheOnlyStep) {
   }
 }
 
+// A press stopped by a number that cannot be read shows that message as its one step, in
+// place of the course shown before.
+TEST_F(ProbclassSteps, AnUnreadableNumberIsTheOnlyStep) {
+  rt::testing::BoxRecorder boxes;
+  Press("0.5", "0.5");
+  ASSERT_NE(Open(), nullptr);
+  for (const auto& [p1, p2, message] :
+       {std::tuple{"abc", "0.5", "'abc' is not a valid floating point value."},
+        std::tuple{"0.5", "", "'' is not a valid floating point value."}}) {
+    Press(p1, p2);
+    ASSERT_EQ(Rows(), 1) << message;
+    EXPECT_EQ(Cell(0, 1), message);
+    EXPECT_EQ(Details(), message);
+    EXPECT_EQ(boxes.Texts().back(), message);
+    EXPECT_EQ(form->findChild<QWidget*>("ThresholdPanel"), nullptr);
+  }
+}
+
 class ProbclassStoppedSteps : public ProbclassSteps {
  protected:
   ProbclassStoppedSteps() : ProbclassSteps({5}) {}
@@ -301,18 +322,23 @@ TEST_F(ProbclassStoppedSteps, AFailingPressEndsAtItsError) {
   EXPECT_NE(Details().find("—"), std::string::npos);
 }
 
-// The sums a moved threshold starts building on a thread of their own when the step window
-// takes a course are those built on the spot, bit for bit; a move dropped while they are being
-// built goes without waiting for them. No window is needed for either.
+// The sums a moved threshold needs, built ahead on a thread of their own, are those built on
+// the spot, bit for bit; a building dropped midway goes without waiting for its end. No window
+// is needed for either.
 TEST(ProbclassPreparedSums, EqualTheSumsBuiltOnTheSpot) {
   rt::SeededRandom random(3);
   const Classification press = Classify(0.5L, 0.5L, random);
   const ThresholdSums direct(press);
   ASSERT_TRUE(direct.Complete());
   const auto course = std::make_shared<const PressCourse>(press);
+  const auto build = [&press](std::stop_token stop, rt::Progress&) {
+    return ThresholdSums(press, std::move(stop));
+  };
   {
+    rt::Background<ThresholdSums> building(build);
+    const ThresholdSums& prepared = building.Get();
     ThresholdMove move(course);
-    const ThresholdSums& prepared = move.Sums();
+    move.Take(prepared);
     ASSERT_EQ(prepared.Count(), direct.Count());
     EXPECT_EQ(prepared.ProgramIndex(), direct.ProgramIndex());
     for (const int64_t i : {int64_t{0}, direct.ProgramIndex() - 1, direct.ProgramIndex(),
@@ -327,7 +353,7 @@ TEST(ProbclassPreparedSums, EqualTheSumsBuiltOnTheSpot) {
     move.MoveTo(direct.ProgramIndex());
     EXPECT_FALSE(move.Moved().has_value());
   }
-  for (int k = 0; k < 3; ++k) ThresholdMove dropped(course);
+  for (int k = 0; k < 3; ++k) rt::Background<ThresholdSums> dropped(build);
 }
 
 // The English window's step window has no Russian at any step, nor with the threshold moved.
