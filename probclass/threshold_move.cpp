@@ -39,13 +39,22 @@ std::string ThresholdMove::Figures() const {
                     {at, rt::FloatToStr(f->falseAlarm), rt::FloatToStr(f->miss),
                      rt::FloatToStr(f->total)});
   };
+  // Beside each threshold's figures the textbook's, from the same sums.
+  const auto textbook = [&r](Extended falseAlarmSum, Extended missSum) {
+    std::string lines;
+    for (const std::string& line : TextbookLines(r.p1, r.p2, falseAlarmSum, missSum))
+      lines += "\n  " + line;
+    return lines;
+  };
   std::string text = figures(
       rt::Fill(rt::Tr("probclass", "При пороге программы %1"), {rt::FloatToStr(r.scan.threshold)}),
       r.figures);
+  text += textbook(r.scan.falseAlarmSum, r.missSum);
   if (index_) {
     text += "\n" + figures(rt::Fill(rt::Tr("probclass", "При сдвинутом пороге %1"),
                                     {rt::FloatToStr(sums_->At(*index_))}),
                            sums_->FiguresAt(*index_));
+    text += textbook(sums_->FalseAlarmSum(*index_), sums_->MissSum(*index_));
   }
   return text;
 }

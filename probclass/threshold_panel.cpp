@@ -123,7 +123,7 @@ class ThresholdPanel : public rt::StepTool {
       rt::ShowMessage(rt::ErrorBoxText(e.what()));
       return;
     }
-    const Extended low = sums.At(0), high = sums.At(sums.Count() - 1);
+    const Extended low = sums.First(), high = sums.Last();
     if (!(value >= low && value <= high)) {
       rt::ShowMessage(rt::Fill(rt::Tr("probclass", "Порог должен лежать от %1 до %2."),
                                {Num(low), Num(high)}));
@@ -134,7 +134,10 @@ class ThresholdPanel : public rt::StepTool {
 
   void Refresh() {
     field_->setText(Q(Num(move_.Shown())));
-    figures_->setText(Q(move_.Figures()));
+    const QString figures = Q(move_.Figures());
+    figures_->setText(figures);
+    // A screen reader reads the figures with the label's name, at every move.
+    figures_->setAccessibleDescription(figures);
   }
 
   ThresholdMove move_;
