@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "core/background.h"
 #include "core/fpu.h"
 #include "course_view.h"
 #include "qt/step_table.h"
@@ -150,13 +151,14 @@ void ShowSteps(benchmark::State& state, const TrainingTexts& texts, std::size_t 
   if (kept) {
     const auto start = std::chrono::steady_clock::now();
     keeping.Draw(keeping.Count() - 1, canvas);
-    plots->WaitForAhead();
+    rt::Background<bool> ahead(keeping.WorkAhead(canvas.Fineness()));
+    (void)ahead.Get();
     state.counters["ahead_ms"] =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
   int64_t step = 0;
   for (auto _ : state) {
-    const CourseView fresh(course, course->size(), std::make_shared<PlotCache>(false));
+    const CourseView fresh(course, course->size(), std::make_shared<PlotCache>());
     const CourseView& view = kept ? keeping : fresh;
     const QStringList details = rt::ToQt(view.Details(step));
     benchmark::DoNotOptimize(details);

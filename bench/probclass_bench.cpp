@@ -92,6 +92,69 @@ BENCHMARK(BM_Cores)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 
+// The other way to share a stepwise sum out, as threshold_sums.cpp shares its grid: blocks of
+// steps, each split into equal parts over threads started for it, every thread running the
+// chain of x additions from the block's start itself; the terms then added in step order up to
+// the first step that ends the sum. Bit for bit the plain loop's sum, like SumSteps.
+template <class Evaluate>
+StepSum SumInBlocks(Extended x0, Extended step, const Evaluate& evaluate, unsigned threads) {
+  constexpr std::size_t kBlock = std::size_t{1} << 15;
+  std::vector<StepTerm> terms(kBlock);
+  StepSum result;
+  Extended x = x0;
+  for (;;) {
+    const auto part = [&terms, &evaluate, step, start = x](std::size_t from, std::size_t to) {
+      Extended at = start;
+      for (std::size_t i = 0; i < from; ++i) at = at + step;
+      for (std::size_t i = from; i < to; ++i) {
+        const Extended next = at + step;
+        terms[i] = evaluate(at, next);
+        at = next;
+      }
+    };
+    {
+      std::vector<std::jthread> team;
+      for (unsigned t = 1; t < threads; ++t)
+        team.emplace_back(part, kBlock * t / threads, kBlock * (t + 1) / threads);
+      part(0, kBlock / threads);
+    }
+    for (std::size_t i = 0; i < kBlock; ++i) {
+      result.sum = result.sum + terms[i].term;
+      x = x + step;
+      if (!terms[i].more) {
+        result.next = x;
+        return result;
+      }
+    }
+  }
+}
+
+// The miss sum of a 0.5 prior from 320 to 1000 on all cores: the hand-made team of stepwise.h
+// (`strategy:0`) and the blocks of threshold_sums.cpp's kind (`strategy:1`), one run of both.
+void BM_StepwiseStrategy(benchmark::State& state) {
+  const ClassDensity density{219.5L, 184.75L};
+  const auto evaluate = [density](Extended x, Extended next) {
+    return StepTerm{density(x) * kStep * 0.5L, next < kMissLimit};
+  };
+  const auto sum = [&] {
+    return state.range(0) == 0 ? SumSteps(320, kStep, evaluate, Sharing{})
+                               : SumInBlocks(320, kStep, evaluate, CoreCount());
+  };
+  const StepSum plain = SumSteps(320, kStep, evaluate, Sharing{1});
+  const StepSum shared = sum();
+  if (shared.sum != plain.sum || shared.next != plain.next) state.SkipWithError("not bit for bit");
+  for (auto _ : state) benchmark::DoNotOptimize(sum());
+}
+BENCHMARK(BM_StepwiseStrategy)
+    ->Name("stepwise_strategy")
+    ->ArgName("strategy")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
 // The picture of one press with priors 0.5 and 0.5, handed to `take` at each iteration.
 template <class Take>
 void TakePicture(benchmark::State& state, Take take) {
@@ -191,9 +254,11 @@ BENCHMARK(BM_ThresholdSums)->Name("threshold_sums")->Unit(benchmark::kMillisecon
 void BM_MoveThreshold(benchmark::State& state) {
   rt::testing::App();
   const auto course = std::make_shared<const PressCourse>(ACourse("0.5"));
+  const ThresholdSums sums(course->Press());
   ThresholdMove move(course);
+  move.Take(sums);
   const int64_t step = course->FiguresStep();
-  const int64_t at = move.Sums().Nearest(300);
+  const int64_t at = sums.Nearest(300);
   StepPicture picture;
   int64_t k = 0;
   for (auto _ : state) {

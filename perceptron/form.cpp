@@ -66,7 +66,7 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
                   QSize(CourseView::kPictureWidth, CourseView::kPictureHeight));
 }
 
-void TForm1::KeepCourse(std::shared_ptr<const Course> course) {
+void TForm1::KeepCourse(std::shared_ptr<Course> course) {
   state_.Course = std::move(course);
   rt::ShowCourse(this, std::make_shared<CourseView>(state_.Course));
 }
@@ -78,7 +78,7 @@ rt::PressEnd TForm1::Button1Click() {
 
 rt::PressEnd TForm1::ShowTraining(const TrainingRun& run) {
   state_.Training = run.training;
-  KeepCourse(std::make_shared<const Course>(run.course));
+  KeepCourse(std::make_shared<Course>(run.course));
   // A count out of its range refuses the press: the memo keeps listing the training kept.
   if (run.rangeText) {
     rt::ShowMessage(*run.rangeText);
@@ -118,10 +118,10 @@ rt::PressEnd TForm1::Button2Click() {
   std::vector<std::string> cells;
   for (int32_t row = 0; row < state_.Training.N; ++row) cells.push_back(StringGrid1->Cell(0, row));
   const Classification verdict = ClassifyTestVector(state_.Training, cells);
-  // The course shown goes on with this step; the one kept may still be on show, so it is copied.
-  auto course = std::make_shared<Course>(state_.Course ? *state_.Course : Course());
-  course->Append(verdict.step);
-  KeepCourse(std::move(course));
+  // The course goes on with this step; a view shown before keeps its own count of steps.
+  if (!state_.Course) state_.Course = std::make_shared<Course>();
+  state_.Course->Append(verdict.step);
+  rt::AppendSteps(this, std::make_shared<CourseView>(state_.Course, state_.Course->Size()));
   if (verdict.failure) return verdict.failure;
   rt::ShowMessage(verdict.message);
   return std::nullopt;

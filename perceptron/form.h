@@ -25,7 +25,7 @@
 // press with the classifications appended to it since, which the window "Ход решения" shows.
 struct PerceptronState {
   perceptron::Training Training;
-  std::shared_ptr<const perceptron::Course> Course;
+  std::shared_ptr<perceptron::Course> Course;
 };
 
 class TForm1 : public QWidget {
@@ -64,7 +64,7 @@ class TForm1 : public QWidget {
   // What a press of "Найти разделяющие функции" or an opened sample shows and keeps.
   rt::PressEnd ShowTraining(const perceptron::TrainingRun& run);
   // The course of a press kept, and shown in the window "Ход решения" from now on.
-  void KeepCourse(std::shared_ptr<const perceptron::Course> course);
+  void KeepCourse(std::shared_ptr<perceptron::Course> course);
 
   PerceptronState state_;
   std::unique_ptr<rt::RandomSource> random_;

@@ -201,7 +201,6 @@ void CourseView::Draw(int64_t step, rt::Canvas& canvas) const {
                                    DrawFunctionPlot(k, course_->Points(), frame, recorder);
                                  });
     rt::ReplayOps(ops, canvas);
-    DrawAhead(canvas.Fineness());
   }
   (void)rt::FailureOf([&] {
     if (s.kind == StepKind::TestPoint) DrawTestDot(frame, s.at, s.cls, canvas);
@@ -209,18 +208,20 @@ void CourseView::Draw(int64_t step, rt::Canvas& canvas) const {
   });
 }
 
-void CourseView::DrawAhead(int32_t fineness) const {
-  if (plots_->DrawingAhead()) return;
+rt::StepSource::AheadWork CourseView::WorkAhead(int32_t fineness) const {
+  if (!plotted_) return {};
   // The training's functions, from its end back (the window opens at the end): the start's and
   // each correction's. One drawn already is found kept.
   std::vector<Coefficients> functions;
   for (std::size_t i = training_; i-- > 0;)
     if (i == 0 || course_->Corrected(i)) functions.push_back(course_->At(i).coef);
-  plots_->DrawAhead(std::move(functions), fineness,
-                    [points = course_->Points(), frame = course_->Frame()](
-                        const Coefficients& k, rt::Canvas& canvas) {
-                      DrawFunctionPlot(k, points, frame, canvas);
-                    });
+  return [plots = plots_, functions = std::move(functions), fineness,
+          draw = PlotCache::DrawPlot([points = course_->Points(), frame = course_->Frame()](
+                                         const Coefficients& k, rt::Canvas& canvas) {
+            DrawFunctionPlot(k, points, frame, canvas);
+          })](std::stop_token stop, rt::Progress& progress) {
+    return plots->DrawAll(functions, fineness, draw, std::move(stop), progress);
+  };
 }
 
 std::string CourseView::Describe(int64_t step) const {

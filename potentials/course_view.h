@@ -40,10 +40,10 @@ class CourseView : public rt::StepSource {
   bool Changes(int64_t step) const override;
   int32_t PassCount() const override { return passes_; }
   int32_t PassOf(int64_t step) const override;
+  // The plots of the training's functions drawn into the view's cache; none without a plot.
+  AheadWork WorkAhead(int32_t fineness) const override;
 
  private:
-  // Starts drawing the plots of the training's functions ahead, once per cache.
-  void DrawAhead(int32_t fineness) const;
 
   std::shared_ptr<const Course> course_;
   std::size_t count_;

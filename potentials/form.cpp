@@ -158,7 +158,7 @@ rt::PressEnd TForm1::Button2Click() {
   const rt::PressEnd end =
       ShowTest(ClassifyTestPoint(state_.Training, state_.Frame, rt::Text(Edit9), rt::Text(Edit10)));
   // The step of a press that stops with an error is shown too.
-  ShowCourse();
+  AppendSteps();
   if (!end) DescribePicture();
   return end;
 }
@@ -203,7 +203,7 @@ rt::PressEnd TForm1::ShowPoints(const PointsData& data) {
   rt::SetText(Edit9, CoordinateText(p.x));
   rt::SetText(Edit10, CoordinateText(p.y));
   DescribePicture();
-  ShowCourse();
+  AppendSteps();
   return end;
 }
 
@@ -216,6 +216,10 @@ std::string TForm1::SaveData() const {
 
 void TForm1::ShowCourse() {
   rt::ShowCourse(this, std::make_shared<CourseView>(state_.Course, state_.Course->size(), state_.Plots));
+}
+
+void TForm1::AppendSteps() {
+  rt::AppendSteps(this, std::make_shared<CourseView>(state_.Course, state_.Course->size(), state_.Plots));
 }
 
 void TForm1::DescribePicture() {

@@ -76,6 +76,8 @@ class TForm1 : public QWidget {
   void DescribePicture();
   // The window "Ход решения" shows the course as it now stands, at its last step.
   void ShowCourse();
+  // The course shown with the test points' steps appended.
+  void AppendSteps();
 
   QLabel* Label9;
   QFrame* Bevel1;

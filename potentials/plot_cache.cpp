@@ -58,27 +58,19 @@ std::size_t PlotCache::size() const {
   return plots_.size();
 }
 
-void PlotCache::DrawAhead(std::vector<Coefficients> functions, int32_t fineness, DrawPlot draw) {
-  if (!drawAhead_ || ahead_ != nullptr) return;
-  ahead_ = std::make_unique<rt::Background<bool>>(
-      [this, functions = std::move(functions), fineness, draw = std::move(draw)](
-          std::stop_token stop, rt::Progress& progress) {
-        int64_t done = 0;
-        for (const Coefficients& k : functions) {
-          if (stop.stop_requested()) return false;
-          try {
-            (void)Of(k, fineness, draw, stop);
-          } catch (const Abandoned&) {
-            return false;
-          }
-          progress.Set(++done, static_cast<int64_t>(functions.size()));
-        }
-        return true;
-      });
-}
-
-void PlotCache::WaitForAhead() {
-  if (ahead_ != nullptr) (void)ahead_->Get();
+bool PlotCache::DrawAll(const std::vector<Coefficients>& functions, int32_t fineness,
+                        const DrawPlot& draw, std::stop_token stop, rt::Progress& progress) {
+  int64_t done = 0;
+  for (const Coefficients& k : functions) {
+    if (stop.stop_requested()) return false;
+    try {
+      (void)Of(k, fineness, draw, stop);
+    } catch (const Abandoned&) {
+      return false;
+    }
+    progress.Set(++done, static_cast<int64_t>(functions.size()));
+  }
+  return true;
 }
 
 }  // namespace potentials

@@ -1,8 +1,8 @@
 // The plots of a training's functions as the drawing code drew them, kept for the step window's
 // views of one course: sampling a curve in a frame up to 1000 units wide takes as long as the
 // main window's picture, and most steps leave the function of the step before. A plot drawn
-// again gives the canvas the very same operations. Once a plot has been shown, the plots of the
-// course's other functions are drawn ahead on a thread of their own (rt::Background), so that
+// again gives the canvas the very same operations. Once a plot has been shown, the step window
+// has the course's other functions drawn ahead (DrawAll, as the view's work ahead), so that
 // stepping to them finds them ready.
 #pragma once
 
@@ -25,9 +25,6 @@ namespace potentials {
 
 class PlotCache {
  public:
-  // Without `drawAhead` every plot is drawn when it is first shown.
-  explicit PlotCache(bool drawAhead = true) : drawAhead_(drawAhead) {}
-
   using DrawPlot = std::function<void(const Coefficients&, rt::Canvas&)>;
   using Ops = std::vector<rt::CanvasOp>;
   // The operations of the plot of `k` at `fineness`, drawn once by `draw`; up to the error that
@@ -38,20 +35,15 @@ class PlotCache {
                 std::stop_token stop = {});
   std::size_t size() const;
 
-  // Draws the plots of `functions` at `fineness` ahead, in their order; only the first call
-  // does anything. The cache stops and waits for that work when it goes.
-  void DrawAhead(std::vector<Coefficients> functions, int32_t fineness, DrawPlot draw);
-  bool DrawingAhead() const { return ahead_ != nullptr; }
-  // Waits until the plots drawn ahead are all kept; an error that stopped them is thrown here.
-  void WaitForAhead();
+  // Draws the plots of `functions` at `fineness`, in their order, reporting each one drawn;
+  // false when a stop requested on `stop` cut it short.
+  bool DrawAll(const std::vector<Coefficients>& functions, int32_t fineness, const DrawPlot& draw,
+               std::stop_token stop, rt::Progress& progress);
   struct Abandoned {};
 
  private:
-  const bool drawAhead_;
   mutable std::mutex mutex_;
   std::map<std::pair<Coefficients, int32_t>, Ops> plots_;
-  // Declared last, so that it is stopped and joined before the plots go.
-  std::unique_ptr<rt::Background<bool>> ahead_;
 };
 
 }  // namespace potentials

@@ -27,6 +27,29 @@ constexpr rt::Color kMovedColor{160, 0, 160};
 
 }  // namespace
 
+std::vector<std::string> TextbookLines(Extended p1, Extended p2, Extended falseAlarmSum,
+                                       Extended missSum) {
+  const TextbookFigures t = TextbookFiguresOf(p1, p2, falseAlarmSum, missSum);
+  const auto conditional = [](const std::optional<Extended>& figure, Extended sum, Extended prior,
+                              const char* formula, const char* none) {
+    if (!figure) return rt::Tr("probclass", none);
+    return rt::Fill(rt::Tr("probclass", formula), {Num(sum), Num(prior), Num(*figure)});
+  };
+  return {
+      rt::Tr("probclass", "По учебнику (не цифры программы, которая делит обе суммы на p(C1)):"),
+      conditional(t.falseAlarm, falseAlarmSum, p2,
+                  PATREC_TR("probclass",
+                            "P(x < T | C2) = сумма ложной тревоги / p(C2) = %1 / %2 = %3"),
+                  PATREC_TR("probclass", "P(x < T | C2) = — (p(C2) = 0)")),
+      conditional(t.miss, missSum, p1,
+                  PATREC_TR("probclass", "P(x ≥ T | C1) = сумма пропуска / p(C1) = %1 / %2 = %3"),
+                  PATREC_TR("probclass", "P(x ≥ T | C1) = — (p(C1) = 0)")),
+      rt::Fill(rt::Tr("probclass",
+                      "Вероятность ошибки P_e = сумма ложной тревоги + сумма пропуска = %1 + %2 = %3"),
+               {Num(falseAlarmSum), Num(missSum), Num(t.error)}),
+  };
+}
+
 PressCourse::PressCourse(Classification press) : press_(std::move(press)) {}
 
 int64_t PressCourse::Count() const { return static_cast<int64_t>(press_.course.steps.size()); }
@@ -129,6 +152,9 @@ std::vector<std::string> PressCourse::Details(int64_t step) const {
       }
       line(rt::Fill(rt::Tr("probclass", "Суммарная ошибка классификации = %1 + %2 = %3"),
                     {Num(f.falseAlarm), Num(f.miss), Num(f.total)}));
+      line("");
+      for (const std::string& textbook : TextbookLines(r.p1, r.p2, r.scan.falseAlarmSum, r.missSum))
+        line(textbook);
       break;
     }
     case CourseStep::Failure:

@@ -15,6 +15,12 @@
 
 namespace probclass {
 
+// The textbook's figures from the sums `falseAlarmSum` and `missSum` at a threshold, a line
+// each, labelled apart from the program's: P(x < T | C2), P(x >= T | C1) and P_e, with "—"
+// for a conditional figure whose prior is 0.
+std::vector<std::string> TextbookLines(Extended p1, Extended p2, Extended falseAlarmSum,
+                                       Extended missSum);
+
 class PressCourse : public rt::StepSource {
  public:
   explicit PressCourse(Classification press);

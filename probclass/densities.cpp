@@ -200,6 +200,17 @@ Figures FinalFigures(Extended p1, Extended p2, Extended falseAlarmSum, Extended 
   return f;
 }
 
+TextbookFigures TextbookFiguresOf(Extended p1, Extended p2, Extended falseAlarmSum,
+                                  Extended missSum) {
+  // Shown beside the press's figures, never part of its arithmetic: no flag of it stays.
+  const rt::fpu::FlagsKeeper keep;
+  TextbookFigures t;
+  if (p2 != 0) t.falseAlarm = falseAlarmSum / p2;
+  if (p1 != 0) t.miss = missSum / p1;
+  t.error = falseAlarmSum + missSum;
+  return t;
+}
+
 Crossings WeightedCrossings(Extended p1, Extended p2, const Estimates& estimates,
                             Extended scanEnd) {
   Crossings found;

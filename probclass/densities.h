@@ -83,6 +83,19 @@ struct Figures {
 
 Figures FinalFigures(Extended p1, Extended p2, Extended falseAlarmSum, Extended missSum);
 
+// The textbook's figures from the same sums, shown beside the program's (which divide both sums
+// by p(C1)): P(x < T | C2) = false-alarm sum / p(C2), P(x >= T | C1) = miss sum / p(C1), and the
+// error probability P_e = false-alarm sum + miss sum. A conditional figure whose prior is 0 is
+// none.
+struct TextbookFigures {
+  std::optional<Extended> falseAlarm;
+  std::optional<Extended> miss;
+  Extended error = 0;
+};
+
+TextbookFigures TextbookFiguresOf(Extended p1, Extended p2, Extended falseAlarmSum,
+                                  Extended missSum);
+
 // The steps of a press in their order.
 enum class Stage { None, Estimates, Scan, Miss, Figures };
 

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "core/errors.h"
 #include "core/numtext.h"
 #include "course_view.h"
 #include "threshold_panel.h"
@@ -61,8 +62,15 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random, Sharing sharing)
 }
 
 rt::PressEnd TForm1::Button1Click() {
-  const Extended p1 = rt::StrToFloat(rt::Text(Edit1));
-  const Extended p2 = rt::StrToFloat(rt::Text(Edit2));
+  Extended p1 = 0, p2 = 0;
+  if (std::optional<rt::Failure> failure = rt::FailureOf([&] {
+        p1 = rt::StrToFloat(rt::Text(Edit1));
+        p2 = rt::StrToFloat(rt::Text(Edit2));
+      })) {
+    // A number that cannot be read is the press's one step, as its box writes it.
+    rt::ShowFailureStep(this, rt::ErrorBoxText(failure->text));
+    return failure;
+  }
   const Classification result = Classify(p1, p2, *state_.random, state_.sharing);
   // Before the picture, whose curves may stop the press with its error.
   const auto course = std::make_shared<const PressCourse>(result);

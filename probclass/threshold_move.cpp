@@ -7,17 +7,6 @@
 
 namespace probclass {
 
-ThresholdMove::ThresholdMove(std::shared_ptr<const PressCourse> course)
-    : course_(std::move(course)),
-      building_([press = course_](std::stop_token stop, rt::Progress&) {
-        return ThresholdSums(press->Press(), std::move(stop));
-      }) {}
-
-const ThresholdSums& ThresholdMove::Sums() {
-  if (sums_ == nullptr) sums_ = &building_.Get();
-  return *sums_;
-}
-
 std::optional<Extended> ThresholdMove::Moved() const {
   if (!index_) return std::nullopt;
   return sums_->At(*index_);
@@ -28,7 +17,7 @@ Extended ThresholdMove::Shown() const {
   return index_ ? sums_->At(*index_) : course_->Press().scan.threshold;
 }
 
-int64_t ThresholdMove::Current() {
+int64_t ThresholdMove::Current() const {
   if (index_) return *index_;
   const ThresholdSums& sums = Sums();
   return sums.ProgramIndex() >= 0 ? sums.ProgramIndex() : sums.Count() - 1;
@@ -50,13 +39,22 @@ std::string ThresholdMove::Figures() const {
                     {at, rt::FloatToStr(f->falseAlarm), rt::FloatToStr(f->miss),
                      rt::FloatToStr(f->total)});
   };
+  // Beside each threshold's figures the textbook's, from the same sums.
+  const auto textbook = [&r](Extended falseAlarmSum, Extended missSum) {
+    std::string lines;
+    for (const std::string& line : TextbookLines(r.p1, r.p2, falseAlarmSum, missSum))
+      lines += "\n  " + line;
+    return lines;
+  };
   std::string text = figures(
       rt::Fill(rt::Tr("probclass", "При пороге программы %1"), {rt::FloatToStr(r.scan.threshold)}),
       r.figures);
+  text += textbook(r.scan.falseAlarmSum, r.missSum);
   if (index_) {
     text += "\n" + figures(rt::Fill(rt::Tr("probclass", "При сдвинутом пороге %1"),
                                     {rt::FloatToStr(sums_->At(*index_))}),
                            sums_->FiguresAt(*index_));
+    text += textbook(sums_->FalseAlarmSum(*index_), sums_->MissSum(*index_));
   }
   return text;
 }

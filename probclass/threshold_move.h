@@ -1,14 +1,14 @@
 // Where the student has moved the threshold of a press at its figures: a grid point of the scan,
-// the sums it needs (built ahead, on a thread of their own, from the moment the step window
-// takes the course) and the figures there beside the program's.
+// the sums it needs (built ahead by the step window's tool, which hands them over once built)
+// and the figures there beside the program's.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
-#include "core/background.h"
 #include "course_view.h"
 #include "threshold_sums.h"
 
@@ -16,12 +16,13 @@ namespace probclass {
 
 class ThresholdMove {
  public:
-  // Starts building the sums of the press of `course`.
-  explicit ThresholdMove(std::shared_ptr<const PressCourse> course);
+  explicit ThresholdMove(std::shared_ptr<const PressCourse> course) : course_(std::move(course)) {}
 
   const PressCourse& Course() const { return *course_; }
-  // The sums, waiting for them; an error of their building (out of memory) is thrown here.
-  const ThresholdSums& Sums();
+  // The sums of the press, built elsewhere; they must outlive the move. Moves need them.
+  void Take(const ThresholdSums& sums) { sums_ = &sums; }
+  bool HasSums() const { return sums_ != nullptr; }
+  const ThresholdSums& Sums() const { return *sums_; }
   // The grid point moved to; none at the program's threshold.
   std::optional<int64_t> Index() const { return index_; }
   // The moved threshold; none until the first move, and back at the program's.
@@ -30,7 +31,7 @@ class ThresholdMove {
   Extended Shown() const;
   // The grid point the arrows move from: the moved one, else the program's (the last when
   // the program's lies beyond the grid).
-  int64_t Current();
+  int64_t Current() const;
   // Moves to grid point `index`, kept within the grid.
   void MoveTo(int64_t index);
   // The figures at the program's threshold and at the moved one, a line each.
@@ -38,7 +39,6 @@ class ThresholdMove {
 
  private:
   std::shared_ptr<const PressCourse> course_;
-  rt::Background<ThresholdSums> building_;
   const ThresholdSums* sums_ = nullptr;
   std::optional<int64_t> index_;
 };

@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/numtext.h"
 #include "core/translate.h"
+#include "qt/background.h"
 #include "qt/handler.h"
 #include "qt/message_box.h"
 #include "threshold_move.h"
@@ -22,8 +23,16 @@ std::string Num(Extended value) { return rt::FloatToStr(value); }
 class ThresholdPanel : public rt::StepTool {
  public:
   ThresholdPanel(QWidget* parent, std::shared_ptr<const PressCourse> course)
-      : rt::StepTool(parent), move_(std::move(course)) {
+      : rt::StepTool(parent), move_(course) {
     setObjectName("ThresholdPanel");
+    // The sums are built from the moment the window takes the course, so that the first move
+    // finds them ready.
+    building_ = new rt::BackgroundRunner<ThresholdSums>(
+        this,
+        [course](std::stop_token stop, rt::Progress&) {
+          return ThresholdSums(course->Press(), std::move(stop));
+        },
+        [this](ThresholdSums& sums) { move_.Take(sums); });
     auto* label = new QLabel(Q(rt::Tr("probclass", "Сдвинутый порог:")), this);
     field_ = new QLineEdit(this);
     field_->setObjectName("MovedThreshold");
@@ -45,10 +54,13 @@ class ThresholdPanel : public rt::StepTool {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(row);
     layout->addWidget(figures_);
-    // Through the window's handler runner: building the sums on the first move can fail (out of
-    // memory), and that is shown in the error box like any press's error.
+    // Through the window's handler runner: a move waits for the sums, whose building can fail
+    // (out of memory), and that is shown in the error box like any press's error.
     connect(field_, &QLineEdit::returnPressed, this, [this] { rt::RunHandler([this] { Typed(); }); });
   }
+
+  // The building stops and goes before the move it hands its sums to.
+  ~ThresholdPanel() override { delete building_; }
 
   void Show(int64_t step) override {
     active_ = move_.Course().Kind(step) == CourseStep::Figures;
@@ -73,14 +85,17 @@ class ThresholdPanel : public rt::StepTool {
       case Kind::Key:
         if (input.key == Key::Left || input.key == Key::Right) {
           const int by = input.shift ? 10 : 1;
-          rt::RunHandler([&] { Move(move_.Current() + (input.key == Key::Left ? -by : by)); });
+          rt::RunHandler([&] {
+            Sums();
+            Move(move_.Current() + (input.key == Key::Left ? -by : by));
+          });
           return true;
         }
         return false;
       case Kind::Press:
       case Kind::Drag:
         // One pixel of the picture is one unit of the feature.
-        rt::RunHandler([&] { Move(move_.Sums().Nearest(static_cast<Extended>(input.x))); });
+        rt::RunHandler([&] { Move(Sums().Nearest(static_cast<Extended>(input.x))); });
         return true;
       case Kind::Release:
         return false;
@@ -96,8 +111,11 @@ class ThresholdPanel : public rt::StepTool {
     Redraw();
   }
 
+  // The sums, waiting for them; an error of their building is thrown here.
+  const ThresholdSums& Sums() { return building_->Wait(); }
+
   void Typed() {
-    const ThresholdSums& sums = move_.Sums();
+    const ThresholdSums& sums = Sums();
     Extended value = 0;
     try {
       value = rt::StrToFloat(field_->text().toStdString());
@@ -105,7 +123,7 @@ class ThresholdPanel : public rt::StepTool {
       rt::ShowMessage(rt::ErrorBoxText(e.what()));
       return;
     }
-    const Extended low = sums.At(0), high = sums.At(sums.Count() - 1);
+    const Extended low = sums.First(), high = sums.Last();
     if (!(value >= low && value <= high)) {
       rt::ShowMessage(rt::Fill(rt::Tr("probclass", "Порог должен лежать от %1 до %2."),
                                {Num(low), Num(high)}));
@@ -116,10 +134,14 @@ class ThresholdPanel : public rt::StepTool {
 
   void Refresh() {
     field_->setText(Q(Num(move_.Shown())));
-    figures_->setText(Q(move_.Figures()));
+    const QString figures = Q(move_.Figures());
+    figures_->setText(figures);
+    // A screen reader reads the figures with the label's name, at every move.
+    figures_->setAccessibleDescription(figures);
   }
 
   ThresholdMove move_;
+  rt::BackgroundRunner<ThresholdSums>* building_;
   QLineEdit* field_;
   QLabel* figures_;
   bool active_ = false;

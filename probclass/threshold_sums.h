@@ -30,6 +30,10 @@ class ThresholdSums {
   int64_t Count() const { return static_cast<int64_t>(falseAlarm_.size()); }
   // x of grid point i: kScanStart plus i steps, added one by one as the scan adds them.
   Extended At(int64_t i) const;
+  // The grid's ends as a typed threshold's range: the scan's start and the last grid point,
+  // each worked out at once, without the rounding that adding the steps one by one leaves.
+  Extended First() const { return kScanStart; }
+  Extended Last() const { return kScanStart + static_cast<Extended>(Count() - 1) * kStep; }
   // The grid point nearest to x, within the grid.
   int64_t Nearest(Extended x) const;
   // The grid point of the press's threshold; -1 when it lies beyond the grid.
@@ -43,6 +47,10 @@ class ThresholdSums {
   // The figures from those sums as the press forms them; none where that arithmetic raises a
   // floating-point error.
   std::optional<Figures> FiguresAt(int64_t i) const;
+  // The textbook's figures from the sums at grid point i.
+  TextbookFigures TextbookAt(int64_t i) const {
+    return TextbookFiguresOf(p1_, p2_, FalseAlarmSum(i), MissSum(i));
+  }
 
   std::size_t Bytes() const;
 

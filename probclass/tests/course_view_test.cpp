@@ -12,11 +12,12 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <tuple>
 
 #include "core/numtext.h"
 #include "core/rounding.h"
 #include "course_view.h"
-#include "threshold_move.h"
 #include "form.h"
 #include "plot.h"
 #include "qt/fields.h"
@@ -182,7 +183,8 @@ TEST_F(ProbclassSteps, TheThresholdMovesWithoutTouchingTheMainWindow) {
   ASSERT_NE(Open(), nullptr);
   auto* figures = Find<QLabel>(form, "ThresholdFigures");
   ASSERT_TRUE(figures->isVisible());
-  EXPECT_EQ(figures->text().count('\n'), 0);
+  const auto movedShown = [figures] { return figures->text().contains("При сдвинутом пороге"); };
+  EXPECT_FALSE(movedShown());
   const std::string program = Field("MovedThreshold");
 
   Picture()->setFocus();
@@ -190,12 +192,17 @@ TEST_F(ProbclassSteps, TheThresholdMovesWithoutTouchingTheMainWindow) {
   QTest::keyClick(Picture(), Qt::Key_Right, Qt::ShiftModifier);
   const Extended moved = rt::StrToFloat(Field("MovedThreshold"));
   EXPECT_NEAR(static_cast<double>(moved - rt::StrToFloat(program)), 0.011, 1e-9);
-  ASSERT_EQ(figures->text().count('\n'), 1);
+  ASSERT_TRUE(movedShown());
   EXPECT_NE(figures->text().toStdString().find("ложная тревога " + fa), std::string::npos);
+  // A screen reader hears both thresholds' figures, the textbook's beside the program's.
+  const std::string heard = rt::testing::AccessibleText(figures, QAccessible::Description);
+  EXPECT_EQ(heard, figures->text().toStdString());
+  for (const char* part : {"При пороге программы", "При сдвинутом пороге", "P(x < T | C2)", "P_e"})
+    EXPECT_NE(heard.find(part), std::string::npos) << part;
   QTest::keyClick(Picture(), Qt::Key_Left, Qt::ShiftModifier);
   QTest::keyClick(Picture(), Qt::Key_Left);
   EXPECT_EQ(Field("MovedThreshold"), program);
-  EXPECT_EQ(figures->text().count('\n'), 0);  // back at the program's threshold
+  EXPECT_FALSE(movedShown());  // back at the program's threshold
 
   // Typed: the moved line and the areas follow it, the green line stays.
   auto* field = Find<QLineEdit>(form, "MovedThreshold");
@@ -222,7 +229,7 @@ TEST_F(ProbclassSteps, TheThresholdMovesWithoutTouchingTheMainWindow) {
   }
   ASSERT_EQ(boxes.Texts().size(), 2u);
   EXPECT_EQ(boxes.Texts()[0], "'abc' is not a valid floating point value.");
-  EXPECT_TRUE(boxes.Texts()[1].starts_with("Порог должен лежать от -100 до ")) << boxes.Texts()[1];
+  EXPECT_EQ(boxes.Texts()[1], "Порог должен лежать от -100 до 639.999.");
   EXPECT_EQ(Columns(Picture()->image(), rt::Color{160, 0, 160}), std::make_pair(250, 250));
 
   // At other steps there is nothing to move.
@@ -257,6 +264,26 @@ TEST_F(ProbclassSteps, TabGoesFromTheTableToTheDetails) {
   // From the table straight to the numbers of its step.
   EXPECT_EQ(chain, (std::vector<std::string>{"StepTable", "StepDetails"}));
   EXPECT_NE(Details().find("Суммарная ошибка классификации = 1 + 0 = 1"), std::string::npos);
+  // The textbook's miss figure has no prior to divide by.
+  EXPECT_NE(Details().find("P(x ≥ T | C1) = — (p(C1) = 0)"), std::string::npos);
+}
+
+// A press stopped by a number that cannot be read shows that message as its one step, in
+// place of the course shown before.
+TEST_F(ProbclassSteps, AnUnreadableNumberIsTheOnlyStep) {
+  rt::testing::BoxRecorder boxes;
+  Press("0.5", "0.5");
+  ASSERT_NE(Open(), nullptr);
+  for (const auto& [p1, p2, message] :
+       {std::tuple{"abc", "0.5", "'abc' is not a valid floating point value."},
+        std::tuple{"0.5", "", "'' is not a valid floating point value."}}) {
+    Press(p1, p2);
+    ASSERT_EQ(Rows(), 1) << message;
+    EXPECT_EQ(Cell(0, 1), message);
+    EXPECT_EQ(Details(), message);
+    EXPECT_EQ(boxes.Texts().back(), message);
+    EXPECT_EQ(form->findChild<QWidget*>("ThresholdPanel"), nullptr);
+  }
 }
 
 class ProbclassStoppedSteps : public ProbclassSteps {
@@ -279,35 +306,6 @@ TEST_F(ProbclassStoppedSteps, AFailingPressEndsAtItsError) {
   EXPECT_EQ(Columns(Picture()->image(), rt::clRed).first, -1);
   GoTo(1);
   EXPECT_NE(Details().find("—"), std::string::npos);
-}
-
-// The sums a moved threshold starts building on a thread of their own when the step window
-// takes a course are those built on the spot, bit for bit; a move dropped while they are being
-// built goes without waiting for them. No window is needed for either.
-TEST(ProbclassPreparedSums, EqualTheSumsBuiltOnTheSpot) {
-  rt::SeededRandom random(3);
-  const Classification press = Classify(0.5L, 0.5L, random);
-  const ThresholdSums direct(press);
-  ASSERT_TRUE(direct.Complete());
-  const auto course = std::make_shared<const PressCourse>(press);
-  {
-    ThresholdMove move(course);
-    const ThresholdSums& prepared = move.Sums();
-    ASSERT_EQ(prepared.Count(), direct.Count());
-    EXPECT_EQ(prepared.ProgramIndex(), direct.ProgramIndex());
-    for (const int64_t i : {int64_t{0}, direct.ProgramIndex() - 1, direct.ProgramIndex(),
-                            direct.Count() / 2 + 7, direct.Count() - 1}) {
-      EXPECT_EQ(prepared.At(i), direct.At(i)) << i;
-      EXPECT_EQ(prepared.FalseAlarmSum(i), direct.FalseAlarmSum(i)) << i;
-      EXPECT_EQ(prepared.MissSum(i), direct.MissSum(i)) << i;
-    }
-    // Back on the program's grid point is no move.
-    move.MoveTo(direct.ProgramIndex() + 3);
-    EXPECT_EQ(move.Moved(), direct.At(direct.ProgramIndex() + 3));
-    move.MoveTo(direct.ProgramIndex());
-    EXPECT_FALSE(move.Moved().has_value());
-  }
-  for (int k = 0; k < 3; ++k) ThresholdMove dropped(course);
 }
 
 // The English window's step window has no Russian at any step, nor with the threshold moved.

@@ -286,5 +286,29 @@
         <source>Значения различаются слишком мало для шага сетки при их величине</source>
         <translation>The values differ too little for the grid's step at their magnitude</translation>
     </message>
+    <message>
+        <source>По учебнику (не цифры программы, которая делит обе суммы на p(C1)):</source>
+        <translation>Textbook figures (not the program's, which divides both sums by p(C1)):</translation>
+    </message>
+    <message>
+        <source>P(x &lt; T | C2) = сумма ложной тревоги / p(C2) = %1 / %2 = %3</source>
+        <translation>P(x &lt; T | C2) = false-alarm sum / p(C2) = %1 / %2 = %3</translation>
+    </message>
+    <message>
+        <source>P(x &lt; T | C2) = — (p(C2) = 0)</source>
+        <translation>P(x &lt; T | C2) = — (p(C2) = 0)</translation>
+    </message>
+    <message>
+        <source>P(x ≥ T | C1) = сумма пропуска / p(C1) = %1 / %2 = %3</source>
+        <translation>P(x ≥ T | C1) = miss sum / p(C1) = %1 / %2 = %3</translation>
+    </message>
+    <message>
+        <source>P(x ≥ T | C1) = — (p(C1) = 0)</source>
+        <translation>P(x ≥ T | C1) = — (p(C1) = 0)</translation>
+    </message>
+    <message>
+        <source>Вероятность ошибки P_e = сумма ложной тревоги + сумма пропуска = %1 + %2 = %3</source>
+        <translation>Error probability P_e = false-alarm sum + miss sum = %1 + %2 = %3</translation>
+    </message>
 </context>
 </TS>

@@ -39,8 +39,11 @@ template <class T>
 class Background {
  public:
   using Work = std::function<T(std::stop_token, Progress&)>;
+  // Told, on the work's thread, once the work has ended; whoever waits on it asks Get then.
+  using Ended = std::function<void()>;
 
-  explicit Background(Work work) : work_(std::move(work)) {
+  explicit Background(Work work, Ended ended = {})
+      : work_(std::move(work)), ended_(std::move(ended)) {
     std::fenv_t environment;
     std::fegetenv(&environment);
     try {
@@ -78,9 +81,11 @@ class Background {
       failure_ = std::current_exception();
     }
     done_.store(true, std::memory_order_release);
+    if (ended_) ended_();
   }
 
   Work work_;
+  Ended ended_;
   rt::Progress progress_;
   std::optional<T> result_;
   std::exception_ptr failure_;

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
+#include "core/background.h"
 #include "core/canvas.h"
 
 namespace rt {
@@ -35,6 +38,11 @@ class StepSource {
   // Long courses in passes: how many, and the pass of a step (from 1), to jump to a pass.
   virtual int32_t PassCount() const { return 0; }
   virtual int32_t PassOf(int64_t /*step*/) const { return 0; }
+  // Work the window runs ahead, on a thread of its own, once it has drawn a step at `fineness`
+  // (the pictures of the other steps, so that stepping to them finds them ready); none by
+  // default. The work keeps what it makes where the source finds it, behind its own lock.
+  using AheadWork = std::function<bool(std::stop_token, Progress&)>;
+  virtual AheadWork WorkAhead(int32_t /*fineness*/) const { return {}; }
 };
 
 // Input on the step's picture, as the window passes it on: the left button pressed, dragged

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "qt/accessibility.h"
+#include "qt/background.h"
 #include "qt/form_builder.h"
 #include "qt/language.h"
 #include "qt/main_window.h"
@@ -164,13 +165,19 @@ StepWindow::StepWindow(QWidget* form, const QString& hint, QSize pictureSize)
   SetCourse(nullptr, {});
 }
 
-StepWindow::~StepWindow() { delete tool_; }
+StepWindow::~StepWindow() {
+  delete ahead_;
+  delete tool_;
+}
 
 void StepWindow::SetCourse(std::shared_ptr<const StepSource> source, const ToolMaker& tool) {
   if (tool_ != nullptr) {
     delete tool_;
     tool_ = nullptr;
   }
+  // The work ahead of the course shown before is no longer wanted: stopped and waited for.
+  delete ahead_;
+  ahead_ = nullptr;
   const bool any = source != nullptr;
   hint_->setVisible(!any);
   changesOnly_->setVisible(any && source->OffersChanges());
@@ -288,6 +295,10 @@ void StepWindow::Redraw() {
   if (tool_ != nullptr) tool_->Draw(shown_, picture_->canvas());
   else source->Draw(shown_, picture_->canvas());
   picture_->update();
+  if (ahead_ == nullptr) {
+    if (StepSource::AheadWork work = source->WorkAhead(picture_->canvas().Fineness()))
+      ahead_ = new BackgroundRunner<bool>(this, std::move(work), {});
+  }
   DescribePicture(picture_, tool_ != nullptr ? tool_->Describe(shown_) : source->Describe(shown_));
 }
 

@@ -59,6 +59,8 @@ class StepWindow : public QWidget {
   QPlainTextEdit* details_;
   QVBoxLayout* right_;
   StepTool* tool_ = nullptr;
+  // The course's work ahead, once a step of it has been drawn.
+  QObject* ahead_ = nullptr;
   int64_t shown_ = -1;
 };
 
