@@ -184,14 +184,14 @@ rt::OpenEnd TForm1::OpenData(std::string_view bytes) {
 
 rt::PressEnd TForm1::ShowPoints(const PointsData& data) {
   // The fields show each number so that a press reads it back as the same Real.
+  SeparatingResult r = BuildSeparating(state_.Training, state_.Frame, data.training, data.class1);
   QLineEdit* const fields[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
-  for (std::size_t i = 0; i < data.training.size(); ++i) {
-    rt::SetText(fields[2 * i], CoordinateText(data.training[i].x));
-    rt::SetText(fields[2 * i + 1], CoordinateText(data.training[i].y));
+  for (std::size_t i = 0; i < 4; ++i) {
+    rt::SetText(fields[2 * i], CoordinateText(r.training.Points[i + 1].x));
+    rt::SetText(fields[2 * i + 1], CoordinateText(r.training.Points[i + 1].y));
   }
   ClearPicture();
-  if (rt::PressEnd end = ShowTraining(BuildSeparating(state_.Training, state_.Frame, data.training)))
-    return end;
+  if (rt::PressEnd end = ShowTraining(std::move(r))) return end;
   if (data.tests.empty()) return std::nullopt;
 
   rt::PressEnd end;
@@ -209,7 +209,8 @@ rt::PressEnd TForm1::ShowPoints(const PointsData& data) {
 
 std::string TForm1::SaveData() const {
   PointsData data;
-  for (std::size_t i = 0; i < data.training.size(); ++i) data.training[i] = state_.Training.Points[i + 1];
+  data.training = TrainingPoints(state_.Training);
+  data.class1 = Class1Count(state_.Training);
   data.tests = state_.Tests;
   return WritePoints(data, rt::csv::SaveSeparator());
 }

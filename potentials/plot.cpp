@@ -176,12 +176,11 @@ void DrawCurve(const Coefficients& k, PlotState& p, rt::Canvas& canvas) {
 void DrawPlot(const SeparatingResult& result, rt::Canvas& canvas) {
   if (result.failure) rt::Raise(*result.failure);
   const Training& t = result.training;
-  DrawFunctionPlot(t.Coef, {t.Points[1], t.Points[2], t.Points[3], t.Points[4]}, result.frame,
-                   canvas);
+  DrawFunctionPlot(t.Coef, TrainingPoints(t), Class1Count(t), result.frame, canvas);
 }
 
-void DrawFunctionPlot(const Coefficients& k, const std::array<PlanePoint, 4>& points,
-                      const PlotFrame& frame, rt::Canvas& canvas) {
+void DrawFunctionPlot(const Coefficients& k, const std::vector<PlanePoint>& points,
+                      int32_t class1, const PlotFrame& frame, rt::Canvas& canvas) {
   PlotState p{frame};
   DrawAxes(p, canvas);
   if (IsVerticalBoundary(k))
@@ -189,8 +188,8 @@ void DrawFunctionPlot(const Coefficients& k, const std::array<PlanePoint, 4>& po
   else
     DrawCurve(k, p, canvas);
   DrawDegenerateLine(k, p, canvas);
-  for (std::size_t n = 0; n < 4; ++n)
-    DrawDot(p, points[n], n < 2 ? rt::clGreen : rt::clRed, canvas);
+  for (std::size_t n = 0; n < points.size(); ++n)
+    DrawDot(p, points[n], n < static_cast<std::size_t>(class1) ? rt::clGreen : rt::clRed, canvas);
 }
 
 void DrawDot(const PlotFrame& p, PlanePoint q, rt::Color color, rt::Canvas& canvas) {

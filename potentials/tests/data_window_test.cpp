@@ -84,8 +84,8 @@ Shown Look(TForm1& form) {
 // The points a saved file would hold.
 PointsData PointsOf(const TForm1& form) {
   PointsData data;
-  for (std::size_t i = 0; i < data.training.size(); ++i)
-    data.training[i] = form.State().Training.Points[i + 1];
+  data.training = TrainingPoints(form.State().Training);
+  data.class1 = Class1Count(form.State().Training);
   data.tests = form.State().Tests;
   return data;
 }
@@ -223,9 +223,9 @@ TEST_F(DataWindow, UnreadableFilesGiveTheirMessageAndChangeNothing) {
       {big, "Не удалось открыть файл «" + big + "»: файл больше 16 МиБ."},
       {Write("letters.csv", "1;1;1\n2;два;1\n"),
        "Не удалось открыть файл «" + folderPath + "/letters.csv»: строка 2, столбец 2: «два» — не число."},
-      {Write("one.csv", "1;1;1\n1;1;2\n2;2;2\n"),
+      {Write("one.csv", "1;1;2\n2;2;2\n"),
        "Не удалось открыть файл «" + folderPath +
-           "/one.csv»: только один обучающий объект класса 1: их должно быть два."},
+           "/one.csv»: нет обучающих объектов класса 1: нужен хотя бы один."},
   };
   const std::string locked = Write("locked.csv", "1;1;1\n");
   chmod(locked.c_str(), 0);
@@ -312,7 +312,7 @@ TEST_F(DataWindow, PythonReadsTheSavedFileToTheSameValues) {
       cls.clear();
       fields >> x >> y >> cls;
       const PlanePoint p{std::strtod(x.c_str(), nullptr), std::strtod(y.c_str(), nullptr)};
-      if (row < 4) read.training[row] = p; else read.tests.push_back(p);
+      if (row < 4) read.training.push_back(p); else read.tests.push_back(p);
       classes.push_back(cls);
     }
     EXPECT_TRUE(SamePoints(read, data));
