@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/numtext.h"
 #include "core/translate.h"
 #include "course_view.h"
 #include "datafile.h"
@@ -115,7 +116,13 @@ TForm1::TForm1() {
   rt::NameByLabel(Memo1, Label9);
   rt::NamePicture(PaintBox1, tr("График разделяющей функции"));
   rt::OfferPicture(PaintBox1);
-  rt::OfferData(this);
+  rt::OfferData(this, {.open = [this](std::string_view bytes) { return OpenData(bytes); },
+                       .save = [this] { return SaveData(); },
+                       .openNamed = [this](std::string_view bytes, const std::string& name) {
+                         return OpenData(bytes, name);
+                       }});
+  for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8})
+    connect(field, &QLineEdit::textEdited, this, [this] { DropSet(); });
   rt::OfferCourse(this, tr("Нажмите «Построить разделяющие функции»."),
                   QSize(kAreaWidth, kAreaHeight));
 }
@@ -137,6 +144,7 @@ void TForm1::ClearPicture() {
 
 rt::PressEnd TForm1::ShowTraining(SeparatingResult r) {
   state_.Training = r.training;
+  ShowSetLine();
   state_.Frame = r.frame;
   state_.Course = std::make_shared<Course>(std::move(r.course));
   state_.Plots = std::make_shared<PlotCache>();
@@ -178,8 +186,37 @@ std::optional<rt::csv::Fault> TForm1::CheckData(std::string_view bytes) {
   return rt::csv::FaultOf(ReadPoints(bytes));
 }
 
-rt::OpenEnd TForm1::OpenData(std::string_view bytes) {
-  return rt::ShowRead(ReadPoints(bytes), [this](const PointsData& data) { return ShowPoints(data); });
+rt::OpenEnd TForm1::OpenData(std::string_view bytes, const std::string& name) {
+  return rt::ShowRead(ReadPoints(bytes), [&](const PointsData& data) {
+    setFile_ = name;
+    return ShowPoints(data);
+  });
+}
+
+void TForm1::DropSet() {
+  if (state_.Training.Set.empty()) return;
+  state_.Training.Set.clear();
+  state_.Training.Class1 = 0;
+  ShowSetLine();
+}
+
+void TForm1::ShowSetLine() {
+  const Training& t = state_.Training;
+  if (t.Set.empty()) {
+    if (SetLine != nullptr) SetLine->hide();
+    return;
+  }
+  if (SetLine == nullptr) {
+    // Between the training fields and the picture.
+    SetLine = rt::MakeLabel(this, "SetLine", {24, 229, kAreaWidth, 15}, {});
+  }
+  const QString text = QString::fromStdString(rt::Fill(
+      rt::Tr("potentials", "Обучающая выборка из файла «%1»: %2 и %3 точек"),
+      {setFile_, rt::IntToStr(t.Class1),
+       rt::IntToStr(static_cast<int64_t>(t.Set.size()) - t.Class1)}));
+  SetLine->setText(text);
+  SetLine->setAccessibleName(text);
+  SetLine->show();
 }
 
 rt::PressEnd TForm1::ShowPoints(const PointsData& data) {

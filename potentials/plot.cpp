@@ -117,11 +117,17 @@ int32_t Y(const PlotFrame& p, Extended y, int32_t fineness) {
                       static_cast<int64_t>(rt::Round((y - p.YMin) * p.ScaleY * fineness)));
 }
 
-CurveSampler::CurveSampler(const PlotFrame& p) : xMin_(p.XMin), xMax_(p.XMax), next_(p.XMin) {
+CurveSampler::CurveSampler(const PlotFrame& p, int32_t columns)
+    : xMin_(p.XMin), xMax_(p.XMax), next_(p.XMin) {
   const Extended width = static_cast<Extended>(xMax_) - xMin_;
   const auto moves = [](Real x) { return ToReal(x + kFineStep) != x; };
   fine_ = width <= kMaxFineWidth && moves(xMin_) && moves(xMax_);
-  if (!fine_) step_ = width / (static_cast<Extended>(kAreaWidth) * kSamplesPerColumn);
+  if (p.ByColumn && width > kColumnWidth) {
+    fine_ = false;
+    step_ = width / static_cast<Extended>(columns);
+  } else if (!fine_) {
+    step_ = width / (static_cast<Extended>(kAreaWidth) * kSamplesPerColumn);
+  }
 }
 
 bool CurveSampler::Next(Real& x) {
@@ -151,7 +157,7 @@ void DrawCurve(const Coefficients& k, PlotState& p, rt::Canvas& canvas) {
   CurvePen pen(canvas);
   p.CurveY = Ordinate(k, p.XMin);
   pen.Move(X(p, p.XMin, f), Y(p, p.CurveY, f));
-  CurveSampler samples(p);
+  CurveSampler samples(p, kAreaWidth * f);
   Real x = 0, previous = p.XMin;
   bool wasInside = false;
   while (samples.Next(x)) {

@@ -40,8 +40,10 @@ class CurveSampler {
   static constexpr rt::Extended kFineStep = 0.001L;
   static constexpr int32_t kSamplesPerColumn = 16;
   static constexpr rt::Real kMaxFineWidth = 1000;
+  static constexpr rt::Real kColumnWidth = 100;
 
-  explicit CurveSampler(const PlotFrame& p);
+  // `columns`: the device pixel columns of the area, for a frame sampled ByColumn.
+  explicit CurveSampler(const PlotFrame& p, int32_t columns = kAreaWidth);
   // The next abscissa; false once past XMax.
   bool Next(rt::Real& x);
   bool Fine() const { return fine_; }

@@ -151,6 +151,7 @@ void FitFrame(const Training& t, PlotFrame& f) {
   rt::fpu::Check();
   f.ScaleX = ToReal(scaleX);
   f.ScaleY = ToReal(scaleY);
+  f.ByColumn = !t.Set.empty();
 }
 
 namespace {

@@ -139,6 +139,10 @@
         <translation>no training objects of class %1: at least one is needed</translation>
     </message>
     <message>
+        <source>Обучающая выборка из файла «%1»: %2 и %3 точек</source>
+        <translation>Training set from the file “%1”: %2 and %3 points</translation>
+    </message>
+    <message>
         <source>Кривая %1; обучающих объектов класса 1: %2, класса 2: %3</source>
         <translation>Curve %1; training objects of class 1: %2, of class 2: %3</translation>
     </message>

@@ -52,7 +52,10 @@ class DataFiles : public QObject {
         ShowMessage(csv::RefusalText(name, *fault));
         return std::nullopt;
       }
-      const OpenEnd end = offer_.open(std::get<std::string>(bytes));
+      const std::string& data = std::get<std::string>(bytes);
+      const OpenEnd end = offer_.openNamed
+                              ? offer_.openNamed(data, QFileInfo(path).fileName().toStdString())
+                              : offer_.open(data);
       if (!end) return std::nullopt;
       if (const auto* fault = std::get_if<csv::Fault>(&*end)) {
         ShowMessage(csv::RefusalText(name, *fault));

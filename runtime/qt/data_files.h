@@ -32,6 +32,9 @@ struct DataOffer {
   std::function<OpenEnd(std::string_view bytes)> open;
   // The bytes of a file of the window's data as it stands.
   std::function<std::string()> save;
+  // Where the window names the file it shows: `open` with the file's name (without its folder);
+  // used instead of `open` when given.
+  std::function<OpenEnd(std::string_view bytes, const std::string& name)> openNamed;
 };
 
 // Gives the window the actions "OpenData" (Ctrl+O) and "SaveData" (Ctrl+S) and takes dropped
