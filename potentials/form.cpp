@@ -116,11 +116,12 @@ TForm1::TForm1() {
   rt::NameByLabel(Memo1, Label9);
   rt::NamePicture(PaintBox1, tr("График разделяющей функции"));
   rt::OfferPicture(PaintBox1);
-  rt::OfferData(this, {.open = [this](std::string_view bytes) { return OpenData(bytes); },
-                       .save = [this] { return SaveData(); },
-                       .openNamed = [this](std::string_view bytes, const std::string& name) {
-                         return OpenData(bytes, name);
-                       }});
+  rt::OfferData(this,
+                {.open = [this](std::string_view bytes) { return OpenData(bytes); },
+                 .save = [this] { return SaveData(); }},
+                [this](std::string_view bytes, const std::string& name) {
+                  return OpenData(bytes, name);
+                });
   for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8})
     connect(field, &QLineEdit::textEdited, this, [this] { DropSet(); });
   rt::OfferCourse(this, tr("Нажмите «Построить разделяющие функции»."),

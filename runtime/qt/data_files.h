@@ -32,14 +32,17 @@ struct DataOffer {
   std::function<OpenEnd(std::string_view bytes)> open;
   // The bytes of a file of the window's data as it stands.
   std::function<std::string()> save;
-  // Where the window names the file it shows: `open` with the file's name (without its folder);
-  // used instead of `open` when given.
-  std::function<OpenEnd(std::string_view bytes, const std::string& name)> openNamed;
 };
+
+// `open` with the name of the file (without its folder), for a window that names the file it
+// shows.
+using NamedOpen = std::function<OpenEnd(std::string_view bytes, const std::string& name)>;
 
 // Gives the window the actions "OpenData" (Ctrl+O) and "SaveData" (Ctrl+S) and takes dropped
 // files.
 void OfferData(QWidget* form, DataOffer offer);
+// The same with `named` opening the files instead of offer.open.
+void OfferData(QWidget* form, DataOffer offer, NamedOpen named);
 
 // The same for a window whose OpenData and SaveData make its offer.
 template <class Form>
