@@ -119,6 +119,30 @@ void BM_OpenData(benchmark::State& state) {
     state.SkipWithError("not every test point classified");
 }
 
+// A file of `perClass` training points of each class from two overlapping clouds, no test
+// points, opened in the window: reading, training (up to the pass limit) and drawing all the
+// points and the curve.
+void BM_OpenTrainingSet(benchmark::State& state) {
+  rt::testing::App();
+  rt::testing::BoxRecorder boxes;
+  const int64_t perClass = state.range(0);
+  PointsData data;
+  for (int64_t i = 0; i < 2 * perClass; ++i) {
+    const double sign = i < perClass ? 1 : -1;
+    data.training.push_back({sign * 3 + static_cast<double>(i * 7 % 101) / 10 - 5,
+                             sign * 2 + static_cast<double>(i * 13 % 97) / 10 - 4.8});
+  }
+  data.class1 = static_cast<int32_t>(perClass);
+  const std::string file = WritePoints(data, ';');
+  TForm1 form;
+  for (auto _ : state) {
+    rt::fpu::Clear();
+    (void)form.OpenData(file, "clouds.csv");
+  }
+  state.counters["passes"] = form.State().Training.PassCount;
+  state.counters["steps"] = static_cast<double>(form.State().Course->size());
+}
+
 // Texts of a training that runs to the pass limit (point 1 is also a point of class 2: points
 // 4 and 1 pull the function back and forth) in a frame `width` units wide.
 TrainingTexts PassLimitTexts(double width) {
@@ -216,7 +240,8 @@ BENCHMARK(BM_ShowStep)->Apply(Widths);
 BENCHMARK(BM_ShowStepFirstTime)->Apply(Widths);
 BENCHMARK(BM_ShowStepOfThePassLimit)->Apply(Widths);
 BENCHMARK(BM_TrainSeparating)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OpenData)->Arg(10)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenData)->Arg(10)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTrainingSet)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,17 +6,13 @@
 
 namespace potentials {
 
-namespace {
+int32_t Course::ClassOfTrainingPoint(int32_t point) const { return point <= class1_ ? 1 : 2; }
 
-int32_t ClassOfTrainingPoint(int32_t point) { return point <= 2 ? 1 : 2; }
-
-// The pass of the training step at index i after the start: four presentations a pass. For
-// the verdict, the pass after the last.
-int32_t PassOfPresentation(std::size_t i) {
-  return i == 0 ? 0 : static_cast<int32_t>((i - 1) / 4 + 1);
+// N presentations a pass. For the verdict, the pass after the last.
+int32_t Course::PassOfPresentation(std::size_t i) const {
+  const std::size_t n = points_.empty() ? 4 : points_.size();
+  return i == 0 ? 0 : static_cast<int32_t>((i - 1) / n + 1);
 }
-
-}  // namespace
 
 Step Course::At(std::size_t i) const {
   const Record& r = records_[i];
@@ -66,11 +62,11 @@ std::string Course::Formula(std::size_t i) const {
 void Course::Append(const Step& step) {
   Record r;
   r.kind = step.kind;
-  r.point = static_cast<uint8_t>(step.point);
+  r.point = static_cast<uint16_t>(step.point);
   r.at = step.at;
   r.value = step.value;
   if (step.failure) r.ref = AddFailure(*step.failure);
-  r.detail = static_cast<uint8_t>(step.stage);
+  r.detail = static_cast<uint16_t>(step.stage);
   records_.push_back(r);
 }
 
@@ -83,10 +79,10 @@ std::size_t Course::Bytes() const {
 }
 
 void Course::Presenting(int32_t pass, int32_t point, PlanePoint at) {
-  pending_.point = static_cast<uint8_t>(point);
+  pending_.point = static_cast<uint16_t>(point);
   pending_.at = at;
   pending_.detail =
-      static_cast<uint8_t>(pass == 0 ? FailureStage::Start : FailureStage::Presentation);
+      static_cast<uint16_t>(pass == 0 ? FailureStage::Start : FailureStage::Presentation);
 }
 
 void Course::RecordStart(const Coefficients& coef) {
@@ -116,7 +112,7 @@ void Course::RecordPresentation(rt::Real value, int32_t correction, const Coeffi
 void Course::RecordVerdict(rt::Real lastValue, Verdict verdict) {
   Record r;
   r.kind = StepKind::Verdict;
-  r.detail = static_cast<uint8_t>(verdict);
+  r.detail = static_cast<uint16_t>(verdict);
   r.point = 1;
   r.at = records_.front().at;
   r.value = lastValue;
@@ -129,7 +125,7 @@ void Course::RecordFailure(const rt::Failure& failure, bool computing) {
     r.kind = StepKind::Stop;
   } else if (!records_.empty() && records_.back().kind == StepKind::Verdict) {
     r.kind = StepKind::Failure;
-    r.detail = static_cast<uint8_t>(FailureStage::Frame);
+    r.detail = static_cast<uint16_t>(FailureStage::Frame);
   } else {
     r = pending_;
     r.kind = StepKind::Failure;
@@ -138,9 +134,10 @@ void Course::RecordFailure(const rt::Failure& failure, bool computing) {
   records_.push_back(r);
 }
 
-void Course::Finish(const std::array<PlanePoint, 4>& points, const Coefficients& function,
+void Course::Finish(std::vector<PlanePoint> points, int32_t class1, const Coefficients& function,
                     const PlotFrame& frame) {
-  points_ = points;
+  points_ = std::move(points);
+  class1_ = class1;
   final_ = function;
   frame_ = frame;
 }

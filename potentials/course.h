@@ -5,9 +5,9 @@
 // the press; each test point a later press classifies appends one step. A press that stops
 // before computing leaves one step holding its error. Numbers only: the window writes the texts.
 //
-// A training takes at most 3 + 4 * kMaxPasses steps (the last an error fitting the frame), so
-// every step is kept; the function is stored only where a step changed it, and a step's pass
-// follows from its place, as every pass presents the four points. A test point's step takes 32
+// A training of N points takes at most 3 + N * kMaxPasses steps (the last an error fitting the
+// frame), so every step is kept; the function is stored only where a step changed it, and a
+// step's pass follows from its place, as every pass presents the N points. A test point's step takes 32
 // bytes.
 #pragma once
 
@@ -54,8 +54,8 @@ struct Step {
   // Presentation: the pass (from 1); Verdict: the passes made; Failure at a presentation: the
   // pass it struck in. 0 otherwise.
   int32_t pass = 0;
-  // The point the step is about: 1 to 4 for the training points (1 at Start and Verdict), 5 for
-  // a test point, 0 for none (Stop, Failure at the frame).
+  // The point the step is about: 1 to N for the training points (1 at Start and Verdict), 5 for
+  // a test point (its kind or stage says so), 0 for none (Stop, Failure at the frame).
   int32_t point = 0;
   PlanePoint at;  // that point's coordinates
   // Start and Presentation: the class of the training point; TestPoint: the class found, 0 on
@@ -88,10 +88,11 @@ class Course {
   // The function after step i as the memo writes it (in the window's decimal separator).
   std::string Formula(std::size_t i) const;
 
-  // Training points 1 to 4 (element 0 is point 1) and the frame as the press left them: what a
-  // picture of any step places and draws in. The function the training left, in force for
-  // the test points.
-  const std::array<PlanePoint, 4>& Points() const { return points_; }
+  // The training points (element 0 is point 1), class 1's first, Class1() of them of class 1,
+  // and the frame as the press left them: what a picture of any step places and draws in. The
+  // function the training left, in force for the test points.
+  const std::vector<PlanePoint>& Points() const { return points_; }
+  int32_t Class1() const { return class1_; }
   const PlotFrame& Frame() const { return frame_; }
   const Coefficients& Function() const { return final_; }
 
@@ -112,15 +113,16 @@ class Course {
   // Failure where the last Presenting said, or at the frame after the verdict.
   void RecordFailure(const rt::Failure& failure, bool computing);
   // What the press left: the points read, the function and the frame.
-  void Finish(const std::array<PlanePoint, 4>& points, const Coefficients& function,
+  void Finish(std::vector<PlanePoint> points, int32_t class1, const Coefficients& function,
               const PlotFrame& frame);
 
  private:
   struct Record {
     StepKind kind = StepKind::Stop;
     int8_t correction = 0;
-    uint8_t detail = 0;  // Verdict's verdict or Failure's stage
-    uint8_t point = 0;
+    // Up to 2 000 training points; the record stays 32 bytes.
+    uint16_t point : 12 = 0;
+    uint16_t detail : 4 = 0;  // Verdict's verdict or Failure's stage
     // Start and Presentation: the function after it in functions_; Stop and Failure: the
     // error in failures_.
     uint32_t ref = 0;
@@ -128,12 +130,16 @@ class Course {
     PlanePoint at;
   };
   uint32_t AddFailure(const rt::Failure& failure);
+  int32_t ClassOfTrainingPoint(int32_t point) const;
+  // The pass of the training step at index i after the start.
+  int32_t PassOfPresentation(std::size_t i) const;
 
   std::vector<Record> records_;
   std::vector<Coefficients> functions_;  // the start's and each correction's
   std::vector<rt::Failure> failures_;
   Record pending_;  // where the next training step is taken
-  std::array<PlanePoint, 4> points_{};
+  std::vector<PlanePoint> points_;
+  int32_t class1_ = 2;
   Coefficients final_{};
   PlotFrame frame_;
 };

@@ -108,7 +108,7 @@ std::vector<std::string> CourseView::Row(int64_t step) const {
   const Step s = course_->At(i);
   const std::string kind = KindText(s);
   const std::string pass = s.pass > 0 ? IntToStr(s.pass) : "";
-  const std::string point = s.point == 5 ? rt::Tr("potentials", "тестовый") : s.point > 0 ? IntToStr(s.point) : "";
+  const std::string point = s.point <= 0 ? "" : IsTestStep(s) ? rt::Tr("potentials", "тестовый") : IntToStr(s.point);
   switch (s.kind) {
     case StepKind::Start:
       return {(kind), "", (point), (IntToStr(s.cls)), "", "", (Formula(s.coef))};
@@ -198,7 +198,7 @@ void CourseView::Draw(int64_t step, rt::Canvas& canvas) const {
   if (plotted_) {
     const auto& ops = plots_->Of(s.coef, canvas.Fineness(),
                                  [&](const Coefficients& k, rt::Canvas& recorder) {
-                                   DrawFunctionPlot(k, course_->Points(), frame, recorder);
+                                   DrawFunctionPlot(k, course_->Points(), course_->Class1(), frame, recorder);
                                  });
     rt::ReplayOps(ops, canvas);
   }
@@ -216,9 +216,10 @@ rt::StepSource::AheadWork CourseView::WorkAhead(int32_t fineness) const {
   for (std::size_t i = training_; i-- > 0;)
     if (i == 0 || course_->Corrected(i)) functions.push_back(course_->At(i).coef);
   return [plots = plots_, functions = std::move(functions), fineness,
-          draw = PlotCache::DrawPlot([points = course_->Points(), frame = course_->Frame()](
+          draw = PlotCache::DrawPlot([points = course_->Points(), class1 = course_->Class1(),
+                                      frame = course_->Frame()](
                                          const Coefficients& k, rt::Canvas& canvas) {
-            DrawFunctionPlot(k, points, frame, canvas);
+            DrawFunctionPlot(k, points, class1, frame, canvas);
           })](std::stop_token stop, rt::Progress& progress) {
     return plots->DrawAll(functions, fineness, draw, std::move(stop), progress);
   };
@@ -232,7 +233,7 @@ std::string CourseView::Describe(int64_t step) const {
   std::string marked;
   if (s.kind == StepKind::TestPoint)
     marked = rt::Fill(rt::Tr("potentials", "тестовый объект %1 класса %2"), {PointText(s.at), ClassText(s.cls)});
-  else if (s.point == 5 && s.kind != StepKind::Stop)
+  else if (IsTestStep(s) && s.kind != StepKind::Stop)
     marked = rt::Fill(rt::Tr("potentials", "тестовый объект %1"), {PointText(s.at)});
   else if (s.point > 0 && s.kind != StepKind::Stop)
     marked = rt::Fill(rt::Tr("potentials", "объект %1 %2"), {IntToStr(s.point), PointText(s.at)});

@@ -99,7 +99,7 @@ rt::csv::Read<PointsData> ReadPoints(std::string_view bytes, std::stop_token sto
   const char separator = document.separator;
 
   PointsData data;
-  int32_t counts[2] = {0, 0};
+  std::vector<PlanePoint> classes[2];
   try {
     bool first = true;
     for (const Row& row : document.rows) {
@@ -125,27 +125,26 @@ rt::csv::Read<PointsData> ReadPoints(std::string_view bytes, std::stop_token sto
         continue;
       }
       const int32_t cls = ClassField(row);
-      int32_t& count = counts[cls - 1];
-      if (count == 2)
+      std::vector<PlanePoint>& points = classes[cls - 1];
+      if (points.size() == static_cast<std::size_t>(kMaxPerClass))
         Refuse(row, kClassColumn,
-               rt::Fill(rt::Tr("potentials", "лишний обучающий объект класса %1: их должно быть два"),
-                        {rt::IntToStr(cls)}));
-      data.training[static_cast<std::size_t>(2 * (cls - 1) + count)] = point;
-      ++count;
+               rt::Fill(rt::Tr("potentials",
+                               "лишний обучающий объект класса %1: их может быть не больше %2"),
+                        {rt::IntToStr(cls), rt::IntToStr(kMaxPerClass)}));
+      points.push_back(point);
     }
   } catch (const Refusal& refusal) {
     return refusal.fault;
   }
-  for (int32_t cls = 1; cls <= 2; ++cls) {
-    const int32_t count = counts[cls - 1];
-    if (count < 2)
+  for (int32_t cls = 1; cls <= 2; ++cls)
+    if (classes[cls - 1].empty())
       return Fault{0, 0,
-                   rt::Fill(count == 0 ? rt::Tr("potentials",
-                                                "нет обучающих объектов класса %1: их должно быть два")
-                                       : rt::Tr("potentials",
-                                                "только один обучающий объект класса %1: их должно быть два"),
+                   rt::Fill(rt::Tr("potentials",
+                                   "нет обучающих объектов класса %1: нужен хотя бы один"),
                             {rt::IntToStr(cls)})};
-  }
+  data.class1 = static_cast<int32_t>(classes[0].size());
+  data.training = std::move(classes[0]);
+  data.training.insert(data.training.end(), classes[1].begin(), classes[1].end());
   return data;
 }
 
@@ -155,7 +154,8 @@ std::string WritePoints(const PointsData& data, char separator) {
   std::string out = rt::csv::WriteRow({"x", "y", rt::Tr("potentials", "класс")}, separator);
   for (std::size_t i = 0; i < data.training.size(); ++i) {
     const PlanePoint& p = data.training[i];
-    out += rt::csv::WriteRow({FileText(p.x, separator), FileText(p.y, separator), i < 2 ? "1" : "2"},
+    out += rt::csv::WriteRow({FileText(p.x, separator), FileText(p.y, separator),
+                              i < static_cast<std::size_t>(data.class1) ? "1" : "2"},
                              separator);
   }
   for (const PlanePoint& p : data.tests)

@@ -11,8 +11,8 @@
 //   3;0;
 //
 // A row is x, y and the class (1 or 2) of a training point, or x and y of a test point (its
-// class field empty or left out). Exactly two training points of each class, anywhere in the
-// file; any number of test points, classified in the file's order. An optional header row (no
+// class field empty or left out). 1 to kMaxPerClass training points of each class, anywhere in
+// the file, numbered class 1's in the file's order, then class 2's; any number of test points, classified in the file's order. An optional header row (no
 // field a number) comes first; rows of empty fields only are skipped.
 #pragma once
 
@@ -28,10 +28,14 @@
 
 namespace potentials {
 
+inline constexpr int32_t kMaxPerClass = 1000;
+
 struct PointsData {
-  // Points 1 to 4 of the training: class 1, class 1, class 2, class 2.
-  std::array<PlanePoint, 4> training{};
+  // The training points from point 1: class 1's, then class 2's; class1 of them of class 1
+  // (two of each, the window's four, unless said otherwise).
+  std::vector<PlanePoint> training;
   std::vector<PlanePoint> tests;
+  int32_t class1 = 2;
 };
 
 // The points of a whole file, or where and why it is no data of the program. Numbers are read

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/numtext.h"
 #include "core/translate.h"
 #include "course_view.h"
 #include "datafile.h"
@@ -115,7 +116,14 @@ TForm1::TForm1() {
   rt::NameByLabel(Memo1, Label9);
   rt::NamePicture(PaintBox1, tr("График разделяющей функции"));
   rt::OfferPicture(PaintBox1);
-  rt::OfferData(this);
+  rt::OfferData(this,
+                {.open = [this](std::string_view bytes) { return OpenData(bytes); },
+                 .save = [this] { return SaveData(); }},
+                [this](std::string_view bytes, const std::string& name) {
+                  return OpenData(bytes, name);
+                });
+  for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8})
+    connect(field, &QLineEdit::textEdited, this, [this] { DropSet(); });
   rt::OfferCourse(this, tr("Нажмите «Построить разделяющие функции»."),
                   QSize(kAreaWidth, kAreaHeight));
 }
@@ -137,6 +145,7 @@ void TForm1::ClearPicture() {
 
 rt::PressEnd TForm1::ShowTraining(SeparatingResult r) {
   state_.Training = r.training;
+  ShowSetLine();
   state_.Frame = r.frame;
   state_.Course = std::make_shared<Course>(std::move(r.course));
   state_.Plots = std::make_shared<PlotCache>();
@@ -178,20 +187,49 @@ std::optional<rt::csv::Fault> TForm1::CheckData(std::string_view bytes) {
   return rt::csv::FaultOf(ReadPoints(bytes));
 }
 
-rt::OpenEnd TForm1::OpenData(std::string_view bytes) {
-  return rt::ShowRead(ReadPoints(bytes), [this](const PointsData& data) { return ShowPoints(data); });
+rt::OpenEnd TForm1::OpenData(std::string_view bytes, const std::string& name) {
+  return rt::ShowRead(ReadPoints(bytes), [&](const PointsData& data) {
+    setFile_ = name;
+    return ShowPoints(data);
+  });
+}
+
+void TForm1::DropSet() {
+  if (state_.Training.Set.empty()) return;
+  state_.Training.Set.clear();
+  state_.Training.Class1 = 0;
+  ShowSetLine();
+}
+
+void TForm1::ShowSetLine() {
+  const Training& t = state_.Training;
+  if (t.Set.empty()) {
+    if (SetLine != nullptr) SetLine->hide();
+    return;
+  }
+  if (SetLine == nullptr) {
+    // Between the training fields and the picture.
+    SetLine = rt::MakeLabel(this, "SetLine", {24, 229, kAreaWidth, 15}, {});
+  }
+  const QString text = QString::fromStdString(rt::Fill(
+      rt::Tr("potentials", "Обучающая выборка из файла «%1»: %2 и %3 точек"),
+      {setFile_, rt::IntToStr(t.Class1),
+       rt::IntToStr(static_cast<int64_t>(t.Set.size()) - t.Class1)}));
+  SetLine->setText(text);
+  SetLine->setAccessibleName(text);
+  SetLine->show();
 }
 
 rt::PressEnd TForm1::ShowPoints(const PointsData& data) {
   // The fields show each number so that a press reads it back as the same Real.
+  SeparatingResult r = BuildSeparating(state_.Training, state_.Frame, data.training, data.class1);
   QLineEdit* const fields[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
-  for (std::size_t i = 0; i < data.training.size(); ++i) {
-    rt::SetText(fields[2 * i], CoordinateText(data.training[i].x));
-    rt::SetText(fields[2 * i + 1], CoordinateText(data.training[i].y));
+  for (std::size_t i = 0; i < 4; ++i) {
+    rt::SetText(fields[2 * i], CoordinateText(r.training.Points[i + 1].x));
+    rt::SetText(fields[2 * i + 1], CoordinateText(r.training.Points[i + 1].y));
   }
   ClearPicture();
-  if (rt::PressEnd end = ShowTraining(BuildSeparating(state_.Training, state_.Frame, data.training)))
-    return end;
+  if (rt::PressEnd end = ShowTraining(std::move(r))) return end;
   if (data.tests.empty()) return std::nullopt;
 
   rt::PressEnd end;
@@ -209,7 +247,8 @@ rt::PressEnd TForm1::ShowPoints(const PointsData& data) {
 
 std::string TForm1::SaveData() const {
   PointsData data;
-  for (std::size_t i = 0; i < data.training.size(); ++i) data.training[i] = state_.Training.Points[i + 1];
+  data.training = TrainingPoints(state_.Training);
+  data.class1 = Class1Count(state_.Training);
   data.tests = state_.Tests;
   return WritePoints(data, rt::csv::SaveSeparator());
 }

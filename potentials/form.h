@@ -57,8 +57,11 @@ class TForm1 : public QWidget {
   // "Построить разделяющие функции" does, then classifies each test point as its press does,
   // Edit9 and Edit10 showing the last one; a bad file changes nothing. Saving writes the points
   // of the last training and the test points classified since.
+  // A file of more than two training points of a class trains on all of them; a line under the
+  // training fields names the file and its counts while that set is in use, and editing any of
+  // the eight fields drops it.
   static std::optional<rt::csv::Fault> CheckData(std::string_view bytes);
-  rt::OpenEnd OpenData(std::string_view bytes);
+  rt::OpenEnd OpenData(std::string_view bytes, const std::string& name = {});
   std::string SaveData() const;
 
   const PotentialsState& State() const { return state_; }
@@ -74,6 +77,9 @@ class TForm1 : public QWidget {
   // An opened file's points in the fields, trained on and classified.
   rt::PressEnd ShowPoints(const potentials::PointsData& data);
   void DescribePicture();
+  // The line naming the file's training set, shown while the training keeps one.
+  void ShowSetLine();
+  void DropSet();
   // The window "Ход решения" shows the course as it now stands, at its last step.
   void ShowCourse();
   // The course shown with the test points' steps appended.
@@ -115,6 +121,10 @@ class TForm1 : public QWidget {
   QLineEdit* Edit9;
   QLineEdit* Edit10;
   QLineEdit* Edit11;
+
+  // Made only once a file's set is in use.
+  QLabel* SetLine = nullptr;
+  std::string setFile_;
 
   PotentialsState state_;
 };

@@ -23,6 +23,9 @@ using Coefficients = std::array<rt::Real, 4>;
 struct PlotFrame {
   rt::Real XMin = 0, XMax = 0, YMin = 0, YMax = 0;
   rt::Real ScaleX = 0, ScaleY = 0;
+  // A file's larger training set: a frame wider than kColumnWidth units gets one curve sample
+  // per device pixel column.
+  bool ByColumn = false;
 };
 
 }  // namespace potentials

@@ -117,11 +117,17 @@ int32_t Y(const PlotFrame& p, Extended y, int32_t fineness) {
                       static_cast<int64_t>(rt::Round((y - p.YMin) * p.ScaleY * fineness)));
 }
 
-CurveSampler::CurveSampler(const PlotFrame& p) : xMin_(p.XMin), xMax_(p.XMax), next_(p.XMin) {
+CurveSampler::CurveSampler(const PlotFrame& p, int32_t columns)
+    : xMin_(p.XMin), xMax_(p.XMax), next_(p.XMin) {
   const Extended width = static_cast<Extended>(xMax_) - xMin_;
   const auto moves = [](Real x) { return ToReal(x + kFineStep) != x; };
   fine_ = width <= kMaxFineWidth && moves(xMin_) && moves(xMax_);
-  if (!fine_) step_ = width / (static_cast<Extended>(kAreaWidth) * kSamplesPerColumn);
+  if (p.ByColumn && width > kColumnWidth) {
+    fine_ = false;
+    step_ = width / static_cast<Extended>(columns);
+  } else if (!fine_) {
+    step_ = width / (static_cast<Extended>(kAreaWidth) * kSamplesPerColumn);
+  }
 }
 
 bool CurveSampler::Next(Real& x) {
@@ -151,7 +157,7 @@ void DrawCurve(const Coefficients& k, PlotState& p, rt::Canvas& canvas) {
   CurvePen pen(canvas);
   p.CurveY = Ordinate(k, p.XMin);
   pen.Move(X(p, p.XMin, f), Y(p, p.CurveY, f));
-  CurveSampler samples(p);
+  CurveSampler samples(p, kAreaWidth * f);
   Real x = 0, previous = p.XMin;
   bool wasInside = false;
   while (samples.Next(x)) {
@@ -176,12 +182,11 @@ void DrawCurve(const Coefficients& k, PlotState& p, rt::Canvas& canvas) {
 void DrawPlot(const SeparatingResult& result, rt::Canvas& canvas) {
   if (result.failure) rt::Raise(*result.failure);
   const Training& t = result.training;
-  DrawFunctionPlot(t.Coef, {t.Points[1], t.Points[2], t.Points[3], t.Points[4]}, result.frame,
-                   canvas);
+  DrawFunctionPlot(t.Coef, TrainingPoints(t), Class1Count(t), result.frame, canvas);
 }
 
-void DrawFunctionPlot(const Coefficients& k, const std::array<PlanePoint, 4>& points,
-                      const PlotFrame& frame, rt::Canvas& canvas) {
+void DrawFunctionPlot(const Coefficients& k, const std::vector<PlanePoint>& points,
+                      int32_t class1, const PlotFrame& frame, rt::Canvas& canvas) {
   PlotState p{frame};
   DrawAxes(p, canvas);
   if (IsVerticalBoundary(k))
@@ -189,8 +194,8 @@ void DrawFunctionPlot(const Coefficients& k, const std::array<PlanePoint, 4>& po
   else
     DrawCurve(k, p, canvas);
   DrawDegenerateLine(k, p, canvas);
-  for (std::size_t n = 0; n < 4; ++n)
-    DrawDot(p, points[n], n < 2 ? rt::clGreen : rt::clRed, canvas);
+  for (std::size_t n = 0; n < points.size(); ++n)
+    DrawDot(p, points[n], n < static_cast<std::size_t>(class1) ? rt::clGreen : rt::clRed, canvas);
 }
 
 void DrawDot(const PlotFrame& p, PlanePoint q, rt::Color color, rt::Canvas& canvas) {

@@ -40,8 +40,10 @@ class CurveSampler {
   static constexpr rt::Extended kFineStep = 0.001L;
   static constexpr int32_t kSamplesPerColumn = 16;
   static constexpr rt::Real kMaxFineWidth = 1000;
+  static constexpr rt::Real kColumnWidth = 100;
 
-  explicit CurveSampler(const PlotFrame& p);
+  // `columns`: the device pixel columns of the area, for a frame sampled ByColumn.
+  explicit CurveSampler(const PlotFrame& p, int32_t columns = kAreaWidth);
   // The next abscissa; false once past XMax.
   bool Next(rt::Real& x);
   bool Fine() const { return fine_; }
@@ -63,15 +65,15 @@ class CurveSampler {
 void DrawCurve(const Coefficients& k, PlotState& p, rt::Canvas& canvas);
 
 // Axes, curve (for a vertical boundary its black line over the full height instead), the extra
-// vertical line of a degenerate boundary and the four training dots, in this order, in the
+// vertical line of a degenerate boundary and the training dots, in this order, in the
 // frame of the result. A result that stopped before its frame raises its
 // error before drawing anything; an ordinate beyond the Real range stops the curve with a
 // floating-point error, and what is drawn stays.
 void DrawPlot(const SeparatingResult& result, rt::Canvas& canvas);
-// The same for any function over training points 1 to 4 (element 0 is point 1) in a frame:
-// the plot of one step of the training.
-void DrawFunctionPlot(const Coefficients& k, const std::array<PlanePoint, 4>& points,
-                      const PlotFrame& frame, rt::Canvas& canvas);
+// The same for any function over the training points (element 0 is point 1; the first class1
+// of class 1) in a frame: the plot of one step of the training.
+void DrawFunctionPlot(const Coefficients& k, const std::vector<PlanePoint>& points,
+                      int32_t class1, const PlotFrame& frame, rt::Canvas& canvas);
 
 // A dot of radius 3 around the pixel of q, outlined and filled in `color`.
 void DrawDot(const PlotFrame& p, PlanePoint q, rt::Color color, rt::Canvas& canvas);

@@ -35,21 +35,32 @@ void Correct(Coefficients& coef, PlanePoint q, int sign) {
 
 bool TrainSeparating(Training& t) { return TrainSeparating(t, nullptr); }
 
+std::vector<PlanePoint> TrainingPoints(const Training& t) {
+  if (!t.Set.empty()) return t.Set;
+  return {t.Points[1], t.Points[2], t.Points[3], t.Points[4]};
+}
+
+int32_t Class1Count(const Training& t) { return t.Set.empty() ? 2 : t.Class1; }
+
 bool TrainSeparating(Training& t, Course* course) {
-  if (course) course->Presenting(0, 1, t.Points[1]);
-  t.Coef = PotentialTerms(t.Points[1]);
+  const std::vector<PlanePoint> points = TrainingPoints(t);
+  const int32_t class1 = Class1Count(t);
+  const auto count = static_cast<int32_t>(points.size());
+  if (course) course->Presenting(0, 1, points[0]);
+  t.Coef = PotentialTerms(points[0]);
   t.PassCount = 0;
   if (course) course->RecordStart(t.Coef);
-  static constexpr int kPresentationOrder[4] = {2, 3, 4, 1};
   rt::Real last = 0;
   bool corrected = true;
   while (corrected && t.PassCount < kMaxPasses) {
     corrected = false;
-    for (const int n : kPresentationOrder) {
-      const PlanePoint q = t.Points[static_cast<std::size_t>(n)];
+    // Points 2 to N, then point 1.
+    for (int32_t k = 1; k <= count; ++k) {
+      const int32_t n = k < count ? k + 1 : 1;
+      const PlanePoint q = points[static_cast<std::size_t>(n - 1)];
       if (course) course->Presenting(t.PassCount + 1, n, q);
       last = EvalSeparating(t.Coef, q);
-      const bool firstClass = n <= 2;
+      const bool firstClass = n <= class1;
       int sign = 0;
       if (firstClass && last < 0) {
         sign = +1;
@@ -121,10 +132,11 @@ std::string FormatSeparating(rt::Real k0, rt::Real k1, rt::Real k2, rt::Real k3)
 }
 
 void FitFrame(const Training& t, PlotFrame& f) {
-  f.XMin = f.XMax = t.Points[1].x;
-  f.YMin = f.YMax = t.Points[1].y;
-  for (std::size_t n = 2; n <= 4; ++n) {
-    const PlanePoint q = t.Points[n];
+  const std::vector<PlanePoint> points = TrainingPoints(t);
+  f.XMin = f.XMax = points[0].x;
+  f.YMin = f.YMax = points[0].y;
+  for (std::size_t n = 1; n < points.size(); ++n) {
+    const PlanePoint q = points[n];
     if (q.x < f.XMin) f.XMin = q.x;
     if (q.y < f.YMin) f.YMin = q.y;
     if (q.x > f.XMax) f.XMax = q.x;
@@ -139,6 +151,7 @@ void FitFrame(const Training& t, PlotFrame& f) {
   rt::fpu::Check();
   f.ScaleX = ToReal(scaleX);
   f.ScaleY = ToReal(scaleY);
+  f.ByColumn = !t.Set.empty();
 }
 
 namespace {
@@ -156,6 +169,11 @@ std::string PointText(const PlanePoint& p) {
 }
 
 std::string DescribePlot(const Training& t, const std::string& formula) {
+  if (!t.Set.empty())
+    return rt::Fill(
+        rt::Tr("potentials", "Кривая %1; обучающих объектов класса 1: %2, класса 2: %3"),
+        {formula, rt::IntToStr(t.Class1),
+         rt::IntToStr(static_cast<int64_t>(t.Set.size()) - t.Class1)});
   return rt::Fill(
       rt::Tr("potentials", "Кривая %1; обучающие объекты класса 1: %2, %3, класса 2: %4, %5"),
       {formula, PointText(t.Points[1]), PointText(t.Points[2]), PointText(t.Points[3]),
@@ -164,8 +182,12 @@ std::string DescribePlot(const Training& t, const std::string& formula) {
 
 // A press's training, the coordinate `i` (x1, y1, ... y4) given by `coordinate`, which may stop
 // it with the error of a bad text.
+// A file's set (class 1's first, `class1` of class 1) replaces the last training's set, which
+// is kept otherwise.
 template <class Coordinate>
-SeparatingResult Build(const Training& last, const PlotFrame& lastFrame, Coordinate coordinate) {
+SeparatingResult Build(const Training& last, const PlotFrame& lastFrame, Coordinate coordinate,
+                       std::optional<std::vector<PlanePoint>> set = std::nullopt,
+                       int32_t class1 = 0) {
   // The frame's check reads the flags: only this press's own arithmetic may have raised them.
   rt::fpu::Clear();
   SeparatingResult r;
@@ -173,6 +195,10 @@ SeparatingResult Build(const Training& last, const PlotFrame& lastFrame, Coordin
   r.frame = lastFrame;
   Training& t = r.training;
   t.Coef = {0, 0, 0, 0};
+  if (set) {
+    t.Set = std::move(*set);
+    t.Class1 = t.Set.empty() ? 0 : class1;
+  }
   bool read = false;
   r.failure = rt::FailureOf([&] {
     // Each coordinate is stored as soon as it is read: a bad text leaves the later ones as they
@@ -187,7 +213,7 @@ SeparatingResult Build(const Training& last, const PlotFrame& lastFrame, Coordin
     FitFrame(t, r.frame);
   });
   if (r.failure) r.course.RecordFailure(*r.failure, read);
-  r.course.Finish({t.Points[1], t.Points[2], t.Points[3], t.Points[4]}, t.Coef, r.frame);
+  r.course.Finish(TrainingPoints(t), Class1Count(t), t.Coef, r.frame);
   if (!r.failure) {
     r.formula = FormatSeparating(t.Coef[0], t.Coef[1], t.Coef[2], t.Coef[3]);
     r.description = DescribePlot(t, r.formula);
@@ -236,11 +262,21 @@ SeparatingResult BuildSeparating(const Training& last, const PlotFrame& lastFram
 }
 
 SeparatingResult BuildSeparating(const Training& last, const PlotFrame& lastFrame,
-                                 const std::array<PlanePoint, 4>& points) {
-  return Build(last, lastFrame, [&](std::size_t i) {
-    const PlanePoint& p = points[i / 2];
-    return i % 2 == 0 ? p.x : p.y;
-  });
+                                 const std::vector<PlanePoint>& points, int32_t class1) {
+  // The first two of each class, a class's one point twice.
+  const auto c1 = static_cast<std::size_t>(class1);
+  const std::size_t c2 = points.size() - c1;
+  const std::array<PlanePoint, 4> four = {points[0], points[c1 > 1 ? 1 : 0], points[c1],
+                                          points[c2 > 1 ? c1 + 1 : c1]};
+  std::vector<PlanePoint> set;
+  if (c1 != 2 || c2 != 2) set = points;
+  return Build(
+      last, lastFrame,
+      [&](std::size_t i) {
+        const PlanePoint& p = four[i / 2];
+        return i % 2 == 0 ? p.x : p.y;
+      },
+      std::move(set), class1);
 }
 
 TestPointResult ClassifyTestPoint(const Training& last, const PlotFrame& lastFrame,

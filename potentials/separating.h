@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/extended.h"
@@ -24,6 +25,11 @@ struct Training {
   // Numbered from 1: points 1 and 2 are class 1, points 3 and 4 class 2, point 5 the test
   // point; element 0 is not used.
   std::array<PlanePoint, 6> Points{};
+  // A data file's training points when they are more than two of a class: all of them, class
+  // 1's first (element 0 is point 1), Class1 of them of class 1. Empty while points 1 to 4 are
+  // the training set.
+  std::vector<PlanePoint> Set;
+  int32_t Class1 = 0;
   Coefficients Coef{};
   int32_t PassCount = 0;
 };
@@ -35,7 +41,13 @@ Coefficients PotentialTerms(PlanePoint q);
 // f at q, its four terms and each partial sum rounded to a Real.
 rt::Real EvalSeparating(const Coefficients& coef, PlanePoint q);
 
-// Rewrites Coef and PassCount from Points 1 to 4. False for the failure verdict: point 1 not
+// The training set in force, class 1's points first, and how many are of class 1: Set, or
+// points 1 to 4 with two of class 1.
+std::vector<PlanePoint> TrainingPoints(const Training& t);
+int32_t Class1Count(const Training& t);
+
+// Rewrites Coef and PassCount from the training set of N points: point 1's potential first, then
+// each pass presents points 2 to N and then point 1. False for the failure verdict: point 1 not
 // strictly on the class 1 side at the end, or the pass limit reached. The coefficients
 // reached stay in force either way, also when an overflow stops it midway.
 // With a course, each step is recorded in it as the training takes it.
@@ -67,7 +79,7 @@ std::string FormatSeparating(rt::Real k0, rt::Real k1, rt::Real k2, rt::Real k3)
 inline constexpr int32_t kAreaWidth = 545;
 inline constexpr int32_t kAreaHeight = 370;
 
-// The bounding box of Points 1 to 4 widened by 3 on every side, then the scales. Beyond about
+// The bounding box of the training set widened by 3 on every side, then the scales. Beyond about
 // 1e16 the widening is lost in rounding, and equal coordinates divide by zero: the box is then
 // stored already and the scales keep their old values.
 void FitFrame(const Training& t, PlotFrame& frame);
@@ -95,11 +107,14 @@ struct SeparatingResult {
   Course course;
 };
 
+// The texts are points 1 to 4; a file's set the last training kept stays in force.
 SeparatingResult BuildSeparating(const Training& last, const PlotFrame& lastFrame,
                                  const TrainingTexts& texts);
-// The same for the four points as numbers (a data file's, in the order of the texts).
+// The same for a data file's training points, class 1's first, `class1` of them of class 1 (at
+// least one of each): points 1 to 4 become the first two of each class (a class's one point
+// twice), and a set of more than two of a class is kept as the training's Set.
 SeparatingResult BuildSeparating(const Training& last, const PlotFrame& lastFrame,
-                                 const std::array<PlanePoint, 4>& points);
+                                 const std::vector<PlanePoint>& points, int32_t class1);
 
 // Everything "Распределить объект тестовой выборки" shows: the class of the test point under
 // the last coefficients, and the dot in the last frame.

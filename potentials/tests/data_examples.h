@@ -77,10 +77,15 @@ inline const std::vector<BadFile> kBadFiles = {
     {"BeyondTheRealRange", "1;1e400;1\n", {1, 2, "«1e400» — слишком большое число"}},
     {"NoSuchClass", "1;1;3\n", {1, 3, "«3» — нет такого класса, есть только 1 и 2"}},
     {"ClassNotAWholeNumber", "1;1;1,0\n", {1, 3, "«1,0» — нет такого класса, есть только 1 и 2"}},
-    {"ThirdPointOfAClass", "1;1;1\n2;2;2\n3;3;1\n4;4;1\n", {4, 3, "лишний обучающий объект класса 1: их должно быть два"}},
-    {"ClassMissing", "1;1;1\n2;2;1\n5;5\n", {0, 0, "нет обучающих объектов класса 2: их должно быть два"}},
-    {"OnePointOfAClass", "1;1;1\n1;1;2\n2;2;2\n", {0, 0, "только один обучающий объект класса 1: их должно быть два"}},
-    {"HeaderOnly", "x;y;класс\r\n", {0, 0, "нет обучающих объектов класса 1: их должно быть два"}},
+    // One point of class 2 on line 1, then class 1's 1 000 and one more.
+    {"PointOverTheLimitOfAClass", [] {
+       std::string bytes = "9;9;2\n";
+       for (int i = 0; i <= 1000; ++i) bytes += std::to_string(i) + ";1;1\n";
+       return bytes;
+     }(),
+     {1002, 3, "лишний обучающий объект класса 1: их может быть не больше 1000"}},
+    {"ClassMissing", "1;1;1\n2;2;1\n5;5\n", {0, 0, "нет обучающих объектов класса 2: нужен хотя бы один"}},
+    {"HeaderOnly", "x;y;класс\r\n", {0, 0, "нет обучающих объектов класса 1: нужен хотя бы один"}},
     {"SecondHeader", "x;y;класс\nx;y;класс\n", {2, 1, "«x» — не число"}},
     // A header over two lines: the rows after it count the lines of the file.
     {"LinesOfAQuotedLineBreak", "\"x\ny\";y;класс\n1;1;1\n1;abc;1\n", {4, 2, "«abc» — не число"}},

@@ -33,7 +33,8 @@ inline bool SameReal(rt::Real a, rt::Real b) {
 }
 
 inline ::testing::AssertionResult SamePoints(const PointsData& a, const PointsData& b) {
-  bool same = a.tests.size() == b.tests.size();
+  bool same = a.tests.size() == b.tests.size() && a.training.size() == b.training.size() &&
+              a.class1 == b.class1;
   for (std::size_t i = 0; same && i < a.training.size(); ++i)
     same = SameReal(a.training[i].x, b.training[i].x) && SameReal(a.training[i].y, b.training[i].y);
   for (std::size_t i = 0; same && i < a.tests.size(); ++i)

@@ -8,6 +8,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -84,8 +86,8 @@ Shown Look(TForm1& form) {
 // The points a saved file would hold.
 PointsData PointsOf(const TForm1& form) {
   PointsData data;
-  for (std::size_t i = 0; i < data.training.size(); ++i)
-    data.training[i] = form.State().Training.Points[i + 1];
+  data.training = TrainingPoints(form.State().Training);
+  data.class1 = Class1Count(form.State().Training);
   data.tests = form.State().Tests;
   return data;
 }
@@ -223,9 +225,9 @@ TEST_F(DataWindow, UnreadableFilesGiveTheirMessageAndChangeNothing) {
       {big, "Не удалось открыть файл «" + big + "»: файл больше 16 МиБ."},
       {Write("letters.csv", "1;1;1\n2;два;1\n"),
        "Не удалось открыть файл «" + folderPath + "/letters.csv»: строка 2, столбец 2: «два» — не число."},
-      {Write("one.csv", "1;1;1\n1;1;2\n2;2;2\n"),
+      {Write("one.csv", "1;1;2\n2;2;2\n"),
        "Не удалось открыть файл «" + folderPath +
-           "/one.csv»: только один обучающий объект класса 1: их должно быть два."},
+           "/one.csv»: нет обучающих объектов класса 1: нужен хотя бы один."},
   };
   const std::string locked = Write("locked.csv", "1;1;1\n");
   chmod(locked.c_str(), 0);
@@ -312,7 +314,7 @@ TEST_F(DataWindow, PythonReadsTheSavedFileToTheSameValues) {
       cls.clear();
       fields >> x >> y >> cls;
       const PlanePoint p{std::strtod(x.c_str(), nullptr), std::strtod(y.c_str(), nullptr)};
-      if (row < 4) read.training[row] = p; else read.tests.push_back(p);
+      if (row < 4) read.training.push_back(p); else read.tests.push_back(p);
       classes.push_back(cls);
     }
     EXPECT_TRUE(SamePoints(read, data));
@@ -433,6 +435,54 @@ TEST_F(DataWindow, FileOnTheCommandLine) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 2);
   EXPECT_EQ(ReadAll(err), refused.err);
+}
+
+}  // namespace
+
+namespace {
+
+// A file of 3 + 2 training points: the line under the fields names it, the press keeps the set
+// until a field is edited, Ctrl+S saves every point; a window that opened no such file has no
+// such line.
+TEST_F(DataWindow, LargerSetIsNamedKeptSavedAndDroppedByAnEdit) {
+  rt::testing::BoxRecorder boxes;
+  auto plain = NewWindow();
+  EXPECT_EQ(plain->findChild<QLabel*>("SetLine"), nullptr);
+
+  auto form = NewWindow();
+  form->show();
+  rt::OpenDataFile(form.get(),
+                   Write("five.csv", "x;y;класс\n-1;-1;2\n1;1;1\n2;2;1\n3;1;1\n-2;-3;2\n4;4\n"));
+  EXPECT_TRUE(boxes.Texts().empty());
+  auto* line = form->findChild<QLabel*>("SetLine");
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->isVisible());
+  const std::string said = "Обучающая выборка из файла «five.csv»: 3 и 2 точек";
+  EXPECT_EQ(line->text().toStdString(), said);
+  EXPECT_EQ(line->accessibleName().toStdString(), said);
+  EXPECT_EQ(form->State().Training.Set.size(), 5u);
+  // The fields show the first two points of each class.
+  EXPECT_EQ(rt::Text(Edit(*form, 3)), "2");
+  EXPECT_EQ(rt::Text(Edit(*form, 7)), "-2");
+  // Start, 5 presentations a pass, the verdict, the test point.
+  EXPECT_EQ(form->State().Course->size(),
+            static_cast<std::size_t>(3 + 5 * form->State().Training.PassCount));
+  EXPECT_EQ(form->SaveData(), "x,y,класс\r\n1,1,1\r\n2,2,1\r\n3,1,1\r\n-1,-1,2\r\n-2,-3,2\r\n4,4,\r\n");
+
+  // A press with the fields as shown trains on the set again.
+  (void)form->Button1Click();
+  EXPECT_EQ(form->State().Training.Set.size(), 5u);
+  EXPECT_TRUE(line->isVisible());
+
+  QLineEdit* x1 = Edit(*form, 1);
+  // Typed at the end, as a key press does.
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, "0");
+  QCoreApplication::sendEvent(x1, &key);
+  EXPECT_TRUE(form->State().Training.Set.empty());
+  EXPECT_FALSE(line->isVisible());
+  (void)form->Button1Click();
+  EXPECT_EQ(form->State().Course->Points().size(), 4u);
+  EXPECT_EQ(form->State().Training.Points[1].x, 10);
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ bool Same(rt::Real a, rt::Real b) { return std::bit_cast<uint64_t>(a) == std::bi
 bool Same(const PlanePoint& a, const PlanePoint& b) { return Same(a.x, b.x) && Same(a.y, b.y); }
 
 bool Same(const PointsData& a, const PointsData& b) {
-  if (a.tests.size() != b.tests.size()) return false;
+  if (a.tests.size() != b.tests.size() || a.training.size() != b.training.size() ||
+      a.class1 != b.class1)
+    return false;
   for (std::size_t i = 0; i < a.training.size(); ++i)
     if (!Same(a.training[i], b.training[i])) return false;
   for (std::size_t i = 0; i < a.tests.size(); ++i)

@@ -131,16 +131,20 @@
         <translation>the line is too long: %1 fields where 2 or 3 are needed</translation>
     </message>
     <message>
-        <source>лишний обучающий объект класса %1: их должно быть два</source>
-        <translation>one training object of class %1 too many: there must be two</translation>
+        <source>лишний обучающий объект класса %1: их может быть не больше %2</source>
+        <translation>one training object of class %1 too many: there may be at most %2</translation>
     </message>
     <message>
-        <source>нет обучающих объектов класса %1: их должно быть два</source>
-        <translation>no training objects of class %1: there must be two</translation>
+        <source>нет обучающих объектов класса %1: нужен хотя бы один</source>
+        <translation>no training objects of class %1: at least one is needed</translation>
     </message>
     <message>
-        <source>только один обучающий объект класса %1: их должно быть два</source>
-        <translation>only one training object of class %1: there must be two</translation>
+        <source>Обучающая выборка из файла «%1»: %2 и %3 точек</source>
+        <translation>Training set from the file “%1”: %2 and %3 points</translation>
+    </message>
+    <message>
+        <source>Кривая %1; обучающих объектов класса 1: %2, класса 2: %3</source>
+        <translation>Curve %1; training objects of class 1: %2, of class 2: %3</translation>
     </message>
     <message>
         <source>класс</source>

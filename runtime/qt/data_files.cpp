@@ -32,8 +32,12 @@ std::optional<QString> DroppedFile(const QMimeData* mime) {
 
 class DataFiles : public QObject {
  public:
-  DataFiles(QWidget* form, DataOffer offer)
-      : QObject(form), form_(form), offer_(std::move(offer)), folder_(QDir::homePath()) {
+  DataFiles(QWidget* form, DataOffer offer, NamedOpen named = {})
+      : QObject(form),
+        form_(form),
+        offer_(std::move(offer)),
+        named_(std::move(named)),
+        folder_(QDir::homePath()) {
     setObjectName("DataFiles");
     AddAction("OpenData", kOpenDataText, QKeySequence::Open, [this] { OpenAs(); });
     AddAction("SaveData", kSaveDataText, QKeySequence::Save, [this] { SaveAs(); });
@@ -52,7 +56,9 @@ class DataFiles : public QObject {
         ShowMessage(csv::RefusalText(name, *fault));
         return std::nullopt;
       }
-      const OpenEnd end = offer_.open(std::get<std::string>(bytes));
+      const std::string& data = std::get<std::string>(bytes);
+      const OpenEnd end = named_ ? named_(data, QFileInfo(path).fileName().toStdString())
+                                 : offer_.open(data);
       if (!end) return std::nullopt;
       if (const auto* fault = std::get_if<csv::Fault>(&*end)) {
         ShowMessage(csv::RefusalText(name, *fault));
@@ -121,6 +127,7 @@ class DataFiles : public QObject {
 
   QWidget* form_;
   DataOffer offer_;
+  NamedOpen named_;
   // Where the dialogs start: the folder of the last file while the program runs.
   QString folder_;
 };
@@ -128,6 +135,10 @@ class DataFiles : public QObject {
 }  // namespace
 
 void OfferData(QWidget* form, DataOffer offer) { new DataFiles(form, std::move(offer)); }
+
+void OfferData(QWidget* form, DataOffer offer, NamedOpen named) {
+  new DataFiles(form, std::move(offer), std::move(named));
+}
 
 void OpenDataFile(QWidget* form, const std::string& path) {
   // No meta-object of its own: found by name, then by type.

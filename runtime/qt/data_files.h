@@ -34,9 +34,15 @@ struct DataOffer {
   std::function<std::string()> save;
 };
 
+// `open` with the name of the file (without its folder), for a window that names the file it
+// shows.
+using NamedOpen = std::function<OpenEnd(std::string_view bytes, const std::string& name)>;
+
 // Gives the window the actions "OpenData" (Ctrl+O) and "SaveData" (Ctrl+S) and takes dropped
 // files.
 void OfferData(QWidget* form, DataOffer offer);
+// The same with `named` opening the files instead of offer.open.
+void OfferData(QWidget* form, DataOffer offer, NamedOpen named);
 
 // The same for a window whose OpenData and SaveData make its offer.
 template <class Form>
