@@ -234,4 +234,159 @@ std::string PressCourse::DescribeAt(int64_t step, std::optional<Extended> moved)
   return {};
 }
 
+SampleCourse::SampleCourse(SampleClassification press) : press_(std::move(press)) {}
+
+int64_t SampleCourse::Count() const { return static_cast<int64_t>(press_.course.steps.size()); }
+
+std::vector<std::string> SampleCourse::Columns() const {
+  return {rt::Tr("probclass", "Этап"), rt::Tr("probclass", "Числа")};
+}
+
+std::vector<std::string> SampleCourse::Row(int64_t step) const {
+  const SampleClassification& r = press_;
+  const Estimates& e = r.estimates;
+  switch (Kind(step)) {
+    case CourseStep::Message:
+      return {rt::Tr("probclass", "Сообщение"), rt::Tr("probclass", kPriorsRejectedText)};
+    case CourseStep::Samples:
+      return {rt::Tr("probclass", "Выборки"),
+              rt::Fill(rt::Tr("probclass", "m1 = %1, s1 = %2; m2 = %3, s2 = %4"),
+                       {Num(e.class1.mu), Num(e.class1.sigma), Num(e.class2.mu), Num(e.class2.sigma)})};
+    case CourseStep::Densities:
+      return {rt::Tr("probclass", "Взвешенные плотности"),
+              rt::Fill("p(C1) = %1, p(C2) = %2", {Num(r.p1), Num(r.p2)})};
+    case CourseStep::Threshold:
+      return {rt::Tr("probclass", "Порог"), "T = " + Num(r.scan.threshold)};
+    case CourseStep::Miss:
+      return {};
+    case CourseStep::Figures:
+      return {rt::Tr("probclass", "Ошибки"), Num(r.figures.falseAlarm) + "; " +
+                                                 Num(r.figures.miss) + "; " + Num(r.figures.total)};
+    case CourseStep::Failure:
+      return {rt::Tr("probclass", "Ошибка"), FailureText(*r.failure)};
+  }
+  return {};
+}
+
+std::vector<std::string> SampleCourse::Details(int64_t step) const {
+  const SampleClassification& r = press_;
+  const Estimates& e = r.estimates;
+  const SampleScan& scan = r.scan;
+  std::vector<std::string> lines;
+  const int64_t n1 = r.size1, n2 = r.size2;
+  // The sides as the scan decides them: the class of the smaller mean below T.
+  const int below = scan.class1Below ? 1 : 2, above = scan.class1Below ? 2 : 1;
+  switch (Kind(step)) {
+    case CourseStep::Message:
+      lines.push_back(rt::Fill(rt::Tr("probclass", "p(C1) = %1, p(C2) = %2"), {Num(r.p1), Num(r.p2)}));
+      lines.push_back(rt::Tr("probclass", kPriorsRejectedText));
+      break;
+    case CourseStep::Samples:
+      lines.push_back(rt::Fill(rt::Tr("probclass", "Выборки из файла: %1 и %2 значений"),
+                               {rt::IntToStr(n1), rt::IntToStr(n2)}));
+      lines.push_back(rt::Fill(rt::Tr("probclass", "Класс C1: среднее %1, среднеквадратичное отклонение %2"),
+                               {Num(e.class1.mu), Num(e.class1.sigma)}));
+      lines.push_back(rt::Fill(rt::Tr("probclass", "Класс C2: среднее %1, среднеквадратичное отклонение %2"),
+                               {Num(e.class2.mu), Num(e.class2.sigma)}));
+      break;
+    case CourseStep::Densities:
+      lines.push_back(rt::Fill(rt::Tr("probclass", "p(C1) = %1, p(C2) = %2"), {Num(r.p1), Num(r.p2)}));
+      lines.push_back(rt::Fill(rt::Tr("probclass", "Наибольшее значение p(C1)·f1(x): %1 при x = %2"),
+                               {Peak(r.p1, e.class1), Num(e.class1.mu)}));
+      lines.push_back(rt::Fill(rt::Tr("probclass", "Наибольшее значение p(C2)·f2(x): %1 при x = %2"),
+                               {Peak(r.p2, e.class2), Num(e.class2.mu)}));
+      break;
+    case CourseStep::Threshold:
+      lines.push_back(rt::Fill(rt::Tr("probclass", "Сканирование от %1 до %2 с шагом %3"),
+                               {Num(scan.lo), Num(scan.hi), Num(scan.step)}));
+      lines.push_back(rt::Fill(rt::Tr("probclass", "Ниже порога — класс C%1, от порога — класс C%2"),
+                               {rt::IntToStr(below), rt::IntToStr(above)}));
+      lines.push_back(rt::Fill(rt::Tr("probclass", "Порог T = %1"), {Num(scan.threshold)}));
+      if (scan.otherCrossing) {
+        lines.push_back(rt::Fill(
+            rt::Tr("probclass", "Второе пересечение взвешенных плотностей: x = %1 (порогом не служит)"),
+            {Num(*scan.otherCrossing)}));
+      }
+      lines.push_back(rt::Fill(rt::Tr("probclass", "Сумма ложной тревоги (p(C2)·f2(x)·шаг на стороне C1) = %1"),
+                               {Num(scan.falseAlarmSum)}));
+      lines.push_back(rt::Fill(rt::Tr("probclass", "Сумма пропуска (p(C1)·f1(x)·шаг на стороне C2) = %1"),
+                               {Num(scan.missSum)}));
+      break;
+    case CourseStep::Miss:
+      break;
+    case CourseStep::Figures: {
+      const Figures& f = r.figures;
+      if (r.p1 == 0 || r.p2 == 0) {
+        lines.push_back(rt::Fill(rt::Tr("probclass", "При p(C1) = %1 и p(C2) = %2 ошибки не зависят от сумм"),
+                                 {Num(r.p1), Num(r.p2)}));
+        lines.push_back(rt::Fill(rt::Tr("probclass", "Вероятность ложной тревоги = %1"), {Num(f.falseAlarm)}));
+        lines.push_back(rt::Fill(rt::Tr("probclass", "Вероятность пропуска обнаружения ошибки = %1"),
+                                 {Num(f.miss)}));
+      } else {
+        lines.push_back(rt::Fill(rt::Tr("probclass", "Вероятность ложной тревоги = %1 / %2 = %3"),
+                                 {Num(scan.falseAlarmSum), Num(r.p1), Num(f.falseAlarm)}));
+        lines.push_back(rt::Fill(rt::Tr("probclass", "Вероятность пропуска обнаружения ошибки = %1 / %2 = %3"),
+                                 {Num(scan.missSum), Num(r.p1), Num(f.miss)}));
+      }
+      lines.push_back(rt::Fill(rt::Tr("probclass", "Суммарная ошибка классификации = %1 + %2 = %3"),
+                               {Num(f.falseAlarm), Num(f.miss), Num(f.total)}));
+      lines.push_back("");
+      for (const std::string& textbook : TextbookLines(r.p1, r.p2, scan.falseAlarmSum, scan.missSum))
+        lines.push_back(textbook);
+      break;
+    }
+    case CourseStep::Failure:
+      lines.push_back(FailureText(*r.failure));
+      break;
+  }
+  return lines;
+}
+
+void SampleCourse::Draw(int64_t step, rt::Canvas& canvas) const {
+  const rt::fpu::FlagsKeeper keep;
+  rt::fpu::Clear();
+  (void)rt::FailureOf([&] {
+    switch (Kind(step)) {
+      case CourseStep::Message:
+        return;
+      case CourseStep::Samples:
+        DrawSampleEstimates(press_, canvas);
+        return;
+      case CourseStep::Densities:
+        DrawSampleResult(press_, canvas, false);
+        return;
+      case CourseStep::Threshold:
+      case CourseStep::Miss:
+      case CourseStep::Figures:
+        DrawSampleResult(press_, canvas, true, press_.scan.threshold);
+        return;
+      case CourseStep::Failure:
+        DrawSampleResult(press_, canvas);
+        return;
+    }
+  });
+}
+
+std::string SampleCourse::Describe(int64_t step) const {
+  const SampleClassification& r = press_;
+  switch (Kind(step)) {
+    case CourseStep::Message:
+      return {};
+    case CourseStep::Samples:
+      return rt::Tr("probclass", "Плотности классов C1 (красная) и C2 (синяя) по выборкам");
+    case CourseStep::Densities:
+      return rt::Tr("probclass",
+                    "Плотности классов C1 (красная) и C2 (синяя), умноженные на p(C1) и p(C2)");
+    case CourseStep::Threshold:
+    case CourseStep::Miss:
+    case CourseStep::Figures:
+      return rt::Fill(rt::Tr("probclass", "%1; закрашены площади ложной тревоги под C2 на стороне C1 "
+                                          "и пропуска под C1 на стороне C2"),
+                      {SamplePictureDescription(r)});
+    case CourseStep::Failure:
+      return rt::Fill(rt::Tr("probclass", "Рисунок до ошибки: %1"), {FailureText(*r.failure)});
+  }
+  return {};
+}
+
 }  // namespace probclass

@@ -12,6 +12,7 @@
 
 #include "core/step_source.h"
 #include "densities.h"
+#include "sample_scan.h"
 
 namespace probclass {
 
@@ -46,6 +47,27 @@ class PressCourse : public rt::StepSource {
   void DrawStep(int64_t step, std::optional<Extended> moved, rt::Canvas& canvas) const;
 
   Classification press_;
+};
+
+// The course of a press on opened samples: the same stages (the two sums come from the one
+// scan, so there is no stage of its own for the miss), the scan's range, its threshold and the
+// other crossing named; its pictures are those of the press's picture as far as each stage.
+class SampleCourse : public rt::StepSource {
+ public:
+  explicit SampleCourse(SampleClassification press);
+
+  int64_t Count() const override;
+  std::vector<std::string> Columns() const override;
+  std::vector<std::string> Row(int64_t step) const override;
+  std::vector<std::string> Details(int64_t step) const override;
+  void Draw(int64_t step, rt::Canvas& canvas) const override;
+  std::string Describe(int64_t step) const override;
+
+  const SampleClassification& Press() const { return press_; }
+  CourseStep Kind(int64_t step) const { return press_.course.steps[static_cast<std::size_t>(step)]; }
+
+ private:
+  SampleClassification press_;
 };
 
 }  // namespace probclass

@@ -102,7 +102,7 @@ Extended ClassDensity::operator()(Extended x) const {
   return rt::Exp(-0.5L * (z * z)) / (SqrtTwoPi() * sigma);
 }
 
-Estimates EstimateClasses(rt::RandomSource& random) {
+Estimates EstimateClasses(rt::RandomSource& random, Samples* drawn) {
   std::vector<int32_t> class1(kSampleSize), class2(kSampleSize);
   for (int i = 0; i < kSampleSize; ++i) {
     class1[i] = random.Random(kValueRange) - kClassOffset;
@@ -112,6 +112,10 @@ Estimates EstimateClasses(rt::RandomSource& random) {
   for (int i = 0; i < kSampleSize; ++i) {
     sum1 += class1[i];
     sum2 += class2[i];
+  }
+  if (drawn != nullptr) {
+    drawn->class1.assign(class1.begin(), class1.end());
+    drawn->class2.assign(class2.begin(), class2.end());
   }
   Estimates e;
   e.class1.mu = sum1 / kSampleSize;
@@ -264,7 +268,7 @@ Classification Classify(Extended p1, Extended p2, rt::RandomSource& random,
   rt::fpu::Clear();
   r.failure = rt::FailureOf([&] {
     random.Randomize();
-    r.estimates = EstimateClasses(random);
+    r.estimates = EstimateClasses(random, record ? &r.samples : nullptr);
     r.reached = Stage::Estimates;
     step(CourseStep::Samples);
     step(CourseStep::Densities);

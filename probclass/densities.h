@@ -13,6 +13,7 @@
 #include "core/random.h"
 #include "core/translate.h"
 #include "course.h"
+#include "samples.h"
 #include "stepwise.h"
 
 namespace probclass {
@@ -54,8 +55,8 @@ struct Estimates {
 
 // Draws the two samples (for each i: class 1 as Random(kValueRange) - kClassOffset, then
 // class 2 as Random(kValueRange) + kClassOffset) and estimates mean and deviation (divisor
-// kSampleSize) of each class.
-Estimates EstimateClasses(rt::RandomSource& random);
+// kSampleSize) of each class; the values drawn go to `drawn` where one is given.
+Estimates EstimateClasses(rt::RandomSource& random, Samples* drawn = nullptr);
 
 struct ThresholdScan {
   Extended threshold = 0;      // T
@@ -113,6 +114,7 @@ struct Classification {
   Figures figures;       // at Stage::Figures
   std::optional<rt::Failure> failure;  // the floating-point error that stopped the press
   Course course;  // the stages as they were completed; empty when the press did not record it
+  Samples samples;  // the values drawn, from Stage::Estimates on, when the press records
 
   bool Reached(Stage stage) const { return reached >= stage; }
 };

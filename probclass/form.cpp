@@ -1,8 +1,12 @@
 #include "form.h"
 
+#include <QAction>
+
 #include "core/errors.h"
 #include "core/numtext.h"
 #include "course_view.h"
+#include "datafile.h"
+#include "sample_scan.h"
 #include "threshold_panel.h"
 #include "densities.h"
 #include "plot.h"
@@ -23,7 +27,7 @@ constexpr const char* kCaption =
     WindowCaption(QT_TRANSLATE_NOOP("TForm1", "Классификация объектов при вероятностном подходе"));
 
 TForm1::TForm1(std::unique_ptr<rt::RandomSource> random, Sharing sharing)
-    : state_{std::move(random), sharing} {
+    : state_{std::move(random), sharing, std::nullopt, {}, {}} {
   rt::SetupForm(this, tr(kCaption), kClientWidth, kClientHeight);
   Button1 = rt::MakeButton(this, "Button1", {398, 8, 187, 48}, tr("Показать результат"));
   Edit1 = rt::MakeEdit(this, "Edit1", {162, 8, 121, 21});
@@ -59,6 +63,72 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random, Sharing sharing)
          "(зелёная линия)"));
   rt::OfferPicture(PaintBox1);
   rt::OfferCourse(this, tr("Нажмите «Показать результат»."), QSize(kAreaWidth, kAreaHeight));
+  rt::OfferData(this,
+                {.open = [this](std::string_view bytes) { return OpenData(bytes); },
+                 .save = [this] { return SaveData(); }},
+                [this](std::string_view bytes, const std::string& name) {
+                  return OpenData(bytes, name);
+                });
+  auto* toRandom = new QAction(tr("&Случайные выборки"), this);
+  toRandom->setObjectName("RandomSamples");
+  toRandom->setShortcutContext(Qt::WindowShortcut);
+  connect(toRandom, &QAction::triggered, this, [this] { UseRandomSamples(); });
+  addAction(toRandom);
+  ShowSamplesLine();
+}
+
+namespace {
+
+QAction* ActionNamed(QWidget* form, const char* name) {
+  for (QAction* action : form->actions())
+    if (action->objectName() == QLatin1String(name)) return action;
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<rt::csv::Fault> TForm1::CheckData(std::string_view bytes) {
+  return rt::csv::FaultOf(ReadSamplesFile(bytes));
+}
+
+rt::OpenEnd TForm1::OpenData(std::string_view bytes, const std::string& name) {
+  return rt::ShowRead(ReadSamplesFile(bytes), [&](Samples& samples) {
+    state_.saved = samples;
+    state_.opened = std::move(samples);
+    state_.openedName = name;
+    ShowSamplesLine();
+  });
+}
+
+std::string TForm1::SaveData() const { return WriteSamplesFile(state_.saved, rt::csv::SaveSeparator()); }
+
+void TForm1::UseRandomSamples() {
+  state_.opened.reset();
+  state_.openedName.clear();
+  ShowSamplesLine();
+}
+
+void TForm1::ShowSamplesLine() {
+  // Nothing to save before the first press or file; back to random only from a file's samples.
+  if (QAction* save = ActionNamed(this, "SaveData")) save->setEnabled(!state_.saved.class1.empty());
+  if (QAction* random = ActionNamed(this, "RandomSamples")) random->setEnabled(state_.opened.has_value());
+  if (!state_.opened) {
+    if (SamplesLine != nullptr) SamplesLine->hide();
+    return;
+  }
+  if (SamplesLine == nullptr) {
+    // Between the priors and the picture.
+    SamplesLine = rt::MakeLabel(this, "SamplesLine", {21, 57, kAreaWidth, 15}, {});
+  }
+  const QString text = tr("Выборки из файла «%1»: %2 и %3 значений")
+                           .arg(QString::fromStdString(state_.openedName))
+                           .arg(QString::fromStdString(rt::IntToStr(
+                               static_cast<int64_t>(state_.opened->class1.size()))))
+                           .arg(QString::fromStdString(rt::IntToStr(
+                               static_cast<int64_t>(state_.opened->class2.size()))));
+  SamplesLine->setText(text);
+  SamplesLine->setAccessibleName(text);
+  SamplesLine->show();
 }
 
 rt::PressEnd TForm1::Button1Click() {
@@ -71,6 +141,7 @@ rt::PressEnd TForm1::Button1Click() {
     rt::ShowFailureStep(this, rt::ErrorBoxText(failure->text));
     return failure;
   }
+  if (state_.opened) return PressOnSamples(p1, p2);
   const Classification result = Classify(p1, p2, *state_.random, state_.sharing);
   // Before the picture, whose curves may stop the press with its error.
   const auto course = std::make_shared<const PressCourse>(result);
@@ -78,6 +149,10 @@ rt::PressEnd TForm1::Button1Click() {
   if (!result.accepted) {
     rt::ShowMessage(rt::Translated("probclass", kPriorsRejectedText).toStdString());
     return std::nullopt;
+  }
+  if (result.Reached(Stage::Estimates)) {
+    state_.saved = result.samples;
+    ShowSamplesLine();
   }
   PaintBox1->Repaint();
   rt::DescribePicture(PaintBox1, {});
@@ -88,5 +163,29 @@ rt::PressEnd TForm1::Button1Click() {
   rt::SetText(Edit4, rt::FloatToStr(result.figures.miss));
   rt::SetText(Edit5, rt::FloatToStr(result.figures.total));
   rt::DescribePicture(PaintBox1, PictureDescription(result));
+  return std::nullopt;
+}
+
+rt::PressEnd TForm1::PressOnSamples(Extended p1, Extended p2) {
+  const SampleClassification result = ClassifySamples(p1, p2, *state_.opened);
+  // Samples that give no densities change nothing: the message says why.
+  if (!result.refused.empty()) {
+    rt::ShowMessage(result.refused);
+    return std::nullopt;
+  }
+  rt::ShowCourse(this, std::make_shared<const SampleCourse>(result));
+  if (!result.accepted) {
+    rt::ShowMessage(rt::Translated("probclass", kPriorsRejectedText).toStdString());
+    return std::nullopt;
+  }
+  state_.saved = *state_.opened;
+  PaintBox1->Repaint();
+  rt::DescribePicture(PaintBox1, {});
+  DrawSampleResult(result, PaintBox1->canvas());
+  if (result.failure) return result.failure;
+  rt::SetText(Edit3, rt::FloatToStr(result.figures.falseAlarm));
+  rt::SetText(Edit4, rt::FloatToStr(result.figures.miss));
+  rt::SetText(Edit5, rt::FloatToStr(result.figures.total));
+  rt::DescribePicture(PaintBox1, SamplePictureDescription(result));
   return std::nullopt;
 }

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/canvas.h"
 #include "densities.h"
+#include "sample_scan.h"
 
 namespace probclass {
 
@@ -40,5 +43,50 @@ void DrawResult(const Classification& result, rt::Canvas& canvas);
 // What the picture of a completed press shows, for screen readers: the curves, the threshold
 // and the three figures as the fields show them.
 std::string PictureDescription(const Classification& result);
+
+// The picture of a press on opened samples, which follows the data: the scan's range [lo, hi]
+// across the area's columns 0 .. kAreaWidth - 1, the weighted densities from the value axis
+// (row kSampleAxisRow) up, the higher weighted peak at 90 % of the height above the axis, the
+// threshold as the green line and the other crossing, where there is one, as a dashed green
+// line; under the axis round tick labels.
+inline constexpr int32_t kSampleAxisRow = 452;
+// What the drawing assumes of a label's width (the widest digit of the picture's font and a
+// gap of one more between labels).
+inline constexpr int32_t kTickCharWidth = 7;
+
+struct SampleFrame {
+  Extended lo = 0, hi = 1;
+  Extended peak = 1;  // the weighted density drawn at 90 % of the height
+
+  Extended ValueAt(Extended column) const;  // the feature value at a (fractional) column
+  int32_t Column(Extended x) const;
+  // The row of weighted density `g` on a grid of `f` steps per pixel.
+  int32_t Row(Extended g, int32_t f = 1) const;
+};
+
+SampleFrame FrameOf(const SampleClassification& result);
+
+// One tick of the value axis: its column and its label, whose left end is at `left`.
+struct AxisTick {
+  int32_t column = 0;
+  int32_t left = 0;
+  std::string text;
+  friend bool operator==(const AxisTick&, const AxisTick&) = default;
+};
+
+// The ticks of [lo, hi] over the area's columns at the smallest round step (1, 2 or 5 times a
+// power of ten) whose labels, kTickCharWidth a character, keep at least one character's width
+// between them and stay inside the frame.
+std::vector<AxisTick> ValueAxisTicks(Extended lo, Extended hi);
+
+// The whole picture of a press on opened samples, as far as it got: the frame, from the
+// estimates on the axis and the curves, from the threshold on its line(s). With `shadeAt`, the
+// false-alarm and miss areas at that threshold are shaded under the curves first.
+void DrawSampleResult(const SampleClassification& result, rt::Canvas& canvas,
+                      bool withThreshold = true, std::optional<Extended> shadeAt = std::nullopt);
+// The densities before the priors weigh them (the step window's samples stage).
+void DrawSampleEstimates(const SampleClassification& result, rt::Canvas& canvas);
+
+std::string SamplePictureDescription(const SampleClassification& result);
 
 }  // namespace probclass

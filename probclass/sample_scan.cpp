@@ -116,8 +116,13 @@ SampleClassification ClassifySamples(Extended p1, Extended p2, const Samples& sa
   SampleClassification r;
   r.p1 = p1;
   r.p2 = p2;
+  r.size1 = static_cast<int64_t>(samples.class1.size());
+  r.size2 = static_cast<int64_t>(samples.class2.size());
   r.accepted = PriorsAccepted(p1, p2);
-  if (!r.accepted) return r;
+  if (!r.accepted) {
+    r.course.Append(CourseStep::Message);
+    return r;
+  }
   // Only the press's own arithmetic may stop it.
   rt::fpu::Clear();
   r.failure = rt::FailureOf([&] {
@@ -132,11 +137,16 @@ SampleClassification ClassifySamples(Extended p1, Extended p2, const Samples& sa
     }
     r.estimates = EstimateSamples(samples);
     rt::fpu::Check();
+    r.course.Append(CourseStep::Samples);
+    r.course.Append(CourseStep::Densities);
     r.scan = Scan(p1, p2, samples, r.estimates, stop, progress, r.stopped, r.refused);
     if (r.stopped || !r.refused.empty()) return;
     rt::fpu::Check();
+    r.course.Append(CourseStep::Threshold);
     r.figures = FinalFigures(p1, p2, r.scan.falseAlarmSum, r.scan.missSum);
+    r.course.Append(CourseStep::Figures);
   });
+  if (r.failure) r.course.Append(CourseStep::Failure);
   return r;
 }
 

@@ -48,9 +48,13 @@ struct SampleClassification {
   bool stopped = false;   // asked to stop before the end: nothing below holds
   std::string refused;    // why the samples give no densities (a zero deviation), or empty
   std::optional<rt::Failure> failure;  // a floating-point error that stopped the press
+  int64_t size1 = 0, size2 = 0;        // the values of each class
   Estimates estimates;
   SampleScan scan;
   Figures figures;
+  // The stages as they were completed: Message (rejected priors), Samples, Densities,
+  // Threshold (the scan's T, its two sums and the other crossing), Figures, or Failure.
+  Course course;
 
   bool Complete() const { return accepted && !stopped && refused.empty() && !failure; }
 };

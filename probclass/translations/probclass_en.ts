@@ -67,6 +67,14 @@
         <source>Нажмите «Показать результат».</source>
         <translation>Press “Show result”.</translation>
     </message>
+    <message>
+        <source>&amp;Случайные выборки</source>
+        <translation>&amp;Random samples</translation>
+    </message>
+    <message>
+        <source>Выборки из файла «%1»: %2 и %3 значений</source>
+        <translation>Samples from the file “%1”: %2 and %3 values</translation>
+    </message>
 </context>
 <context>
     <name>probclass</name>
@@ -284,11 +292,11 @@
     </message>
     <message>
         <source>Значения различаются слишком мало для шага сетки при их величине</source>
-        <translation>The values differ too little for the grid's step at their magnitude</translation>
+        <translation>The values differ too little for the grid&apos;s step at their magnitude</translation>
     </message>
     <message>
         <source>По учебнику (не цифры программы, которая делит обе суммы на p(C1)):</source>
-        <translation>Textbook figures (not the program's, which divides both sums by p(C1)):</translation>
+        <translation>Textbook figures (not the program&apos;s, which divides both sums by p(C1)):</translation>
     </message>
     <message>
         <source>P(x &lt; T | C2) = сумма ложной тревоги / p(C2) = %1 / %2 = %3</source>
@@ -309,6 +317,42 @@
     <message>
         <source>Вероятность ошибки P_e = сумма ложной тревоги + сумма пропуска = %1 + %2 = %3</source>
         <translation>Error probability P_e = false-alarm sum + miss sum = %1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>Выборки из файла: %1 и %2 значений</source>
+        <translation>Samples from a file: %1 and %2 values</translation>
+    </message>
+    <message>
+        <source>Сканирование от %1 до %2 с шагом %3</source>
+        <translation>Scan from %1 to %2 in steps of %3</translation>
+    </message>
+    <message>
+        <source>Ниже порога — класс C%1, от порога — класс C%2</source>
+        <translation>Below the threshold class C%1, from the threshold on class C%2</translation>
+    </message>
+    <message>
+        <source>Второе пересечение взвешенных плотностей: x = %1 (порогом не служит)</source>
+        <translation>Second crossing of the weighted densities: x = %1 (not used as the threshold)</translation>
+    </message>
+    <message>
+        <source>Сумма ложной тревоги (p(C2)·f2(x)·шаг на стороне C1) = %1</source>
+        <translation>False-alarm sum (p(C2)·f2(x)·step on the side of C1) = %1</translation>
+    </message>
+    <message>
+        <source>Сумма пропуска (p(C1)·f1(x)·шаг на стороне C2) = %1</source>
+        <translation>Miss sum (p(C1)·f1(x)·step on the side of C2) = %1</translation>
+    </message>
+    <message>
+        <source>%1; закрашены площади ложной тревоги под C2 на стороне C1 и пропуска под C1 на стороне C2</source>
+        <translation>%1; shaded: the false-alarm area under C2 on the side of C1 and the miss area under C1 on the side of C2</translation>
+    </message>
+    <message>
+        <source>; второе пересечение %1 (зелёный пунктир)</source>
+        <translation>; second crossing %1 (dashed green line)</translation>
+    </message>
+    <message>
+        <source>Плотности классов C1 (красная) и C2 (синяя), умноженные на p(C1) и p(C2), на оси значений от %1 до %2; порог %3 (зелёная линия)%4; вероятность ложной тревоги %5, вероятность пропуска обнаружения ошибки %6, суммарная ошибка классификации %7</source>
+        <translation>Densities of the classes C1 (red) and C2 (blue) multiplied by p(C1) and p(C2), on a value axis from %1 to %2; threshold %3 (green line)%4; false-alarm probability %5, miss probability %6, total classification error %7</translation>
     </message>
 </context>
 </TS>

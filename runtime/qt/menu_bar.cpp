@@ -38,6 +38,7 @@ void BuildMenuBar(QMainWindow* window, QWidget* client) {
   file->setObjectName("FileMenu");
   AddIfOffered(file, client, "OpenData");
   AddIfOffered(file, client, "SaveData");
+  AddIfOffered(file, client, "RandomSamples");
   AddIfOffered(file, client, "SavePictureAction");
   if (!file->isEmpty()) file->addSeparator();
   QAction* exit = AddItem(file, "Exit", kExitText, QKeySequence(Qt::CTRL | Qt::Key_Q));

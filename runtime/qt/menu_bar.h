@@ -1,7 +1,7 @@
 // The main window's menu bar, which finds every function a user may miss behind keys and
-// context menus: the client area's own actions (data files, the picture, undo and redo, the
-// course, found by their object names; those a program lacks are left out), leaving the
-// program, and help on the method.
+// context menus: the client area's own actions (data files and the return to generated data,
+// the picture, undo and redo, the course, found by their object names; those a program lacks
+// are left out), leaving the program, and help on the method.
 #pragma once
 
 #include <QMainWindow>
