@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/background.h"
+#include "core/numtext.h"
 #include "core/random.h"
 #include "course_view.h"
 #include "threshold_move.h"
@@ -93,6 +94,37 @@ TEST(ProbclassCourseView, RowsAndDetailsOfEachStage) {
   ASSERT_EQ(rejected.Count(), 1);
   EXPECT_EQ(rejected.Kind(0), CourseStep::Message);
   EXPECT_EQ(rejected.FiguresStep(), -1);
+}
+
+// A press on opened samples: its stages without a miss stage of its own, the scan's range and
+// both crossings named where the deviations differ, the figures with the textbook's; rejected
+// priors give the message alone.
+TEST(ProbclassSampleCourse, StagesNameTheRangeAndBothCrossings) {
+  const Samples samples{{1, 2, 3, 4, 5, 6}, {4, 6, 8, 10, 12, 14}};
+  const SampleCourse course(ClassifySamples(0.5L, 0.5L, samples));
+  ASSERT_EQ(course.Count(), 4);
+  const std::vector<CourseStep> kinds = {CourseStep::Samples, CourseStep::Densities,
+                                         CourseStep::Threshold, CourseStep::Figures};
+  for (int64_t step = 0; step < 4; ++step) EXPECT_EQ(course.Kind(step), kinds[step]);
+  const SampleScan& scan = course.Press().scan;
+  ASSERT_TRUE(scan.otherCrossing);
+  std::string threshold;
+  for (const std::string& line : course.Details(2)) threshold += line + "\n";
+  for (const std::string& part :
+       {"Сканирование от " + rt::FloatToStr(scan.lo) + " до " + rt::FloatToStr(scan.hi),
+        std::string("Ниже порога — класс C1, от порога — класс C2"), "Порог T = " + rt::FloatToStr(scan.threshold),
+        "Второе пересечение взвешенных плотностей: x = " + rt::FloatToStr(*scan.otherCrossing)})
+    EXPECT_NE(threshold.find(part), std::string::npos) << part << " in\n" << threshold;
+  std::string figures;
+  for (const std::string& line : course.Details(3)) figures += line + "\n";
+  EXPECT_NE(figures.find("P_e"), std::string::npos) << figures;
+  EXPECT_EQ(course.Row(3)[1], rt::FloatToStr(course.Press().figures.falseAlarm) + "; " +
+                                  rt::FloatToStr(course.Press().figures.miss) + "; " +
+                                  rt::FloatToStr(course.Press().figures.total));
+
+  const SampleCourse rejected(ClassifySamples(0.6L, 0.6L, samples));
+  ASSERT_EQ(rejected.Count(), 1);
+  EXPECT_EQ(rejected.Kind(0), CourseStep::Message);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 
 #include "core/canvas.h"
 #include "core/errors.h"
@@ -11,6 +14,7 @@
 #include "qt/form_builder.h"
 #include "qt/image_canvas.h"
 #include "qt/paint_area.h"
+#include "sample_scan.h"
 #include "testing/recording_canvas.h"
 #include "testing/throws_text.h"
 #include "testing/window_testing.h"
@@ -190,6 +194,76 @@ TEST(Plot, PixelsOfFrameAndThresholdOnThePaintArea) {
   EXPECT_EQ(image.pixel(320, 0), qRgb(0, 128, 0));
   EXPECT_EQ(image.pixel(320, 471), qRgb(0, 128, 0));
   EXPECT_EQ(qAlpha(image.pixel(321, 200)), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The value axis of opened samples over ranges of every kind: ticks at one round step (1, 2 or
+// 5 times a power of ten), in order, their labels (at the width the drawing assumes a
+// character) a character apart and inside the frame, and at least three of them.
+TEST(SampleAxis, RoundTicksWhoseLabelsNeverMeet) {
+  const std::vector<std::pair<Extended, Extended>> ranges = {
+      {129.75L, 221.5L}, {-3.2L, 2.9L},        {0.00012L, 0.00057L}, {-1e9L, 7.5e9L},
+      {1e6L, 1e6L + 3},  {-123456.7L, -98.1L}, {0, 1},               {17.25L, 17.2501L},
+      {-2e300L, 3e300L}, {5e-300L, 9e-300L},   {0.1L, 0.3L},         {1234567.891L, 1234568.2L},
+  };
+  for (const auto& [lo, hi] : ranges) {
+    SCOPED_TRACE(rt::FloatToStr(lo) + " .. " + rt::FloatToStr(hi));
+    const std::vector<AxisTick> ticks = ValueAxisTicks(lo, hi);
+    ASSERT_GE(ticks.size(), 3u);
+    const SampleFrame frame{lo, hi, 1};
+    const Extended step = rt::StrToFloat(ticks[1].text) - rt::StrToFloat(ticks[0].text);
+    const Extended power = std::pow(10.0L, std::floor(std::log10(step) + 1e-9L));
+    const Extended mantissa = step / power;
+    EXPECT_TRUE(std::fabs(mantissa - 1) < 1e-6L || std::fabs(mantissa - 2) < 1e-6L ||
+                std::fabs(mantissa - 5) < 1e-6L)
+        << "step " << rt::FloatToStr(step);
+    int32_t lastRight = -kTickCharWidth;
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+      const AxisTick& tick = ticks[i];
+      const Extended value = rt::StrToFloat(tick.text);
+      EXPECT_NEAR(static_cast<double>((value - rt::StrToFloat(ticks[0].text)) / step),
+                  static_cast<double>(i), 1e-6) << tick.text;
+      // Placed at the step's multiple, which the label may round in its last digit.
+      EXPECT_NEAR(tick.column, frame.Column(value), 1) << tick.text;
+      const auto width = static_cast<int32_t>(tick.text.size()) * kTickCharWidth;
+      EXPECT_GE(tick.left, lastRight + kTickCharWidth) << tick.text;
+      EXPECT_GT(tick.left, 0) << tick.text;
+      EXPECT_LT(tick.left + width, kAreaWidth - 1) << tick.text;
+      lastRight = tick.left + width;
+    }
+  }
+  // No range, no ticks.
+  EXPECT_TRUE(ValueAxisTicks(5, 5).empty());
+  EXPECT_TRUE(ValueAxisTicks(0, std::numeric_limits<Extended>::infinity()).empty());
+}
+
+// The picture of opened samples: the frame first; the curves span the columns with the
+// higher weighted peak at 90 % of the height above the axis; the threshold line inside.
+TEST(SamplePicture, PeakAtNinetyPercentAndTheThresholdInside) {
+  const Samples samples{{1, 2, 3, 4, 5, 6}, {4, 6, 8, 10, 12, 14}};
+  const SampleClassification r = ClassifySamples(0.5L, 0.5L, samples);
+  ASSERT_TRUE(r.Complete());
+  rt::RecordingCanvas canvas;
+  DrawSampleResult(r, canvas);
+  const auto& ops = canvas.Ops();
+  ASSERT_GE(ops.size(), kFrame.size());
+  EXPECT_EQ(std::vector<std::string>(ops.begin(), ops.begin() + 6), kFrame);
+  int top = kSampleAxisRow;
+  bool curve = false;
+  for (const std::string& op : ops) {
+    if (op.starts_with("Pen(")) curve = op == "Pen(255,0,0)" || op == "Pen(0,0,255)";
+    int x = 0, y = 0;
+    if (curve && std::sscanf(op.c_str(), "LineTo(%d,%d)", &x, &y) == 2) top = std::min(top, y);
+  }
+  EXPECT_NEAR(top, kSampleAxisRow - 0.9 * kSampleAxisRow, 1);
+  const int32_t column = FrameOf(r).Column(r.scan.threshold);
+  EXPECT_GT(column, 0);
+  EXPECT_LT(column, kAreaWidth - 1);
+  const std::string threshold = "MoveTo(" + std::to_string(column) + ",0)";
+  EXPECT_NE(std::find(ops.begin(), ops.end(), threshold), ops.end());
 }
 
 }  // namespace
