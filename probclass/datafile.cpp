@@ -59,13 +59,16 @@ void CheckClass(const std::vector<Real>& values, int32_t c) {
                     {number}));
 }
 
-Samples Read(const rt::csv::Document& document, const std::stop_token& stop) {
+Samples Read(const rt::csv::Document& document, const std::stop_token& stop,
+             rt::Progress* progress) {
   Samples samples;
   bool anyRow = false;
   const Row* header = nullptr;
   for (std::size_t r = 0; r < document.rows.size(); ++r) {
     const Row& row = document.rows[r];
     rt::csv::RefuseIfStopped(stop);
+    if (progress != nullptr && r % 4096 == 0)
+      progress->Set(static_cast<int64_t>(r), static_cast<int64_t>(document.rows.size()));
     if (Blank(row)) continue;
     if (header == nullptr && !anyRow && IsHeader(row, document.separator)) {
       header = &row;
@@ -96,11 +99,12 @@ Samples Read(const rt::csv::Document& document, const std::stop_token& stop) {
 
 }  // namespace
 
-rt::csv::Read<Samples> ReadSamplesFile(std::string_view bytes, std::stop_token stop) {
+rt::csv::Read<Samples> ReadSamplesFile(std::string_view bytes, std::stop_token stop,
+                                       rt::Progress* progress) {
   auto parsed = rt::csv::Parse(bytes);
   if (const auto* fault = std::get_if<rt::csv::Fault>(&parsed)) return *fault;
   try {
-    return Read(std::get<rt::csv::Document>(parsed), stop);
+    return Read(std::get<rt::csv::Document>(parsed), stop, progress);
   } catch (const Refusal& refusal) {
     return refusal.fault;
   }

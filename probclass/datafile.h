@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/background.h"
 #include "core/csv.h"
 #include "samples.h"
 
@@ -24,7 +25,9 @@ namespace probclass {
 // The whole file read and checked: rows of a class 1 or 2 and one finite value; each class
 // with kMinSampleValues .. kMaxSampleValues values that are not all equal (a zero deviation
 // gives no density). Where it breaks a rule, the first fault in reading order and nothing else.
-rt::csv::Read<Samples> ReadSamplesFile(std::string_view bytes, std::stop_token stop = {});
+// Reports the rows read to `progress`.
+rt::csv::Read<Samples> ReadSamplesFile(std::string_view bytes, std::stop_token stop = {},
+                                       rt::Progress* progress = nullptr);
 
 // The file of two samples: a header row, then class 1's values in order, then class 2's;
 // numbers as the program writes them, with the decimal mark a file of `separator` takes.

@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include <QAction>
+#include <algorithm>
 
 #include "core/errors.h"
 #include "core/numtext.h"
@@ -11,6 +12,7 @@
 #include "densities.h"
 #include "plot.h"
 #include "qt/accessibility.h"
+#include "qt/background.h"
 #include "qt/fields.h"
 #include "qt/form_builder.h"
 #include "qt/handler.h"
@@ -27,7 +29,7 @@ constexpr const char* kCaption =
     WindowCaption(QT_TRANSLATE_NOOP("TForm1", "Классификация объектов при вероятностном подходе"));
 
 TForm1::TForm1(std::unique_ptr<rt::RandomSource> random, Sharing sharing)
-    : state_{std::move(random), sharing, std::nullopt, {}, {}} {
+    : state_{std::move(random), sharing, nullptr, {}, {}} {
   rt::SetupForm(this, tr(kCaption), kClientWidth, kClientHeight);
   Button1 = rt::MakeButton(this, "Button1", {398, 8, 187, 48}, tr("Показать результат"));
   Edit1 = rt::MakeEdit(this, "Edit1", {162, 8, 121, 21});
@@ -92,9 +94,22 @@ std::optional<rt::csv::Fault> TForm1::CheckData(std::string_view bytes) {
 }
 
 rt::OpenEnd TForm1::OpenData(std::string_view bytes, const std::string& name) {
-  return rt::ShowRead(ReadSamplesFile(bytes), [&](Samples& samples) {
+  std::optional<rt::csv::Read<Samples>> read;
+  // One value a row: the rows tell how long the reading takes.
+  if (std::count(bytes.begin(), bytes.end(), '\n') > progressAbove_) {
+    read = rt::RunWithProgress<rt::csv::Read<Samples>>(
+        this, tr("Чтение выборок из файла…"),
+        [bytes](std::stop_token stop, rt::Progress& progress) {
+          return ReadSamplesFile(bytes, stop, &progress);
+        });
+    // Cancelled: the window stays as it was.
+    if (!read) return std::nullopt;
+  } else {
+    read = ReadSamplesFile(bytes);
+  }
+  return rt::ShowRead(std::move(*read), [&](Samples& samples) {
     state_.saved = samples;
-    state_.opened = std::move(samples);
+    state_.opened = std::make_shared<const Samples>(std::move(samples));
     state_.openedName = name;
     ShowSamplesLine();
   });
@@ -103,7 +118,7 @@ rt::OpenEnd TForm1::OpenData(std::string_view bytes, const std::string& name) {
 std::string TForm1::SaveData() const { return WriteSamplesFile(state_.saved, rt::csv::SaveSeparator()); }
 
 void TForm1::UseRandomSamples() {
-  state_.opened.reset();
+  state_.opened = nullptr;
   state_.openedName.clear();
   ShowSamplesLine();
 }
@@ -111,7 +126,7 @@ void TForm1::UseRandomSamples() {
 void TForm1::ShowSamplesLine() {
   // Nothing to save before the first press or file; back to random only from a file's samples.
   if (QAction* save = ActionNamed(this, "SaveData")) save->setEnabled(!state_.saved.class1.empty());
-  if (QAction* random = ActionNamed(this, "RandomSamples")) random->setEnabled(state_.opened.has_value());
+  if (QAction* random = ActionNamed(this, "RandomSamples")) random->setEnabled(state_.opened != nullptr);
   if (!state_.opened) {
     if (SamplesLine != nullptr) SamplesLine->hide();
     return;
@@ -167,7 +182,20 @@ rt::PressEnd TForm1::Button1Click() {
 }
 
 rt::PressEnd TForm1::PressOnSamples(Extended p1, Extended p2) {
-  const SampleClassification result = ClassifySamples(p1, p2, *state_.opened);
+  std::optional<SampleClassification> done;
+  if (static_cast<int64_t>(state_.opened->class1.size() + state_.opened->class2.size()) >
+      progressAbove_) {
+    done = rt::RunWithProgress<SampleClassification>(
+        this, tr("Поиск порога по выборкам…"),
+        [samples = state_.opened, p1, p2](std::stop_token stop, rt::Progress& progress) {
+          return ClassifySamples(p1, p2, *samples, stop, &progress);
+        });
+    // Cancelled: the window stays as it was.
+    if (!done || done->stopped) return std::nullopt;
+  } else {
+    done = ClassifySamples(p1, p2, *state_.opened);
+  }
+  const SampleClassification& result = *done;
   // Samples that give no densities change nothing: the message says why.
   if (!result.refused.empty()) {
     rt::ShowMessage(result.refused);

@@ -47,8 +47,13 @@ class TForm1 : public QWidget {
   std::string SaveData() const;
   void UseRandomSamples();
 
-  // The samples an opened file gave, while the presses use them.
-  const std::optional<probclass::Samples>& OpenedSamples() const { return state_.opened; }
+  // The samples an opened file gave, while the presses use them; null otherwise.
+  const probclass::Samples* OpenedSamples() const { return state_.opened.get(); }
+
+  // Opening a file of more rows, and pressing on samples of more values, than this shows a
+  // progress dialog that can cancel the work.
+  static constexpr int64_t kProgressAbove = 100000;
+  void SetProgressAbove(int64_t values) { progressAbove_ = values; }
 
  private:
   // A press on the opened samples, once the priors are read.
@@ -77,10 +82,11 @@ class TForm1 : public QWidget {
     std::unique_ptr<rt::RandomSource> random;
     probclass::Sharing sharing;
     // The opened file's samples and its name, while the presses use them.
-    std::optional<probclass::Samples> opened;
+    std::shared_ptr<const probclass::Samples> opened;
     std::string openedName;
     // What Ctrl+S saves: the samples of the last press, or of the file opened since.
     probclass::Samples saved;
   };
   State state_;
+  int64_t progressAbove_ = kProgressAbove;
 };

@@ -14,8 +14,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <cstdio>
 #include <cstdlib>
@@ -352,6 +354,57 @@ TEST_F(SamplesWindow, ThePictureKeepsItsThresholdInsideAndItsLabelsApart) {
     // One solid line; the other crossing as dashes.
     EXPECT_EQ(greenLines, spread2 > 1 ? 1 + (kSampleAxisRow + 6) / 8 : 1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Long work shows a progress dialog that can cancel it (here for every size): opening and
+// pressing run to the same end as without it; cancelled, they leave the window as it was.
+TEST_F(SamplesWindow, ProgressDialogAndCancelling) {
+  rt::testing::BoxRecorder boxes;
+  const std::string first = Write("first.csv", HeightsFile(40, 30));
+  const std::string heights = Write("heights.csv", HeightsFile());
+  rt::OpenDataFile(form.get(), first);
+  Press("0.5", "0.5");
+  form->SetProgressAbove(0);
+  const Look before = Now();
+
+  // The dialog as the work shows it, cancelled as soon as it is up.
+  const auto cancelling = [this](std::string* label, std::string* button) {
+    QTimer::singleShot(0, form.get(), [this, label, button] {
+      auto* dialog = form->findChild<QProgressDialog*>("ProgressDialog");
+      ASSERT_NE(dialog, nullptr);
+      *label = dialog->labelText().toStdString();
+      auto* cancel = dialog->findChild<QPushButton*>();
+      ASSERT_NE(cancel, nullptr);
+      *button = cancel->text().toStdString();
+      cancel->click();
+    });
+  };
+  std::string label, button;
+  cancelling(&label, &button);
+  rt::OpenDataFile(form.get(), heights);
+  EXPECT_EQ(label, "Чтение выборок из файла…");
+  EXPECT_EQ(button, "Отмена");
+  EXPECT_TRUE(Now() == before);
+
+  cancelling(&label, &button);
+  Press("0.3", "0.7");
+  EXPECT_EQ(label, "Поиск порога по выборкам…");
+  EXPECT_EQ(button, "Отмена");
+  rt::testing::Type(Edit("Edit1"), "0.5");
+  rt::testing::Type(Edit("Edit2"), "0.5");
+  EXPECT_TRUE(Now() == before);
+
+  // Not cancelled: the same as without the dialog, and no dialog left behind.
+  rt::OpenDataFile(form.get(), heights);
+  EXPECT_EQ(*form->OpenedSamples(), Read(HeightsFile()));
+  Press("0.3", "0.7");
+  EXPECT_EQ(Text("Edit5"), rt::FloatToStr(ClassifySamples(0.3L, 0.7L, Read(HeightsFile())).figures.total));
+  EXPECT_EQ(form->findChild<QProgressDialog*>("ProgressDialog"), nullptr);
+  EXPECT_TRUE(boxes.Texts().empty());
 }
 
 }  // namespace

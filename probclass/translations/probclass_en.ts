@@ -75,6 +75,14 @@
         <source>Выборки из файла «%1»: %2 и %3 значений</source>
         <translation>Samples from the file “%1”: %2 and %3 values</translation>
     </message>
+    <message>
+        <source>Чтение выборок из файла…</source>
+        <translation>Reading the samples from the file…</translation>
+    </message>
+    <message>
+        <source>Поиск порога по выборкам…</source>
+        <translation>Finding the threshold on the samples…</translation>
+    </message>
 </context>
 <context>
     <name>probclass</name>

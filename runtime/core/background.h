@@ -62,6 +62,8 @@ class Background {
 
   // Whether the work has ended (with a result or an exception).
   bool Done() const { return done_.load(std::memory_order_acquire); }
+  // Whether the work runs on a thread of its own (else it waits for Get).
+  bool OnThread() const { return thread_.joinable(); }
   const rt::Progress& Reported() const { return progress_; }
   void Stop() { thread_.request_stop(); }
   // Waits for the work; its exception is thrown here, once for each call.

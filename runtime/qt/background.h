@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
+#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +16,7 @@
 
 #include "core/background.h"
 #include "core/errors.h"
+#include "core/translate.h"
 #include "qt/handler.h"
 
 namespace rt {
@@ -87,5 +90,29 @@ class BackgroundRunner : public QObject {
   bool delivered_ = false;
   std::unique_ptr<Background<T>> job_;
 };
+
+// Waits for work that `done` says has ended, while a modal progress dialog over `parent` says
+// `what` is being done and how far `progress` has got, with a button "Отмена"; the window's
+// events keep flowing, its controls take no input. Cancelling asks the work to `stop` and
+// returns false at once.
+bool WaitWithProgress(QWidget* parent, const QString& what, const Progress& progress,
+                      const std::function<bool()>& done, const std::function<void()>& stop);
+
+// Long work of a press run on a thread of its own under that dialog: its result, or nothing
+// when the user cancelled (the work then stops and is waited for). The work's exception is
+// thrown here, to the press.
+template <class T>
+std::optional<T> RunWithProgress(QWidget* parent, const QString& what,
+                                 typename Background<T>::Work work) {
+  Background<T> job(std::move(work));
+  if (job.OnThread() &&
+      !WaitWithProgress(parent, what, job.Reported(), [&job] { return job.Done(); },
+                        [&job] { job.Stop(); })) {
+    return std::nullopt;
+  }
+  return std::move(job.Get());
+}
+
+inline constexpr const char* kCancelText = PATREC_TR("Background", "Отмена");
 
 }  // namespace rt

@@ -6,8 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
 #include <QTest>
 #include <atomic>
+#include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -102,6 +108,53 @@ TEST_F(BackgroundRunnerTest, ADroppedJobStopsAndHandsNothing) {
   EXPECT_TRUE(stopped);
   QCoreApplication::processEvents();
   EXPECT_FALSE(handed);
+}
+
+// Long work under the progress dialog: the result on the window's thread once the work ends,
+// the dialog showing how far it got; cancelled, nothing comes back and the work is asked to
+// stop and waited for; the work's exception reaches the caller.
+TEST_F(BackgroundRunnerTest, WorkUnderTheProgressDialog) {
+  QWidget window;
+  window.show();
+  int seen = -1;
+  QTimer::singleShot(0, &window, [&] {
+    if (auto* dialog = window.findChild<QProgressDialog*>("ProgressDialog")) seen = dialog->value();
+  });
+  const std::optional<int> result = rt::RunWithProgress<int>(
+      &window, "Работа…", [](std::stop_token, rt::Progress& progress) {
+        progress.Set(1, 4);
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        return 42;
+      });
+  EXPECT_EQ(result, 42);
+  EXPECT_EQ(seen, 0);
+
+  std::atomic<bool> stopped{false};
+  QTimer::singleShot(0, &window, [&] {
+    auto* dialog = window.findChild<QProgressDialog*>("ProgressDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->labelText().toStdString(), "Работа…");
+    auto* button = dialog->findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text().toStdString(), "Отмена");
+    button->click();
+  });
+  const std::optional<int> cancelled = rt::RunWithProgress<int>(
+      &window, "Работа…", [&](std::stop_token stop, rt::Progress&) {
+        while (!stop.stop_requested()) std::this_thread::yield();
+        stopped = true;
+        return 1;
+      });
+  EXPECT_FALSE(cancelled);
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(window.findChild<QProgressDialog*>(), nullptr);
+
+  EXPECT_THROW((void)rt::RunWithProgress<int>(&window, "Работа…",
+                                              [](std::stop_token, rt::Progress&) -> int {
+                                                throw std::runtime_error("broken");
+                                              }),
+               std::runtime_error);
 }
 
 }  // namespace

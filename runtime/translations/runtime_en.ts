@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>Background</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>DataFiles</name>
     <message>
         <source>&amp;Открыть данные…</source>
