@@ -29,7 +29,7 @@ constexpr const char* kCaption =
     WindowCaption(QT_TRANSLATE_NOOP("TForm1", "Классификация объектов при вероятностном подходе"));
 
 TForm1::TForm1(std::unique_ptr<rt::RandomSource> random, Sharing sharing)
-    : state_{std::move(random), sharing, nullptr, {}, {}} {
+    : state_{std::move(random), sharing, nullptr, {}, nullptr} {
   rt::SetupForm(this, tr(kCaption), kClientWidth, kClientHeight);
   Button1 = rt::MakeButton(this, "Button1", {398, 8, 187, 48}, tr("Показать результат"));
   Edit1 = rt::MakeEdit(this, "Edit1", {162, 8, 121, 21});
@@ -108,14 +108,16 @@ rt::OpenEnd TForm1::OpenData(std::string_view bytes, const std::string& name) {
     read = ReadSamplesFile(bytes);
   }
   return rt::ShowRead(std::move(*read), [&](Samples& samples) {
-    state_.saved = samples;
     state_.opened = std::make_shared<const Samples>(std::move(samples));
+    state_.saved = state_.opened;
     state_.openedName = name;
     ShowSamplesLine();
   });
 }
 
-std::string TForm1::SaveData() const { return WriteSamplesFile(state_.saved, rt::csv::SaveSeparator()); }
+std::string TForm1::SaveData() const {
+  return WriteSamplesFile(state_.saved ? *state_.saved : Samples{}, rt::csv::SaveSeparator());
+}
 
 void TForm1::UseRandomSamples() {
   state_.opened = nullptr;
@@ -125,7 +127,7 @@ void TForm1::UseRandomSamples() {
 
 void TForm1::ShowSamplesLine() {
   // Nothing to save before the first press or file; back to random only from a file's samples.
-  if (QAction* save = ActionNamed(this, "SaveData")) save->setEnabled(!state_.saved.class1.empty());
+  if (QAction* save = ActionNamed(this, "SaveData")) save->setEnabled(state_.saved != nullptr);
   if (QAction* random = ActionNamed(this, "RandomSamples")) random->setEnabled(state_.opened != nullptr);
   if (!state_.opened) {
     if (SamplesLine != nullptr) SamplesLine->hide();
@@ -135,12 +137,13 @@ void TForm1::ShowSamplesLine() {
     // Between the priors and the picture.
     SamplesLine = rt::MakeLabel(this, "SamplesLine", {21, 57, kAreaWidth, 15}, {});
   }
+  // All three at once: a "%2" in the file's name stays as it is.
   const QString text = tr("Выборки из файла «%1»: %2 и %3 значений")
-                           .arg(QString::fromStdString(state_.openedName))
-                           .arg(QString::fromStdString(rt::IntToStr(
-                               static_cast<int64_t>(state_.opened->class1.size()))))
-                           .arg(QString::fromStdString(rt::IntToStr(
-                               static_cast<int64_t>(state_.opened->class2.size()))));
+                           .arg(QString::fromStdString(state_.openedName),
+                                QString::fromStdString(rt::IntToStr(
+                                    static_cast<int64_t>(state_.opened->class1.size()))),
+                                QString::fromStdString(rt::IntToStr(
+                                    static_cast<int64_t>(state_.opened->class2.size()))));
   SamplesLine->setText(text);
   SamplesLine->setAccessibleName(text);
   SamplesLine->show();
@@ -166,7 +169,7 @@ rt::PressEnd TForm1::Button1Click() {
     return std::nullopt;
   }
   if (result.Reached(Stage::Estimates)) {
-    state_.saved = result.samples;
+    state_.saved = std::make_shared<const Samples>(result.samples);
     ShowSamplesLine();
   }
   PaintBox1->Repaint();
@@ -206,7 +209,7 @@ rt::PressEnd TForm1::PressOnSamples(Extended p1, Extended p2) {
     rt::ShowMessage(rt::Translated("probclass", kPriorsRejectedText).toStdString());
     return std::nullopt;
   }
-  state_.saved = *state_.opened;
+  state_.saved = state_.opened;
   PaintBox1->Repaint();
   rt::DescribePicture(PaintBox1, {});
   DrawSampleResult(result, PaintBox1->canvas());

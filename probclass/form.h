@@ -84,8 +84,9 @@ class TForm1 : public QWidget {
     // The opened file's samples and its name, while the presses use them.
     std::shared_ptr<const probclass::Samples> opened;
     std::string openedName;
-    // What Ctrl+S saves: the samples of the last press, or of the file opened since.
-    probclass::Samples saved;
+    // What Ctrl+S saves: the samples of the last press, or of the file opened since; null
+    // before either.
+    std::shared_ptr<const probclass::Samples> saved;
   };
   State state_;
   int64_t progressAbove_ = kProgressAbove;

@@ -277,9 +277,10 @@ void Drop(QWidget* target, const std::string& path) {
 
 TEST_F(SamplesWindow, AFileDroppedOnAFieldOpens) {
   rt::testing::BoxRecorder boxes;
-  Drop(Edit("Edit1"), Write("heights.csv", HeightsFile()));
+  Drop(Edit("Edit1"), Write("heights %2.csv", HeightsFile()));
   ASSERT_TRUE(form->OpenedSamples());
   EXPECT_EQ(Text("Edit1"), "");  // the samples, not the file's name
+  EXPECT_EQ(Line()->text().toStdString(), "Выборки из файла «heights %2.csv»: 120 и 95 значений");
   EXPECT_TRUE(boxes.Texts().empty());
 }
 
