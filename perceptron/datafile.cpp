@@ -171,13 +171,8 @@ Sample Read(const rt::csv::Document& document, const std::stop_token& stop) {
 }  // namespace
 
 rt::csv::Read<Sample> ReadSampleFile(std::string_view bytes, std::stop_token stop) {
-  auto parsed = rt::csv::Parse(bytes);
-  if (const auto* fault = std::get_if<rt::csv::Fault>(&parsed)) return *fault;
-  try {
-    return Read(std::get<rt::csv::Document>(parsed), stop);
-  } catch (const Refusal& refusal) {
-    return refusal.fault;
-  }
+  return rt::csv::ReadWith<Sample>(
+      bytes, [&](const rt::csv::Document& document) { return Read(document, stop); });
 }
 
 std::string WriteSampleFile(const Sample& sample, char separator) {

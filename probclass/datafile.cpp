@@ -97,13 +97,8 @@ Samples Read(const rt::csv::Document& document, const std::stop_token& stop) {
 }  // namespace
 
 rt::csv::Read<Samples> ReadSamplesFile(std::string_view bytes, std::stop_token stop) {
-  auto parsed = rt::csv::Parse(bytes);
-  if (const auto* fault = std::get_if<rt::csv::Fault>(&parsed)) return *fault;
-  try {
-    return Read(std::get<rt::csv::Document>(parsed), stop);
-  } catch (const Refusal& refusal) {
-    return refusal.fault;
-  }
+  return rt::csv::ReadWith<Samples>(
+      bytes, [&](const rt::csv::Document& document) { return Read(document, stop); });
 }
 
 std::string WriteSamplesFile(const Samples& samples, char separator) {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "core/csv.h"
 #include "core/extended.h"
@@ -23,6 +25,19 @@ std::optional<std::string> WithDecimalSeparator(const std::string& text, char fi
 struct Refusal {
   Fault fault;
 };
+
+// A file's bytes parsed and read by `read` (taking the Document, returning the Data), which
+// throws a Refusal where the file breaks the program's rules: the data, or the first fault.
+template <class Data, class Reader>
+Read<Data> ReadWith(std::string_view bytes, const Reader& read) {
+  auto parsed = Parse(bytes);
+  if (const auto* fault = std::get_if<Fault>(&parsed)) return *fault;
+  try {
+    return read(std::get<Document>(parsed));
+  } catch (const Refusal& refusal) {
+    return refusal.fault;
+  }
+}
 
 // Refuses the row at field `index` (from 0), saying why.
 [[noreturn]] void Refuse(const Row& row, std::size_t index, std::string why);
