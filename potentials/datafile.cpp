@@ -34,19 +34,10 @@ std::size_t UsedFields(const Row& row) {
   return 0;
 }
 
-bool IsNumber(const Row& row, std::size_t index, char separator) {
-  try {
-    rt::csv::RealField(row, index, separator);
-    return true;
-  } catch (const Refusal&) {
-    return false;
-  }
-}
-
 // A header names the columns: none of its fields is a number.
 bool IsHeader(const Row& row, std::size_t used, char separator) {
   for (std::size_t i = 0; i < used; ++i)
-    if (IsNumber(row, i, separator)) return false;
+    if (rt::csv::IsNumberField(row, i, separator)) return false;
   return true;
 }
 

@@ -18,21 +18,9 @@ using rt::csv::Row;
   throw Refusal{{line, column, std::move(why)}};
 }
 
-bool Blank(const Row& row) {
-  return std::all_of(row.fields.begin(), row.fields.end(),
-                     [](const std::string& field) { return field.empty(); });
-}
-
 // A header names the columns: its first field, where a data row has its class number, is no
 // number at all.
-bool IsHeader(const Row& row, char separator) {
-  try {
-    rt::csv::RealField(row, 0, separator);
-    return false;
-  } catch (const Refusal&) {
-    return true;
-  }
-}
+bool IsHeader(const Row& row, char separator) { return !rt::csv::IsNumberField(row, 0, separator); }
 
 int32_t ClassNumber(const Row& row) {
   const int32_t c = rt::csv::IntegerField(row, 0);
@@ -66,7 +54,7 @@ Samples Read(const rt::csv::Document& document, const std::stop_token& stop) {
   for (std::size_t r = 0; r < document.rows.size(); ++r) {
     const Row& row = document.rows[r];
     rt::csv::RefuseIfStopped(stop);
-    if (Blank(row)) continue;
+    if (rt::csv::BlankRow(row)) continue;
     if (header == nullptr && !anyRow && IsHeader(row, document.separator)) {
       header = &row;
       rt::csv::RequireFields(row, 2);

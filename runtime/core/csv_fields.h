@@ -52,8 +52,12 @@ Extended RealField(const Row& row, std::size_t index, char fileSeparator);
 // The same, stored as a Real; refuses a value beyond the Real range.
 Real RealValue(const Row& row, std::size_t index, char fileSeparator);
 int32_t IntegerField(const Row& row, std::size_t index);
-// Whether every field reads as a number: a header row has fields that do not.
+// Whether field `index` (from 0) reads as a number: a header row's fields mostly do not.
+bool IsNumberField(const Row& row, std::size_t index, char fileSeparator);
+// Whether every field reads as a number.
 bool AllNumbers(const Row& row, char fileSeparator);
+// Whether every field is empty: a row of a spreadsheet's empty cells, no data.
+bool BlankRow(const Row& row);
 // A number as the program writes it, with the decimal mark a file of `fileSeparator` takes.
 std::string NumberText(Extended value, char fileSeparator);
 
