@@ -17,15 +17,12 @@ cmake --build "$build" -j "$(nproc)" --target bare_window startup_bench "${progr
   { cat "$log"; exit 1; }
 rm -f "$log"
 
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
+source tools/xserver.sh
+start_xserver
 runtime=$(mktemp -d)
-trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$runtime"' EXIT
-read -r -t 10 number <&"$fd" || { echo "Xvfb did not start" >&2; exit 1; }
+scratch=$runtime
 # The default run: the C locale, which speaks Russian.
-export DISPLAY=:$number QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE= \
-  XDG_RUNTIME_DIR=$runtime
+export LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE= XDG_RUNTIME_DIR=$runtime
 
 executables=()
 for p in "${programs[@]}"; do executables+=("$build/$p/$p"); done

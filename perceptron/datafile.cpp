@@ -22,22 +22,9 @@ using rt::csv::Row;
   throw Refusal{{row.line, column, std::move(why)}};
 }
 
-bool Blank(const Row& row) {
-  for (const std::string& field : row.fields)
-    if (!field.empty()) return false;
-  return true;
-}
-
 // A header names the columns: its first field, where a data row has its class number, is no
 // number at all.
-bool IsHeader(const Row& row, char separator) {
-  try {
-    rt::csv::RealField(row, 0, separator);
-    return false;
-  } catch (const Refusal&) {
-    return true;
-  }
-}
+bool IsHeader(const Row& row, char separator) { return !rt::csv::IsNumberField(row, 0, separator); }
 
 // The number of features the first data row gives every row.
 int32_t FeatureCount(const Row& row) {
@@ -123,7 +110,7 @@ Sample Read(const rt::csv::Document& document, const std::stop_token& stop) {
   for (std::size_t r = 0; r < document.rows.size(); ++r) {
     const Row& row = document.rows[r];
     rt::csv::RefuseIfStopped(stop);
-    if (Blank(row)) continue;
+    if (rt::csv::BlankRow(row)) continue;
     if (header == nullptr && sample.features == 0 && IsHeader(row, document.separator)) {
       header = &row;
       continue;
@@ -171,13 +158,8 @@ Sample Read(const rt::csv::Document& document, const std::stop_token& stop) {
 }  // namespace
 
 rt::csv::Read<Sample> ReadSampleFile(std::string_view bytes, std::stop_token stop) {
-  auto parsed = rt::csv::Parse(bytes);
-  if (const auto* fault = std::get_if<rt::csv::Fault>(&parsed)) return *fault;
-  try {
-    return Read(std::get<rt::csv::Document>(parsed), stop);
-  } catch (const Refusal& refusal) {
-    return refusal.fault;
-  }
+  return rt::csv::ReadWith<Sample>(
+      bytes, [&](const rt::csv::Document& document) { return Read(document, stop); });
 }
 
 std::string WriteSampleFile(const Sample& sample, char separator) {

@@ -34,19 +34,10 @@ std::size_t UsedFields(const Row& row) {
   return 0;
 }
 
-bool IsNumber(const Row& row, std::size_t index, char separator) {
-  try {
-    rt::csv::RealField(row, index, separator);
-    return true;
-  } catch (const Refusal&) {
-    return false;
-  }
-}
-
 // A header names the columns: none of its fields is a number.
 bool IsHeader(const Row& row, std::size_t used, char separator) {
   for (std::size_t i = 0; i < used; ++i)
-    if (IsNumber(row, i, separator)) return false;
+    if (rt::csv::IsNumberField(row, i, separator)) return false;
   return true;
 }
 
@@ -93,46 +84,43 @@ rt::csv::Read<PointsData> ReadPoints(std::string_view bytes, std::stop_token sto
   // A number refused for the Real range raises the overflow flag; the press that follows an
   // opening must not find it.
   const rt::fpu::FlagsKeeper keeper;
-  auto parsed = rt::csv::Parse(bytes);
-  if (const auto* fault = std::get_if<Fault>(&parsed)) return *fault;
-  const rt::csv::Document& document = std::get<rt::csv::Document>(parsed);
-  const char separator = document.separator;
-
   PointsData data;
   std::vector<PlanePoint> classes[2];
-  try {
-    bool first = true;
-    for (const Row& row : document.rows) {
-      rt::csv::RefuseIfStopped(stop);
-      const std::size_t used = UsedFields(row);
-      if (used == 0) continue;
-      if (first) {
-        first = false;
-        if (IsHeader(row, used, separator)) continue;
-      }
-      if (used < 2)
-        Refuse(row, used,
-               rt::Fill(rt::Tr("potentials", "строка короче, чем нужно: полей %1, а нужно 2 или 3"),
-                        {CountText(used)}));
-      if (used > 3)
-        Refuse(row, 3,
-               rt::Fill(rt::Tr("potentials", "строка длиннее, чем нужно: полей %1, а нужно 2 или 3"),
-                        {CountText(used)}));
-      const PlanePoint point{rt::csv::RealValue(row, 0, separator),
-                             rt::csv::RealValue(row, 1, separator)};
-      if (used == 2) {
-        data.tests.push_back(point);
-        continue;
-      }
-      const int32_t cls = ClassField(row);
-      std::vector<PlanePoint>& points = classes[cls - 1];
-      if (points.size() == static_cast<std::size_t>(kMaxPerClass))
-        Refuse(row, kClassColumn,
-               rt::Fill(rt::Tr("potentials",
-                               "лишний обучающий объект класса %1: их может быть не больше %2"),
-                        {rt::IntToStr(cls), rt::IntToStr(kMaxPerClass)}));
-      points.push_back(point);
+  bool first = true;
+  // Row by row: a file of a million test points is never held as texts.
+  const auto take = [&](const Row& row, char separator) {
+    rt::csv::RefuseIfStopped(stop);
+    const std::size_t used = UsedFields(row);
+    if (used == 0) return;
+    if (first) {
+      first = false;
+      if (IsHeader(row, used, separator)) return;
     }
+    if (used < 2)
+      Refuse(row, used,
+             rt::Fill(rt::Tr("potentials", "строка короче, чем нужно: полей %1, а нужно 2 или 3"),
+                      {CountText(used)}));
+    if (used > 3)
+      Refuse(row, 3,
+             rt::Fill(rt::Tr("potentials", "строка длиннее, чем нужно: полей %1, а нужно 2 или 3"),
+                      {CountText(used)}));
+    const PlanePoint point{rt::csv::RealValue(row, 0, separator),
+                           rt::csv::RealValue(row, 1, separator)};
+    if (used == 2) {
+      data.tests.push_back(point);
+      return;
+    }
+    const int32_t cls = ClassField(row);
+    std::vector<PlanePoint>& points = classes[cls - 1];
+    if (points.size() == static_cast<std::size_t>(kMaxPerClass))
+      Refuse(row, kClassColumn,
+             rt::Fill(rt::Tr("potentials",
+                             "лишний обучающий объект класса %1: их может быть не больше %2"),
+                      {rt::IntToStr(cls), rt::IntToStr(kMaxPerClass)}));
+    points.push_back(point);
+  };
+  try {
+    if (std::optional<Fault> fault = rt::csv::ForEachRow(bytes, take)) return *std::move(fault);
   } catch (const Refusal& refusal) {
     return refusal.fault;
   }

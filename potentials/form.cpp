@@ -164,8 +164,10 @@ rt::PressEnd TForm1::ShowTraining(SeparatingResult r) {
 }
 
 rt::PressEnd TForm1::Button2Click() {
-  const rt::PressEnd end =
-      ShowTest(ClassifyTestPoint(state_.Training, state_.Frame, rt::Text(Edit9), rt::Text(Edit10)));
+  const TestPointResult r =
+      ClassifyTestPoint(state_.Training, state_.Frame, rt::Text(Edit9), rt::Text(Edit10));
+  const rt::PressEnd end = ShowTest(r);
+  if (!end) rt::SetText(Edit11, r.classText);
   // The step of a press that stops with an error is shown too.
   AppendSteps();
   if (!end) DescribePicture();
@@ -176,9 +178,8 @@ rt::PressEnd TForm1::ShowTest(const TestPointResult& r) {
   state_.Training.Points[5] = r.point;
   state_.Course->Append(r.step);
   if (r.failure) return r.failure;
-  rt::SetText(Edit11, r.classText);
   DrawTestPoint(r, PaintBox1->canvas());
-  state_.Picture.tests.push_back(r.description);
+  state_.Picture.AddTest(r.description);
   state_.Tests.push_back(r.point);
   return std::nullopt;
 }
@@ -234,9 +235,18 @@ rt::PressEnd TForm1::ShowPoints(const PointsData& data) {
 
   rt::PressEnd end;
   std::size_t next = 0;
-  for (; next < data.tests.size() && !end; ++next)
-    end = ShowTest(ClassifyTestPoint(state_.Training, state_.Frame, data.tests[next]));
-  // The test fields show the last point classified, or the one whose classification stopped.
+  std::string classText;
+  state_.Tests.reserve(data.tests.size());
+  for (; next < data.tests.size() && !end; ++next) {
+    const TestPointResult r =
+        ClassifyTestPoint(state_.Training, state_.Frame, data.tests[next],
+                          state_.Picture.tests.size() < potentials::kListedTests);
+    end = ShowTest(r);
+    if (!end) classText = r.classText;
+  }
+  // The class field shows the last class found; the test fields the last point classified, or
+  // the one whose classification stopped.
+  if (!classText.empty()) rt::SetText(Edit11, classText);
   const PlanePoint& p = data.tests[next - 1];
   rt::SetText(Edit9, CoordinateText(p.x));
   rt::SetText(Edit10, CoordinateText(p.y));

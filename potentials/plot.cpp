@@ -234,6 +234,9 @@ std::string DescribePicture(const PictureText& picture) {
     tests += ", ";
     tests += picture.tests[i];
   }
+  if (picture.testCount > picture.tests.size())
+    tests = rt::Fill(rt::Tr("potentials", "%1, … (всего %2)"),
+                     {tests, rt::IntToStr(static_cast<int64_t>(picture.testCount))});
   if (picture.plot.empty()) return rt::Fill(rt::Tr("potentials", "Тестовые объекты: %1"), {tests});
   return rt::Fill(rt::Tr("potentials", "%1; тестовые объекты: %2"), {picture.plot, tests});
 }

@@ -90,10 +90,18 @@ inline constexpr int32_t kMarkRadius = 6;
 void DrawMark(const PlotFrame& p, PlanePoint q, rt::Canvas& canvas);
 
 // What the paint area shows since it was last cleared, in words for screen readers: the plot
-// of the last training, if drawn, and the test points since.
+// of the last training, if drawn, and the test points since: each of the first kListedTests,
+// then how many there are in all (a file's million points are not read out one by one).
+inline constexpr std::size_t kListedTests = 100;
 struct PictureText {
   std::string plot;
-  std::vector<std::string> tests;
+  std::vector<std::string> tests;  // the first kListedTests test points' words
+  std::size_t testCount = 0;       // every test point drawn
+
+  void AddTest(const std::string& words) {
+    if (tests.size() < kListedTests) tests.push_back(words);
+    ++testCount;
+  }
 };
 std::string DescribePicture(const PictureText& picture);
 

@@ -224,7 +224,8 @@ SeparatingResult Build(const Training& last, const PlotFrame& lastFrame, Coordin
 // A test point's classification, its x and y given by `x` and `y`, which may stop it with the
 // error of a bad text.
 template <class X, class Y>
-TestPointResult Classify(const Training& last, const PlotFrame& lastFrame, X x, Y y) {
+TestPointResult Classify(const Training& last, const PlotFrame& lastFrame, X x, Y y,
+                         bool describe = true) {
   TestPointResult r;
   r.point = last.Points[5];
   r.frame = lastFrame;
@@ -245,8 +246,8 @@ TestPointResult Classify(const Training& last, const PlotFrame& lastFrame, X x, 
   r.step.cls = r.cls;
   r.step.coef = last.Coef;
   r.step.failure = r.failure;
-  if (!r.failure) {
-    r.classText = ClassText(r.cls);
+  if (!r.failure) r.classText = ClassText(r.cls);
+  if (!r.failure && describe) {
     r.description = r.cls == 0 ? rt::Fill(rt::Tr("potentials", "%1 — Граница"), {PointText(r.point)})
                                : rt::Fill(rt::Tr("potentials", "%1 — класс %2"),
                                           {PointText(r.point), r.classText});
@@ -286,9 +287,9 @@ TestPointResult ClassifyTestPoint(const Training& last, const PlotFrame& lastFra
 }
 
 TestPointResult ClassifyTestPoint(const Training& last, const PlotFrame& lastFrame,
-                                  PlanePoint point) {
+                                  PlanePoint point, bool describe) {
   return Classify(
-      last, lastFrame, [&] { return point.x; }, [&] { return point.y; });
+      last, lastFrame, [&] { return point.x; }, [&] { return point.y; }, describe);
 }
 
 }  // namespace potentials

@@ -133,8 +133,9 @@ struct TestPointResult {
 
 TestPointResult ClassifyTestPoint(const Training& last, const PlotFrame& lastFrame,
                                   const std::string& xText, const std::string& yText);
-// The same for a point as numbers (a data file's).
+// The same for a point as numbers (a data file's); without `describe` the description stays
+// empty (a file's points beyond those the picture's description lists).
 TestPointResult ClassifyTestPoint(const Training& last, const PlotFrame& lastFrame,
-                                  PlanePoint point);
+                                  PlanePoint point, bool describe = true);
 
 }  // namespace potentials

@@ -1,6 +1,7 @@
 #include "datafile.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/csv_fields.h"
@@ -18,21 +19,9 @@ using rt::csv::Row;
   throw Refusal{{line, column, std::move(why)}};
 }
 
-bool Blank(const Row& row) {
-  return std::all_of(row.fields.begin(), row.fields.end(),
-                     [](const std::string& field) { return field.empty(); });
-}
-
 // A header names the columns: its first field, where a data row has its class number, is no
 // number at all.
-bool IsHeader(const Row& row, char separator) {
-  try {
-    rt::csv::RealField(row, 0, separator);
-    return false;
-  } catch (const Refusal&) {
-    return true;
-  }
-}
+bool IsHeader(const Row& row, char separator) { return !rt::csv::IsNumberField(row, 0, separator); }
 
 int32_t ClassNumber(const Row& row) {
   const int32_t c = rt::csv::IntegerField(row, 0);
@@ -59,21 +48,25 @@ void CheckClass(const std::vector<Real>& values, int32_t c) {
                     {number}));
 }
 
-Samples Read(const rt::csv::Document& document, const std::stop_token& stop,
-             rt::Progress* progress) {
+}  // namespace
+
+rt::csv::Read<Samples> ReadSamplesFile(std::string_view bytes, std::stop_token stop,
+                                       rt::Progress* progress) {
+  // Row by row: two samples of a million values are never held as texts. The lines tell how
+  // far the reading is and how many values a class can still get.
+  const auto lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
   Samples samples;
-  bool anyRow = false;
-  const Row* header = nullptr;
-  for (std::size_t r = 0; r < document.rows.size(); ++r) {
-    const Row& row = document.rows[r];
+  bool header = false, anyRow = false;
+  std::size_t rows = 0;
+  const auto take = [&](const Row& row, char separator) {
     rt::csv::RefuseIfStopped(stop);
-    if (progress != nullptr && r % 4096 == 0)
-      progress->Set(static_cast<int64_t>(r), static_cast<int64_t>(document.rows.size()));
-    if (Blank(row)) continue;
-    if (header == nullptr && !anyRow && IsHeader(row, document.separator)) {
-      header = &row;
+    if (progress != nullptr && rows++ % 4096 == 0)
+      progress->Set(row.line, static_cast<int64_t>(lines));
+    if (rt::csv::BlankRow(row)) return;
+    if (!header && !anyRow && IsHeader(row, separator)) {
+      header = true;
       rt::csv::RequireFields(row, 2);
-      continue;
+      return;
     }
     anyRow = true;
     const int32_t c = ClassNumber(row);
@@ -84,30 +77,25 @@ Samples Read(const rt::csv::Document& document, const std::stop_token& stop,
              rt::Fill(rt::Tr("probclass", "в классе %1 больше %2 значений"),
                       {rt::IntToStr(c), rt::IntToStr(kMaxSampleValues)}));
     // Room at once for as many values as the class can still get: no regrowing.
-    if (values.empty())
-      values.reserve(std::min(document.rows.size() - r, static_cast<std::size_t>(kMaxSampleValues)));
+    if (values.empty()) {
+      const std::size_t left = lines - std::min(lines, static_cast<std::size_t>(row.line)) + 1;
+      values.reserve(std::min(left, static_cast<std::size_t>(kMaxSampleValues)));
+    }
     // RealValue refuses what is no finite number (inf and nan among them) and what a Real does
     // not hold.
-    values.push_back(rt::csv::RealValue(row, 1, document.separator));
-  }
-  CheckClass(samples.class1, 1);
-  CheckClass(samples.class2, 2);
-  samples.class1.shrink_to_fit();
-  samples.class2.shrink_to_fit();
-  return samples;
-}
-
-}  // namespace
-
-rt::csv::Read<Samples> ReadSamplesFile(std::string_view bytes, std::stop_token stop,
-                                       rt::Progress* progress) {
-  auto parsed = rt::csv::Parse(bytes);
-  if (const auto* fault = std::get_if<rt::csv::Fault>(&parsed)) return *fault;
+    values.push_back(rt::csv::RealValue(row, 1, separator));
+  };
   try {
-    return Read(std::get<rt::csv::Document>(parsed), stop, progress);
+    if (std::optional<rt::csv::Fault> fault = rt::csv::ForEachRow(bytes, take))
+      return *std::move(fault);
+    CheckClass(samples.class1, 1);
+    CheckClass(samples.class2, 2);
   } catch (const Refusal& refusal) {
     return refusal.fault;
   }
+  samples.class1.shrink_to_fit();
+  samples.class2.shrink_to_fit();
+  return samples;
 }
 
 std::string WriteSamplesFile(const Samples& samples, char separator) {

@@ -42,12 +42,7 @@ int32_t WholeField(const Row& row, std::size_t column, char separator, int32_t l
 // A header names the columns: none of the number columns holds a number.
 bool IsHeader(const Row& row, char separator) {
   for (const std::size_t column : {kNumberColumn, kXColumn, kYColumn}) {
-    if (column >= row.fields.size()) continue;
-    try {
-      rt::csv::RealField(row, column, separator);
-      return false;
-    } catch (const Refusal&) {
-    }
+    if (column < row.fields.size() && rt::csv::IsNumberField(row, column, separator)) return false;
   }
   return true;
 }

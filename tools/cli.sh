@@ -50,5 +50,18 @@ if grep -qF "[file]" "$out"; then
   has "$err" "Could not open the file"; has "$err" "no such file"; empty "$out"
   ARGS="--lang ru missing.csv"; expect 2 --lang ru /nonexistent/missing.csv
   has "$err" "Не удалось открыть файл «/nonexistent/missing.csv»: такого файла нет."; empty "$out"
+  # A file that opens but is no data of the program: where and why, and still no window.
+  bad=$(mktemp --suffix=.csv)
+  printf '1;2\n\0\n' >"$bad"
+  ARGS="binary file"; expect 2 "$bad"
+  has "$err" "строка 2, столбец 1: это не текст, а двоичные данные."; empty "$out"
+  if [ "$name" = potentials ]; then
+    # More training points of a class than the program takes.
+    for i in $(seq 1001); do echo "$i;0;1"; done >"$bad"
+    echo "0;0;2" >>"$bad"
+    ARGS="1001 training points"; expect 2 --lang en "$bad"
+    has "$err" "line 1001, column 3"; empty "$out"
+  fi
+  rm -f "$bad"
 fi
 echo "ok"

@@ -17,28 +17,8 @@ shift 4
 probe=
 if [ $# -gt 0 ]; then probe=$1; shift; fi
 
-# Xvfb picks a free display itself and writes its number to the pipe, so parallel runs never
-# share a server.
-exec {fd}<> <(:)
-# -noreset: a server resets when its last client leaves (xdpyinfo, or the program before
-# the next) and refuses connections for that moment.
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 10 number <&"$fd" || { echo "Xvfb did not start"; exit 1; }
-display=:$number
-app=
-# Waits for the server to be gone: a server still shutting down removes its socket file,
-# which may by then belong to the next check's server on the same display number.
-cleanup() {
-  if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; fi
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-ready=
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && { ready=1; break; }; sleep 0.1; done
-[ -n "$ready" ] || { echo "the X server on $display does not answer"; exit 1; }
+source "$(dirname "$0")/xserver.sh"
+start_xserver
 
 "$exe" &
 app=$!

@@ -9,15 +9,9 @@ set -euo pipefail
 build=$1
 shift
 
+source "$(dirname "$0")/xserver.sh"
 prefix=$(mktemp -d)
-xvfb=
-app=
-cleanup() {
-  if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; fi
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
-  rm -rf "$prefix"
-}
-trap cleanup EXIT
+scratch=$prefix
 
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
@@ -44,31 +38,14 @@ for program in "$@"; do
 done
 
 # The installed programs' windows, one after the other in one X server.
-exec {fd}<> <(:)
-# -noreset: a server resets when its last client leaves (xdpyinfo, or the program before
-# the next) and refuses connections for that moment.
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 10 number <&"$fd" || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$number QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
+start_xserver
 for program in "$@"; do
   entry=$prefix/share/applications/$program.desktop
   [ -f "$entry" ] || continue
-  "$prefix/bin/$program" &
-  app=$!
-  win=
-  for _ in $(seq 100); do
-    win=$(xdotool search --pid "$app" --onlyvisible 2>/dev/null | head -n 1 || true)
-    [ -n "$win" ] && break
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-  done
+  start_window "$prefix/bin/$program"
   if [ -z "$win" ]; then
     fail "$program: no window came up"
   else
-    sleep 0.3
     caption=$(xdotool getwindowname "$win")
     [ "$caption" = "$(key "$entry" Name)" ] || fail "$program: caption '$caption' is not the entry's Name"
     # WM_CLASS(STRING) = "instance", "class"
@@ -78,9 +55,7 @@ for program in "$@"; do
       fail "$program: the window has no icon"
     echo "$program: '$caption', class $class, icon set"
   fi
-  kill "$app" 2>/dev/null || true
-  wait "$app" 2>/dev/null || true
-  app=
+  stop_app
 done
 
 [ "$failed" -eq 0 ] || exit 1

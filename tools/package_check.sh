@@ -26,15 +26,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   exit 77
 fi
 
+source "$(dirname "$0")/xserver.sh"
 scratch=$(mktemp -d)
-xvfb=
-app=
-cleanup() {
-  if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; fi
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
 
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
@@ -127,35 +120,19 @@ for program in "$@"; do
 done
 
 # Each program from the unpacked package, one after the other in one X server.
-exec {fd}<> <(:)
-# -noreset: a server resets when its last client leaves and refuses connections for that moment.
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 10 number <&"$fd" || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$number QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_xserver
+export LC_ALL=C.UTF-8
 for program in "$@"; do
   name=$(sed -n 's/^Name=//p' "$root/usr/share/applications/$program.desktop" | head -n 1)
-  "$root/usr/bin/$program" &
-  app=$!
-  win=
-  for _ in $(seq 100); do
-    win=$(xdotool search --pid "$app" --onlyvisible 2>/dev/null | head -n 1 || true)
-    [ -n "$win" ] && break
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-  done
+  start_window "$root/usr/bin/$program"
   if [ -z "$win" ]; then
     fail "$program: no window came up from the package"
   else
-    sleep 0.3
     caption=$(xdotool getwindowname "$win")
     [ "$caption" = "$name" ] || fail "$program: caption '$caption' is not the entry's Name '$name'"
     echo "$program: window '$caption' from the package"
   fi
-  kill "$app" 2>/dev/null || true
-  wait "$app" 2>/dev/null || true
-  app=
+  stop_app
 done
 
 [ "$failed" -eq 0 ] || exit 1

@@ -7,16 +7,9 @@ cd "$(dirname "$0")/.."
 programs=("$@")
 [ ${#programs[@]} -gt 0 ] || mapfile -t programs < tools/programs
 
-exec {fd}<> <(:)
-# -noreset: a server resets when its last client leaves (xdpyinfo, or the program before
-# the next) and refuses connections for that moment.
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 10 number <&"$fd" || { echo "Xvfb did not start"; exit 1; }
-display=:$number
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=$display QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source tools/xserver.sh
+start_xserver
+export LC_ALL=C.UTF-8
 
 # click <window> <x> <y>: a left click at a point of the window's client area, which lies
 # $offset pixels down, under the menu bar.
@@ -27,15 +20,9 @@ type_at() { click "$1" "$2" "$3"; xdotool type --delay 20 -- "$4"; }
 for program in "${programs[@]}"; do
   exe=build/$program/$program
   [ -x "$exe" ] || { echo "skipping $program: not built"; continue; }
-  "$exe" &
-  app=$!
-  win=
-  for _ in $(seq 100); do
-    win=$(xdotool search --pid "$app" --onlyvisible 2>/dev/null | head -n 1 || true)
-    [ -n "$win" ] && break
-    sleep 0.1
-  done
-  sleep 0.5
+  start_window "$exe"
+  [ -n "$win" ] || { echo "$program: no window came up"; exit 1; }
+  sleep 0.2
   # The client area's height is the third number after E2E in the program's CMakeLists.txt.
   client_height=$(grep -A1 'E2E "' "$program/CMakeLists.txt" | tr -s ' \n' ' ' |
                   sed -E 's/.*E2E "[^"]*" [0-9]+ ([0-9]+).*/\1/')
@@ -73,6 +60,5 @@ for program in "${programs[@]}"; do
   sleep 0.5
   import -window "$win" "docs/$program.png"
   echo "docs/$program.png"
-  kill "$app" 2>/dev/null || true
-  wait "$app" 2>/dev/null || true
+  stop_app
 done

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -265,6 +266,26 @@ TEST_F(DataWindow, TrainingFailureAndOverflowAreThoseOfThePresses) {
   auto typed = NewWindow();
   TypeAndPress(*typed, {{{{1, 1}, {2, 2}, {-1, -1}, {-2, -2}}}, {{3, 0}, {1e308, 0}}});
   ExpectSame(Look(*opened), Look(*typed));
+}
+
+// Many test points: every one drawn, kept and saved; the description lists the first
+// kListedTests and says how many there are; the class field shows the last one's class.
+TEST_F(DataWindow, ManyTestPointsAreDescribedByTheFirstAndTheirCount) {
+  rt::testing::BoxRecorder boxes;
+  auto form = NewWindow();
+  std::string file = "1;1;1\n2;2;1\n-1;-1;2\n-2;-2;2\n";
+  for (int i = 0; i < 250; ++i) file += i == 249 ? "-3;-1\n" : "3;1\n";
+  rt::OpenDataFile(form.get(), Write("many.csv", file));
+  EXPECT_TRUE(boxes.Texts().empty());
+  EXPECT_EQ(form->State().Tests.size(), 250u);
+  EXPECT_EQ(rt::Text(Edit(*form, 11)), "2");
+  const std::string described = rt::testing::AccessibleText(
+      Find<rt::PaintBox>(form.get(), "PaintBox1"), QAccessible::Description);
+  std::string listed = "тестовые объекты: (3; 1) — класс 1";
+  for (std::size_t i = 1; i < potentials::kListedTests; ++i) listed += ", (3; 1) — класс 1";
+  EXPECT_TRUE(described.ends_with(listed + ", … (всего 250)")) << described;
+  const std::string saved = form->SaveData();
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 1 + 4 + 250);
 }
 
 TEST_F(DataWindow, SavedFileHoldsTheLastTrainingAndTheTestPointsSince) {

@@ -179,8 +179,10 @@ TEST(DescribePicture, PlotThenTestPointsJoined) {
   const Case cases[] = {
       {{}, ""},
       {{"Кривая c", {}}, "Кривая c"},
-      {{"", {"(3; 4) — Граница"}}, "Тестовые объекты: (3; 4) — Граница"},
-      {{"Кривая c", {"a", "b"}}, "Кривая c; тестовые объекты: a, b"},
+      {{"", {"(3; 4) — Граница"}, 1}, "Тестовые объекты: (3; 4) — Граница"},
+      {{"Кривая c", {"a", "b"}, 2}, "Кривая c; тестовые объекты: a, b"},
+      // Beyond the listed points, how many there are.
+      {{"Кривая c", {"a", "b"}, 1000000}, "Кривая c; тестовые объекты: a, b, … (всего 1000000)"},
   };
   for (const Case& c : cases) EXPECT_EQ(DescribePicture(c.picture), c.text);
 }

@@ -362,5 +362,9 @@
         <source>%1; отмечен %2</source>
         <translation>%1; marked: %2</translation>
     </message>
+    <message>
+        <source>%1, … (всего %2)</source>
+        <translation>%1, … (%2 in all)</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,8 @@
 
 #include <csv.h>
 
+#include <exception>
+
 #include "core/numtext.h"
 #include "core/translate.h"
 
@@ -70,10 +72,14 @@ char DetectSeparator(std::string_view text) {
 }
 
 struct Collector {
-  Document document;
+  const RowTaker* take = nullptr;
+  char separator = ',';
   Row row;
   int line = 1;       // the line being fed
   int rowLine = 0;    // where the row being collected starts (0: no field yet)
+  // What `take` threw: the reading stops, and it goes on to the caller once the parser is
+  // left (it cannot pass through the parser's C code).
+  std::exception_ptr thrown;
 };
 
 void EndField(void* data, std::size_t size, void* sink) {
@@ -85,14 +91,20 @@ void EndField(void* data, std::size_t size, void* sink) {
 void EndRow(int, void* sink) {
   auto& c = *static_cast<Collector*>(sink);
   c.row.line = c.rowLine == 0 ? c.line : c.rowLine;
-  c.document.rows.push_back(std::move(c.row));
-  c.row = Row{};
+  if (!c.thrown) {
+    try {
+      (*c.take)(c.row, c.separator);
+    } catch (...) {
+      c.thrown = std::current_exception();
+    }
+  }
+  c.row.fields.clear();
   c.rowLine = 0;
 }
 
 }  // namespace
 
-std::variant<Document, Fault> Parse(std::string_view bytes) {
+std::optional<Fault> ForEachRow(std::string_view bytes, const RowTaker& take) {
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
 
   int line = 1;
@@ -120,10 +132,11 @@ std::variant<Document, Fault> Parse(std::string_view bytes) {
     return Fault{0, 0, Tr("csv", "не хватает памяти")};
   csv_set_delim(&parser, static_cast<unsigned char>(separator));
   Collector collector;
-  collector.document.separator = separator;
+  collector.take = &take;
+  collector.separator = separator;
   // Fed a line at a time, so that every field and every fault knows its line.
   std::optional<Fault> fault;
-  for (std::size_t start = 0; start < bytes.size() && !fault;) {
+  for (std::size_t start = 0; start < bytes.size() && !fault && !collector.thrown;) {
     std::size_t end = bytes.find('\n', start);
     end = end == std::string_view::npos ? bytes.size() : end + 1;
     const std::size_t length = end - start;
@@ -133,12 +146,23 @@ std::variant<Document, Fault> Parse(std::string_view bytes) {
     start = end;
     if (end > 0 && bytes[end - 1] == '\n') ++collector.line;
   }
-  if (!fault && csv_fini(&parser, EndField, EndRow, &collector) != 0)
+  if (!fault && !collector.thrown && csv_fini(&parser, EndField, EndRow, &collector) != 0)
     fault = Fault{collector.rowLine == 0 ? collector.line : collector.rowLine,
                   static_cast<int>(collector.row.fields.size()) + 1, Tr("csv", "кавычка не закрыта")};
   csv_free(&parser);
+  if (collector.thrown) std::rethrow_exception(collector.thrown);
+  return fault;
+}
+
+std::variant<Document, Fault> Parse(std::string_view bytes) {
+  Document document;
+  const std::optional<Fault> fault = ForEachRow(bytes, [&](const Row& row, char separator) {
+    document.separator = separator;
+    document.rows.push_back(row);
+  });
   if (fault) return *fault;
-  return std::move(collector.document);
+  if (document.rows.empty()) document.separator = DetectSeparator(bytes);
+  return document;
 }
 
 std::string WriteRow(const std::vector<std::string>& fields, char separator) {

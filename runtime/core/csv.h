@@ -6,6 +6,7 @@
 // names, a header row) each program's business.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,7 +46,16 @@ std::optional<Fault> FaultOf(const Read<Data>& read) {
   return read.error();
 }
 
+// Every row of a file at once.
 std::variant<Document, Fault> Parse(std::string_view bytes);
+
+// The rows one by one, each handed to `take` with the file's separator as soon as it is read
+// and dropped after it: a reader that goes through the rows in order never holds a large file
+// twice. The file's own faults (encoding, quotes) come back as Parse finds them, those of the
+// rows before a fault's row having been taken; what `take` throws (a reader's refusal) ends the
+// reading and goes on to the caller.
+using RowTaker = std::function<void(const Row& row, char separator)>;
+std::optional<Fault> ForEachRow(std::string_view bytes, const RowTaker& take);
 
 // One line of a file: the fields joined by `separator`, each quoted where it holds the
 // separator, a semicolon, a quote or a line end, ended by "\r\n" as spreadsheets write.

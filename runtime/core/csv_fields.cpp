@@ -71,14 +71,24 @@ int32_t IntegerField(const Row& row, std::size_t index) {
   }
 }
 
-bool AllNumbers(const Row& row, char fileSeparator) {
-  for (std::size_t i = 0; i < row.fields.size(); ++i) {
-    try {
-      RealField(row, i, fileSeparator);
-    } catch (const Refusal&) {
-      return false;
-    }
+bool IsNumberField(const Row& row, std::size_t index, char fileSeparator) {
+  try {
+    RealField(row, index, fileSeparator);
+    return true;
+  } catch (const Refusal&) {
+    return false;
   }
+}
+
+bool AllNumbers(const Row& row, char fileSeparator) {
+  for (std::size_t i = 0; i < row.fields.size(); ++i)
+    if (!IsNumberField(row, i, fileSeparator)) return false;
+  return true;
+}
+
+bool BlankRow(const Row& row) {
+  for (const std::string& field : row.fields)
+    if (!field.empty()) return false;
   return true;
 }
 

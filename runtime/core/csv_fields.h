@@ -7,6 +7,8 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "core/csv.h"
 #include "core/extended.h"
@@ -24,6 +26,19 @@ struct Refusal {
   Fault fault;
 };
 
+// A file's bytes parsed and read by `read` (taking the Document, returning the Data), which
+// throws a Refusal where the file breaks the program's rules: the data, or the first fault.
+template <class Data, class Reader>
+Read<Data> ReadWith(std::string_view bytes, const Reader& read) {
+  auto parsed = Parse(bytes);
+  if (const auto* fault = std::get_if<Fault>(&parsed)) return *fault;
+  try {
+    return read(std::get<Document>(parsed));
+  } catch (const Refusal& refusal) {
+    return refusal.fault;
+  }
+}
+
 // Refuses the row at field `index` (from 0), saying why.
 [[noreturn]] void Refuse(const Row& row, std::size_t index, std::string why);
 // Refuses to read on once `stop` is requested: the fault has neither place nor words, since
@@ -37,8 +52,12 @@ Extended RealField(const Row& row, std::size_t index, char fileSeparator);
 // The same, stored as a Real; refuses a value beyond the Real range.
 Real RealValue(const Row& row, std::size_t index, char fileSeparator);
 int32_t IntegerField(const Row& row, std::size_t index);
-// Whether every field reads as a number: a header row has fields that do not.
+// Whether field `index` (from 0) reads as a number: a header row's fields mostly do not.
+bool IsNumberField(const Row& row, std::size_t index, char fileSeparator);
+// Whether every field reads as a number.
 bool AllNumbers(const Row& row, char fileSeparator);
+// Whether every field is empty: a row of a spreadsheet's empty cells, no data.
+bool BlankRow(const Row& row);
 // A number as the program writes it, with the decimal mark a file of `fileSeparator` takes.
 std::string NumberText(Extended value, char fileSeparator);
 

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@ struct CanvasOp {
 
 // Draws `ops` on `canvas` as they were made, from the state the canvas is in.
 void ReplayOps(const std::vector<CanvasOp>& ops, Canvas& canvas);
+void ReplayOp(const CanvasOp& op, Canvas& canvas);
 
 // A canvas that passes every operation on to `target` and keeps a list of them.
 class DrawingRecord : public Canvas {
@@ -35,7 +38,11 @@ class DrawingRecord : public Canvas {
   void Restart();
   // Draws the kept operations on `canvas`, starting from the state Restart saw.
   void Replay(Canvas& canvas) const;
-  const std::vector<CanvasOp>& Ops() const { return ops_; }
+  // The kept operations, in order (made anew on each call).
+  std::vector<CanvasOp> Ops() const;
+  std::size_t OpCount() const { return count_; }
+  // Heap bytes the record holds (capacities).
+  std::size_t Bytes() const;
 
   void SetPenColor(Color c) override;
   Color PenColor() const override { return target_.PenColor(); }
@@ -53,8 +60,17 @@ class DrawingRecord : public Canvas {
   void LineToFine(int32_t x, int32_t y) override;
 
  private:
+  // One word per operation, its kind in the low byte and a colour in the three above, then
+  // the operation's coordinates: a picture of a million dots takes 28 bytes a dot. A text is
+  // kept aside, the word after its coordinates giving its place.
+  void Add(CanvasOp::Kind kind, Color color, std::initializer_list<int32_t> coordinates);
+  template <class Take>
+  void ForEachOp(const Take& take) const;
+
   Canvas& target_;
-  std::vector<CanvasOp> ops_;
+  std::vector<int32_t> words_;
+  std::vector<std::string> texts_;
+  std::size_t count_ = 0;
   // The pen position is not readable through the canvas, so it is followed here.
   int32_t penX_ = 0, penY_ = 0;
   Color startPen_ = clBlack, startBrush_ = clWhite;

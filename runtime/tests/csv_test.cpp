@@ -79,6 +79,45 @@ TEST(Csv, FaultsNameLineColumnAndWhy) {
   }
 }
 
+// Row by row: each row as Parse gives it, the rows before a fault of the file taken, and a
+// reader's refusal stopping the reading at its row.
+TEST(Csv, RowsOneByOne) {
+  const std::string text = "x;\"1;2\"\n\n\"two\nlines\";3\nlast;4\n";
+  std::vector<std::pair<int, std::vector<std::string>>> taken;
+  char separator = 0;
+  const auto take = [&](const rt::csv::Row& row, char fileSeparator) {
+    separator = fileSeparator;
+    taken.emplace_back(row.line, row.fields);
+  };
+  EXPECT_FALSE(rt::csv::ForEachRow(text, take));
+  EXPECT_EQ(separator, ';');
+  const Document whole = Parsed(text);
+  ASSERT_EQ(taken.size(), whole.rows.size());
+  for (std::size_t i = 0; i < taken.size(); ++i) {
+    EXPECT_EQ(taken[i].first, whole.rows[i].line);
+    EXPECT_EQ(taken[i].second, whole.rows[i].fields);
+  }
+
+  taken.clear();
+  const std::optional<Fault> fault = rt::csv::ForEachRow("1,2\n3,4\n5,6\"x\n7,8\n", take);
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(fault->line, 3);
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_EQ(taken[1].second, (std::vector<std::string>{"3", "4"}));
+
+  int rows = 0;
+  try {
+    rt::csv::ForEachRow("1\n2\n3\n4\n", [&](const rt::csv::Row& row, char) {
+      ++rows;
+      if (row.line == 2) rt::csv::Refuse(row, 0, "no");
+    });
+    ADD_FAILURE() << "the refusal did not reach the caller";
+  } catch (const rt::csv::Refusal& refusal) {
+    EXPECT_EQ(refusal.fault.line, 2);
+  }
+  EXPECT_EQ(rows, 2);
+}
+
 TEST(Csv, WrittenRowsReadBack) {
   const std::vector<std::string> fields = {"plain", "semi;colon", "com,ma", "quote\"d",
                                            "two\nlines", " padded", ""};
