@@ -1,5 +1,6 @@
 #include "datafile.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -80,16 +81,20 @@ std::string FileText(rt::Real value, char separator) {
 
 }  // namespace
 
-rt::csv::Read<PointsData> ReadPoints(std::string_view bytes, std::stop_token stop) {
+rt::csv::Read<PointsData> ReadPoints(std::string_view bytes, std::stop_token stop,
+                                     rt::Progress* progress) {
   // A number refused for the Real range raises the overflow flag; the press that follows an
   // opening must not find it.
   const rt::fpu::FlagsKeeper keeper;
   PointsData data;
   std::vector<PlanePoint> classes[2];
   bool first = true;
+  const auto lines = progress == nullptr ? 0 : std::count(bytes.begin(), bytes.end(), '\n') + 1;
+  std::size_t rows = 0;
   // Row by row: a file of a million test points is never held as texts.
   const auto take = [&](const Row& row, char separator) {
     rt::csv::RefuseIfStopped(stop);
+    if (progress != nullptr && rows++ % 4096 == 0) progress->Set(row.line, lines);
     const std::size_t used = UsedFields(row);
     if (used == 0) return;
     if (first) {

@@ -23,6 +23,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/background.h"
 #include "core/csv.h"
 #include "separating.h"
 
@@ -40,7 +41,9 @@ struct PointsData {
 
 // The points of a whole file, or where and why it is no data of the program. Numbers are read
 // as the window reads typed ones, with the file's decimal mark.
-rt::csv::Read<PointsData> ReadPoints(std::string_view bytes, std::stop_token stop = {});
+// `progress`, where given, hears how many of the file's lines are read.
+rt::csv::Read<PointsData> ReadPoints(std::string_view bytes, std::stop_token stop = {},
+                                     rt::Progress* progress = nullptr);
 
 // A file of the points, separated by `separator`: the header, the training points of class 1
 // then class 2, the test points with an empty class.

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/numtext.h"
@@ -7,6 +8,7 @@
 #include "course_view.h"
 #include "datafile.h"
 #include "qt/accessibility.h"
+#include "qt/background.h"
 #include "qt/data_files.h"
 #include "qt/fields.h"
 #include "qt/form_builder.h"
@@ -189,7 +191,19 @@ std::optional<rt::csv::Fault> TForm1::CheckData(std::string_view bytes) {
 }
 
 rt::OpenEnd TForm1::OpenData(std::string_view bytes, const std::string& name) {
-  return rt::ShowRead(ReadPoints(bytes), [&](const PointsData& data) {
+  std::optional<rt::csv::Read<PointsData>> read;
+  if (std::count(bytes.begin(), bytes.end(), '\n') > progressAbove_) {
+    read = rt::RunWithProgress<rt::csv::Read<PointsData>>(
+        this, tr("Чтение точек из файла…"),
+        [bytes](std::stop_token stop, rt::Progress& progress) {
+          return ReadPoints(bytes, stop, &progress);
+        });
+    // Cancelled: the window stays as it was.
+    if (!read) return std::nullopt;
+  } else {
+    read = ReadPoints(bytes);
+  }
+  return rt::ShowRead(std::move(*read), [&](const PointsData& data) {
     setFile_ = name;
     return ShowPoints(data);
   });

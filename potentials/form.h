@@ -66,6 +66,10 @@ class TForm1 : public QWidget {
 
   const PotentialsState& State() const { return state_; }
 
+  // Opening a file of more lines than this reads it under a progress dialog that can cancel.
+  static constexpr int64_t kProgressAbove = 100000;
+  void SetProgressAbove(int64_t lines) { progressAbove_ = lines; }
+
  private:
   // The paint area, its description and the test points cleared for a new training.
   void ClearPicture();
@@ -127,4 +131,5 @@ class TForm1 : public QWidget {
   std::string setFile_;
 
   PotentialsState state_;
+  int64_t progressAbove_ = kProgressAbove;
 };

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -286,6 +287,40 @@ TEST_F(DataWindow, ManyTestPointsAreDescribedByTheFirstAndTheirCount) {
   EXPECT_TRUE(described.ends_with(listed + ", … (всего 250)")) << described;
   const std::string saved = form->SaveData();
   EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 1 + 4 + 250);
+}
+
+// A long file is read under a progress dialog (here any file): cancelled, the window stays as
+// it was; not cancelled, the opening ends as without the dialog.
+TEST_F(DataWindow, ProgressDialogAndCancelling) {
+  rt::testing::BoxRecorder boxes;
+  auto form = NewWindow();
+  const std::string first = Write("first.csv", "1;1;1\n2;2;1\n-1;-1;2\n-2;-2;2\n3;0\n");
+  rt::OpenDataFile(form.get(), first);
+  form->SetProgressAbove(0);
+  const Shown before = Look(*form);
+  const std::string path = Write("second.csv", "0;1;1\n1;3;1\n-1;0;2\n-2;-1;2\n2;2\n-4;0\n");
+  std::string label, button;
+  QTimer::singleShot(0, form.get(), [&] {
+    auto* dialog = form->findChild<QProgressDialog*>("ProgressDialog");
+    ASSERT_NE(dialog, nullptr);
+    label = dialog->labelText().toStdString();
+    auto* cancel = dialog->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    button = cancel->text().toStdString();
+    cancel->click();
+  });
+  rt::OpenDataFile(form.get(), path);
+  EXPECT_EQ(label, "Чтение точек из файла…");
+  EXPECT_EQ(button, "Отмена");
+  ExpectSame(Look(*form), before);
+
+  rt::OpenDataFile(form.get(), path);
+  auto plain = NewWindow();
+  rt::OpenDataFile(plain.get(), first);
+  rt::OpenDataFile(plain.get(), path);
+  ExpectSame(Look(*form), Look(*plain));
+  EXPECT_EQ(form->findChild<QProgressDialog*>("ProgressDialog"), nullptr);
+  EXPECT_TRUE(boxes.Texts().empty());
 }
 
 TEST_F(DataWindow, SavedFileHoldsTheLastTrainingAndTheTestPointsSince) {

@@ -8,6 +8,10 @@
         <translation>Recognition of objects by the potential-function method</translation>
     </message>
     <message>
+        <source>Чтение точек из файла…</source>
+        <translation>Reading the points from the file…</translation>
+    </message>
+    <message>
         <source>Разделяющая функция</source>
         <translation>Decision function</translation>
     </message>
