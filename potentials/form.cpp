@@ -8,7 +8,6 @@
 #include "course_view.h"
 #include "datafile.h"
 #include "qt/accessibility.h"
-#include "qt/background.h"
 #include "qt/data_files.h"
 #include "qt/fields.h"
 #include "qt/form_builder.h"
@@ -191,18 +190,10 @@ std::optional<rt::csv::Fault> TForm1::CheckData(std::string_view bytes) {
 }
 
 rt::OpenEnd TForm1::OpenData(std::string_view bytes, const std::string& name) {
-  std::optional<rt::csv::Read<PointsData>> read;
-  if (std::count(bytes.begin(), bytes.end(), '\n') > progressAbove_) {
-    read = rt::RunWithProgress<rt::csv::Read<PointsData>>(
-        this, tr("Чтение точек из файла…"),
-        [bytes](std::stop_token stop, rt::Progress& progress) {
-          return ReadPoints(bytes, stop, &progress);
-        });
-    // Cancelled: the window stays as it was.
-    if (!read) return std::nullopt;
-  } else {
-    read = ReadPoints(bytes);
-  }
+  std::optional<rt::csv::Read<PointsData>> read = rt::ReadWithProgress<PointsData>(
+      this, bytes, progressAbove_, tr("Чтение точек из файла…"), ReadPoints);
+  // Cancelled: the window stays as it was.
+  if (!read) return std::nullopt;
   return rt::ShowRead(std::move(*read), [&](const PointsData& data) {
     setFile_ = name;
     return ShowPoints(data);

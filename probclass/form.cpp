@@ -94,19 +94,11 @@ std::optional<rt::csv::Fault> TForm1::CheckData(std::string_view bytes) {
 }
 
 rt::OpenEnd TForm1::OpenData(std::string_view bytes, const std::string& name) {
-  std::optional<rt::csv::Read<Samples>> read;
   // One value a row: the rows tell how long the reading takes.
-  if (std::count(bytes.begin(), bytes.end(), '\n') > progressAbove_) {
-    read = rt::RunWithProgress<rt::csv::Read<Samples>>(
-        this, tr("Чтение выборок из файла…"),
-        [bytes](std::stop_token stop, rt::Progress& progress) {
-          return ReadSamplesFile(bytes, stop, &progress);
-        });
-    // Cancelled: the window stays as it was.
-    if (!read) return std::nullopt;
-  } else {
-    read = ReadSamplesFile(bytes);
-  }
+  std::optional<rt::csv::Read<Samples>> read = rt::ReadWithProgress<Samples>(
+      this, bytes, progressAbove_, tr("Чтение выборок из файла…"), ReadSamplesFile);
+  // Cancelled: the window stays as it was.
+  if (!read) return std::nullopt;
   return rt::ShowRead(std::move(*read), [&](Samples& samples) {
     state_.opened = std::make_shared<const Samples>(std::move(samples));
     state_.saved = state_.opened;

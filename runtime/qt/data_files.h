@@ -5,7 +5,10 @@
 // program's business: it gives the reading and the writing.
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +21,7 @@
 #include "core/csv_file.h"
 #include "core/errors.h"
 #include "core/translate.h"
+#include "qt/background.h"
 #include "qt/handler.h"
 
 namespace rt {
@@ -49,6 +53,20 @@ template <class Form>
 void OfferData(Form* form) {
   OfferData(form, {.open = [form](std::string_view bytes) { return form->OpenData(bytes); },
                    .save = [form] { return form->SaveData(); }});
+}
+
+// A file's bytes read by `read(bytes, stop, progress)`: under a progress dialog over `parent`
+// saying `what`, which can cancel, when the file has more than `above` lines; at once otherwise.
+// Nothing when the user cancelled.
+template <class Data, class Reader>
+std::optional<csv::Read<Data>> ReadWithProgress(QWidget* parent, std::string_view bytes,
+                                                int64_t above, const QString& what,
+                                                const Reader& read) {
+  if (std::count(bytes.begin(), bytes.end(), '\n') <= above) return read(bytes, {}, nullptr);
+  return RunWithProgress<csv::Read<Data>>(
+      parent, what, [bytes, &read](std::stop_token stop, Progress& progress) {
+        return read(bytes, stop, &progress);
+      });
 }
 
 // Opening what a reader read: `show` puts good data into the window and ends as its press does

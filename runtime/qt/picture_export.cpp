@@ -27,7 +27,7 @@ namespace rt {
 
 namespace {
 
-QColor Background(const PaintBox& box) { return box.palette().color(box.backgroundRole()); }
+QColor BackgroundColor(const PaintBox& box) { return box.palette().color(box.backgroundRole()); }
 
 QString FilterText(PictureFormat format) {
   return format == PictureFormat::Png ? Translated("PictureExport", QT_TRANSLATE_NOOP("PictureExport", "Рисунок PNG (*.png)"))
@@ -51,7 +51,7 @@ QImage PictureImage(PaintBox& box) {
   QImage picture(drawing.size(), QImage::Format_RGB32);
   // Drawn at the image's own ratio, one image pixel onto one picture pixel.
   picture.setDevicePixelRatio(drawing.devicePixelRatio());
-  picture.fill(Background(box));
+  picture.fill(BackgroundColor(box));
   QPainter(&picture).drawImage(0, 0, drawing);
   return picture;
 }
@@ -67,7 +67,7 @@ QByteArray PictureSvg(PaintBox& box) {
   svg.setTitle(box.window()->windowTitle());
   svg.setDescription(ProgramTitle());
   QPainter painter(&svg);
-  painter.fillRect(QRect(QPoint(0, 0), box.size()), Background(box));
+  painter.fillRect(QRect(QPoint(0, 0), box.size()), BackgroundColor(box));
   // The family the screen really uses, which is not always the first one the font asks for.
   QFont font = box.TextFont();
   font.setFamily(QFontInfo(font).family());
