@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Итог</source>
-        <translation>Verdict</translation>
+        <translation>Outcome</translation>
     </message>
     <message>
         <source>Тестовый объект</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Сбой при построении рамки рисунка после итога обучения</source>
-        <translation>Failure fitting the picture's frame after the training's verdict</translation>
+        <translation>Failure fitting the picture's frame after the training's outcome</translation>
     </message>
     <message>
         <source>Сбой при вычислении f в тестовом объекте %1</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>Итог после проходов: %1</source>
-        <translation>Verdict after passes: %1</translation>
+        <translation>Outcome after passes: %1</translation>
     </message>
     <message>
         <source>f%1 в объекте 1 в последнем проходе = %2</source>
