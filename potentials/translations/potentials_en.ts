@@ -139,10 +139,6 @@
         <translation>no training objects of class %1: at least one is needed</translation>
     </message>
     <message>
-        <source>Обучающая выборка из файла «%1»: %2 и %3 точек</source>
-        <translation>Training set from the file “%1”: %2 and %3 points</translation>
-    </message>
-    <message>
         <source>Кривая %1; обучающих объектов класса 1: %2, класса 2: %3</source>
         <translation>Curve %1; training objects of class 1: %2, of class 2: %3</translation>
     </message>
@@ -228,7 +224,7 @@
     </message>
     <message>
         <source>Сбой при построении рамки рисунка после итога обучения</source>
-        <translation>Failure fitting the picture's frame after the training's outcome</translation>
+        <translation>Failure fitting the picture&apos;s frame after the training&apos;s outcome</translation>
     </message>
     <message>
         <source>Сбой при вычислении f в тестовом объекте %1</source>
@@ -292,7 +288,7 @@
     </message>
     <message>
         <source>Коррекции нет: объект на стороне своего класса или на границе</source>
-        <translation>No correction: the object is on its class's side or on the boundary</translation>
+        <translation>No correction: the object is on its class&apos;s side or on the boundary</translation>
     </message>
     <message>
         <source>Функция после: %1</source>
@@ -361,6 +357,13 @@
     <message>
         <source>%1; отмечен %2</source>
         <translation>%1; marked: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Обучающая выборка из файла «%1»: %2 и %n точка|Обучающая выборка из файла «%1»: %2 и %n точки|Обучающая выборка из файла «%1»: %2 и %n точек</source>
+        <translation>
+            <numerusform>Training set from the file “%1”: %2 and %n point</numerusform>
+            <numerusform>Training set from the file “%1”: %2 and %n points</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
