@@ -13,8 +13,12 @@
 
 namespace {
 
-// The programs whose pages hold these rules: one row each.
-const char* const kPrograms[] = {"perceptron", "potentials", "syntrec"};
+// The programs whose pages hold these rules: one row each, saying whether the program takes a
+// data file on its command line (a page without one still names Ctrl+O and Ctrl+S, to say so).
+const struct {
+  const char* name;
+  bool takesFile;
+} kPrograms[] = {{"perceptron", true}, {"potentials", true}, {"syntrec", true}};
 
 // The sections every page has, wherever it places them.
 const char* const kCommonSections[] = {"course", "files", "keys", "cmdline"};
@@ -43,7 +47,8 @@ std::vector<std::string> Sections(const std::string& html) {
 }
 
 TEST(HelpPages, BothLanguagesHaveTheSameSectionsAndNameEveryKey) {
-  for (const std::string program : kPrograms) {
+  for (const auto& [name, takesFile] : kPrograms) {
+    const std::string program = name;
     SCOPED_TRACE(program);
     const std::string russian = Page(program, "ru"), english = Page(program, "en");
     ASSERT_FALSE(russian.empty());
@@ -59,7 +64,9 @@ TEST(HelpPages, BothLanguagesHaveTheSameSectionsAndNameEveryKey) {
       for (const std::string key : kNamedEverywhere)
         EXPECT_NE(html->find(key), std::string::npos) << key;
       EXPECT_NE(html->find("<pre>" + program + " [--lang ru|en]"), std::string::npos);
-      EXPECT_NE(html->find(file), std::string::npos);
+      if (takesFile) {
+        EXPECT_NE(html->find(file), std::string::npos);
+      }
     }
   }
 }
