@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/numtext.h"
+#include "core/plural.h"
 #include "core/translate.h"
 #include "course_view.h"
 #include "datafile.h"
@@ -217,10 +218,15 @@ void TForm1::ShowSetLine() {
     // Between the training fields and the picture.
     SetLine = rt::MakeLabel(this, "SetLine", {24, 229, kAreaWidth, 15}, {});
   }
+  // The word after the two counts agrees with the nearer one, class 2's.
+  const int64_t class2 = static_cast<int64_t>(t.Set.size()) - t.Class1;
   const QString text = QString::fromStdString(rt::Fill(
-      rt::Tr("potentials", "Обучающая выборка из файла «%1»: %2 и %3 точек"),
-      {setFile_, rt::IntToStr(t.Class1),
-       rt::IntToStr(static_cast<int64_t>(t.Set.size()) - t.Class1)}));
+      rt::Tr("potentials",
+             "Обучающая выборка из файла «%1»: %2 и %n точка|"
+             "Обучающая выборка из файла «%1»: %2 и %n точки|"
+             "Обучающая выборка из файла «%1»: %2 и %n точек",
+             nullptr, class2),
+      {setFile_, rt::IntToStr(t.Class1)}));
   SetLine->setText(text);
   SetLine->setAccessibleName(text);
   SetLine->show();

@@ -152,7 +152,7 @@ TEST(EnglishPerceptron, EveryMessageAndResultSpeaksEnglishAndFits) {
     rt::MainWindow window(std::move(owned));
     window.show();
     EXPECT_EQ(Find<QPushButton>(form, "Button1")->text().replace('\n', ' '),
-              QString("Find separating functions"));
+              QString("Find decision functions"));
 
     rt::testing::BoxRecorder boxes;
     c.act(form, dir);

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Найти разделяющие функции</source>
-        <translation>Find separating functions</translation>
+        <translation>Find decision functions</translation>
     </message>
     <message>
         <source>Распределить элемент</source>
@@ -33,15 +33,15 @@
     </message>
     <message>
         <source>Тестовая выборка</source>
-        <translation>Test sample</translation>
+        <translation>Test set</translation>
     </message>
     <message>
         <source>Число классов K обучающей выборки, от 1 до 10</source>
-        <translation>The number of classes K in the training sample, from 1 to 10</translation>
+        <translation>The number of classes K in the training set, from 1 to 10</translation>
     </message>
     <message>
         <source>Число объектов M в каждом классе случайной выборки, от 1 до 15</source>
-        <translation>The number of objects M in each class of the random sample, from 1 to 15</translation>
+        <translation>The number of objects M in each class of the random training set, from 1 to 15</translation>
     </message>
     <message>
         <source>Число признаков N каждого объекта, от 1 до 10</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Составить случайную выборку, обучить по ней персептрон и вывести решающие функции</source>
-        <translation>Draw a random sample, train the perceptron on it and list the decision functions</translation>
+        <translation>Draw a random training set, train the perceptron on it and list the decision functions</translation>
     </message>
     <message>
         <source>Отнести объект из тестовой выборки к классу по решающим функциям</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Обучающая выборка по классам и найденные решающие функции d1(x) … dK(x)</source>
-        <translation>The training sample class by class and the decision functions d1(x) … dK(x) found</translation>
+        <translation>The training set class by class and the decision functions d1(x) … dK(x) found</translation>
     </message>
     <message>
         <source>Признаки x1 … xN тестового объекта, по одному в строке</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Нажмите «Найти разделяющие функции».</source>
-        <translation>Press “Find separating functions”.</translation>
+        <translation>Press “Find decision functions”.</translation>
     </message>
 </context>
 <context>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>Выборка из %1 объектов и границы областей %2 классов</source>
-        <translation>A sample of %1 objects and the borders of the regions of %2 classes</translation>
+        <translation>A training set of %1 objects and the borders of the regions of %2 classes</translation>
     </message>
     <message>
         <source>; отмечен объект %1 класса %2</source>

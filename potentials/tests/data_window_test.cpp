@@ -513,7 +513,7 @@ TEST_F(DataWindow, LargerSetIsNamedKeptSavedAndDroppedByAnEdit) {
   auto* line = form->findChild<QLabel*>("SetLine");
   ASSERT_NE(line, nullptr);
   EXPECT_TRUE(line->isVisible());
-  const std::string said = "Обучающая выборка из файла «five.csv»: 3 и 2 точек";
+  const std::string said = "Обучающая выборка из файла «five.csv»: 3 и 2 точки";
   EXPECT_EQ(line->text().toStdString(), said);
   EXPECT_EQ(line->accessibleName().toStdString(), said);
   EXPECT_EQ(form->State().Training.Set.size(), 5u);

@@ -3,6 +3,7 @@
 // press, and every text still fits its control.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -180,6 +181,34 @@ TEST_F(EnglishPotentials, CaptionButtonsAndARefusalInWords) {
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Could not open the file “" + path +
                                                     "”: line 1, column 3: “3” is not a class: the "
                                                     "classes are 1 and 2."});
+}
+
+// The line naming a larger set from a file: its word agrees with the count before it, in each
+// language by that language's rules.
+TEST_F(EnglishPotentials, LargerSetLineCountsInEachLanguage) {
+  const struct {
+    const char* file;
+    rt::Language language;
+    const char* said;
+  } cases[] = {
+      {"1;1;1\n2;2;1\n3;1;1\n-1;-1;2\n", rt::Language::Russian,
+       "Обучающая выборка из файла «set.csv»: 3 и 1 точка"},
+      {"1;1;1\n2;2;1\n3;1;1\n-1;-1;2\n", rt::Language::English,
+       "Training set from the file “set.csv”: 3 and 1 point"},
+      {"1;1;1\n2;2;1\n3;1;1\n-1;-1;2\n-2;-3;2\n", rt::Language::English,
+       "Training set from the file “set.csv”: 3 and 2 points"},
+  };
+  const std::string path = folder.filePath("set.csv").toStdString();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    rt::testing::LanguageScope language(c.language);
+    std::ofstream(path, std::ios::binary) << c.file;
+    TForm1 form;
+    rt::OpenDataFile(&form, path);
+    auto* line = form.findChild<QLabel*>("SetLine");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text().toStdString(), c.said);
+  }
 }
 
 // A file saved from the English window has an English header and opens in either language to

@@ -143,10 +143,6 @@
         <translation>no training objects of class %1: at least one is needed</translation>
     </message>
     <message>
-        <source>Обучающая выборка из файла «%1»: %2 и %3 точек</source>
-        <translation>Training set from the file “%1”: %2 and %3 points</translation>
-    </message>
-    <message>
         <source>Кривая %1; обучающих объектов класса 1: %2, класса 2: %3</source>
         <translation>Curve %1; training objects of class 1: %2, of class 2: %3</translation>
     </message>
@@ -192,7 +188,7 @@
     </message>
     <message>
         <source>Итог</source>
-        <translation>Verdict</translation>
+        <translation>Outcome</translation>
     </message>
     <message>
         <source>Тестовый объект</source>
@@ -232,7 +228,7 @@
     </message>
     <message>
         <source>Сбой при построении рамки рисунка после итога обучения</source>
-        <translation>Failure fitting the picture's frame after the training's verdict</translation>
+        <translation>Failure fitting the picture&apos;s frame after the training&apos;s outcome</translation>
     </message>
     <message>
         <source>Сбой при вычислении f в тестовом объекте %1</source>
@@ -296,7 +292,7 @@
     </message>
     <message>
         <source>Коррекции нет: объект на стороне своего класса или на границе</source>
-        <translation>No correction: the object is on its class's side or on the boundary</translation>
+        <translation>No correction: the object is on its class&apos;s side or on the boundary</translation>
     </message>
     <message>
         <source>Функция после: %1</source>
@@ -304,7 +300,7 @@
     </message>
     <message>
         <source>Итог после проходов: %1</source>
-        <translation>Verdict after passes: %1</translation>
+        <translation>Outcome after passes: %1</translation>
     </message>
     <message>
         <source>f%1 в объекте 1 в последнем проходе = %2</source>
@@ -369,6 +365,13 @@
     <message>
         <source>%1, … (всего %2)</source>
         <translation>%1, … (%2 in all)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Обучающая выборка из файла «%1»: %2 и %n точка|Обучающая выборка из файла «%1»: %2 и %n точки|Обучающая выборка из файла «%1»: %2 и %n точек</source>
+        <translation>
+            <numerusform>Training set from the file “%1”: %2 and %n point</numerusform>
+            <numerusform>Training set from the file “%1”: %2 and %n points</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -4,9 +4,12 @@
 #include <QLibraryInfo>
 #include <QStringList>
 #include <QTranslator>
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <vector>
 
+#include "core/plural.h"
 #include "core/translate.h"
 
 namespace rt {
@@ -30,6 +33,16 @@ QString Find(const char* context, const char* source) {
 
 std::string CoreTranslation(const char* context, const char* source) {
   return Find(context, source).toStdString();
+}
+
+// The translator's form for n, as Qt's numerus rules of the translation's language choose it.
+std::string CoreCountTranslation(const char* context, const char* source, int64_t n) {
+  const int count = static_cast<int>(std::clamp<int64_t>(n, INT_MIN, INT_MAX));
+  for (const auto& translator : g_translators) {
+    QString text = translator->translate(context, source, nullptr, count);
+    if (!text.isEmpty()) return text.toStdString();
+  }
+  return {};
 }
 
 void InstallTranslators() {
@@ -95,10 +108,12 @@ bool UseLanguage(Language language) {
     found = Load(QStringLiteral("program_en"), QStringLiteral(":/patrec/i18n")) && found;
     found = Load(QStringLiteral("runtime_en"), QStringLiteral(":/patrec/i18n")) && found;
     SetTranslator(&CoreTranslation);
+    SetCountTranslator(&CoreCountTranslation);
   } else {
     // Russian is the language the texts are written in; only Qt's own need translating.
     found = Load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     SetTranslator(nullptr);
+    SetCountTranslator(nullptr);
   }
   InstallTranslators();
   g_loaded = true;

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Образ для распознавания или синтеза (паук-крестовик)</source>
-        <translation>Image for recognition or synthesis (cross spider)</translation>
+        <translation>Pattern for recognition or synthesis (cross spider)</translation>
     </message>
     <message>
         <source>Щелчок ставит сюда выбранный примитив; меню рисунка открывают Shift+F10</source>
