@@ -108,6 +108,77 @@ Axis scale(const Matrix& dist, int n, bool dir) {
   return axis;
 }
 
+namespace {
+
+// A label is this many pixels high; the lowest one is lifted to end inside the picture.
+constexpr int32_t kLabelHeight = 13;
+constexpr int32_t kLowestLabelY = kAreaHeight - kLabelHeight;
+
+// 1, 2 or 5 times 10^e, the power taken exactly where it is one.
+Extended RoundValue(int factor, int e) {
+  return e >= 0 ? factor * std::pow(10.0L, e) : factor / std::pow(10.0L, -e);
+}
+
+// Adds the tick at y when its label, lifted into the picture, stays clear of the last one's.
+bool AddClear(std::vector<Tick>& ticks, Extended y, std::string text) {
+  Tick tick = TickAt(y, std::move(text));
+  tick.textY = std::min(tick.textY, kLowestLabelY);
+  if (tick.textY < 0 || tick.y > kBaseline) return false;
+  if (!ticks.empty() && std::abs(tick.textY - ticks.back().textY) < kLabelHeight) return false;
+  ticks.push_back(std::move(tick));
+  return true;
+}
+
+}  // namespace
+
+bool AxisUnreadable(const Axis& axis, bool dir) {
+  if (!dir) return axis.PixelsPerUnit < kReadableUnit;
+  bool labelInside = false;
+  for (const Tick& tick : axis.ticks)
+    labelInside = labelInside || (tick.textY >= 0 && tick.textY < kAreaHeight);
+  return !labelInside;
+}
+
+Axis ReadableAxis(const std::vector<Merge>& merges, bool dir, const Axis& today) {
+  rt::Real top = 0;
+  for (const Merge& merge : merges)
+    if (std::isfinite(merge.h)) top = std::max(top, merge.h);
+  if (top <= 0) return today;
+  Axis axis;
+  axis.base = top;
+  axis.PixelsPerUnit = rt::ToReal((kBaseline - kHighestMerge) / static_cast<Extended>(top));
+  rt::fpu::Check();
+  const Extended f = axis.PixelsPerUnit;
+  if (!dir) {
+    // The smallest round step whose labels stand clear of each other, the lowest one lifted.
+    const Extended least = (2 * kLabelHeight - 5) / f;
+    int e = static_cast<int>(std::floor(std::log10(least)));
+    int factor = 1;
+    for (;;) {
+      if (RoundValue(factor, e) >= least) break;
+      factor = factor == 1 ? 2 : factor == 2 ? 5 : 1;
+      if (factor == 1) ++e;
+    }
+    for (int k = 0;; ++k) {
+      const Extended value = k * RoundValue(factor, e);
+      if (kBaseline - value * f - 5 < 0) break;
+      AddClear(axis.ticks, kBaseline - value * f, rt::FloatToStr(value));
+    }
+    return axis;
+  }
+  // Ticks 1/v for round v from the one nearest the top edge down towards the baseline.
+  int e = static_cast<int>(std::floor(std::log10(f / (kBaseline - 5)))) - 1;
+  for (int steps = 0; steps < 3 * 40; ++steps, e += steps % 3 == 0 ? 1 : 0) {
+    const int factor = steps % 3 == 0 ? 1 : steps % 3 == 1 ? 2 : 5;
+    const Extended v = RoundValue(factor, e);
+    const Extended y = kBaseline - f / v;
+    if (y - 5 < 0) continue;
+    AddClear(axis.ticks, y, "1/" + rt::FloatToStr(v));
+    if (!axis.ticks.empty() && axis.ticks.back().textY == kLowestLabelY) break;
+  }
+  return axis;
+}
+
 rt::Real LeafStepOf(int n) {
   const Extended leafStep = static_cast<Extended>(kLeafSpan) / n;
   rt::fpu::Check();
@@ -230,6 +301,8 @@ Hierarchy HierarchyOf(const Matrix& values, int n, bool maximum, const LeafNames
     built.merges = GroupObjects(dist, next, n, [&](const Merge& merge, const Matrix& after) {
       built.course.Merged(merge, after);
     });
+    if (AxisUnreadable(built.axis, maximum))
+      built.axis = ReadableAxis(built.merges, maximum, built.axis);
     built.dendrogram = LayoutDendrogram(built.merges, n, built.axis.PixelsPerUnit, names);
   });
   if (built.failure) built.course.Stopped(*built.failure);

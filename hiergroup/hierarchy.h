@@ -63,6 +63,19 @@ struct Axis {
 // the maximum, or B too small) throws the floating-point error.
 Axis scale(const Matrix& dist, int n, bool dir);
 
+// Where today's axis cannot be read, the readable one: under the minimum criterion when one
+// unit is less than kReadableUnit pixels high; under the maximum when no tick's label starts
+// inside the area (the random tables, whose labels stand inside, keep their picture).
+inline constexpr int32_t kReadableUnit = 13;
+bool AxisUnreadable(const Axis& axis, bool dir);
+
+// The readable axis: the highest finite merge at y = kHighestMerge, value 0 (a reciprocal of 0
+// under the maximum) at the baseline; ticks at round values 1, 2 or 5 times a power of ten
+// (under the maximum at 1/v for round v, labelled "1/v"), their labels inside the picture and
+// at least a label's height apart. Keeps `today` when every merge is at level 0.
+inline constexpr int32_t kHighestMerge = 13;
+Axis ReadableAxis(const std::vector<Merge>& merges, bool dir, const Axis& today);
+
 // One merge drawn as a bracket: lines from the left member's top `from` up to the level, across
 // to the right member's top `to` and down to it. Two single objects get their labels before
 // and after the lines, a single object joined to a cluster after them.
