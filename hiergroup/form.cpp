@@ -100,6 +100,7 @@ void TForm1::ShowTable(hiergroup::TableData& table) {
           column, row,
           table.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
   state_.names = std::move(table.names);
+  state_.opened = true;
 }
 
 std::string TForm1::SaveData() const {
@@ -119,12 +120,14 @@ void TForm1::ListBox1Click() {
 
 void TForm1::SetObjectCount(uint8_t n) {
   state_.ObjectCount = n;
+  state_.opened = false;
   if (state_.names.size() != n) state_.names.clear();
   StringGrid1->setRowCount(n);
   StringGrid1->setColumnCount(n);
 }
 
 void TForm1::Button2Click() {
+  state_.opened = false;
   for (const auto& [column, row, text] : hiergroup::RandomFill(state_.ObjectCount, *random_))
     StringGrid1->SetCell(column, row, text);
 }
@@ -144,7 +147,9 @@ rt::PressEnd TForm1::Button1Click() {
             .toStdString();
       }};
   const hiergroup::Hierarchy built =
-      hiergroup::BuildHierarchy(cells, n, RadioButton1->isChecked(), names);
+      hiergroup::BuildHierarchy(cells, n, RadioButton1->isChecked(), names,
+                                state_.opened ? hiergroup::TableSource::opened
+                                              : hiergroup::TableSource::typed);
 
   PaintBox1->Repaint();
   rt::DescribePicture(PaintBox1, {});

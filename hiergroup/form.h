@@ -32,6 +32,9 @@ struct HierState {
   // The objects' names of the table last opened, by object from 1: they label the leaves and
   // are saved with the grid. Dropped when another number of objects is chosen.
   std::vector<std::string> names;
+  // The table shown was opened from a file: its picture gets the axis that reads where its own
+  // cannot. Choosing a number of objects or filling the table returns to typing.
+  bool opened = false;
 };
 
 class TForm1 : public QWidget {

@@ -131,12 +131,16 @@ bool AddClear(std::vector<Tick>& ticks, Extended y, std::string text) {
 
 }  // namespace
 
-bool AxisUnreadable(const Axis& axis, bool dir) {
+bool AxisUnreadable(const Axis& axis, const std::vector<Merge>& merges, bool dir) {
   if (!dir) return axis.PixelsPerUnit < kReadableUnit;
   bool labelInside = false;
   for (const Tick& tick : axis.ticks)
     labelInside = labelInside || (tick.textY >= 0 && tick.textY < kAreaHeight);
-  return !labelInside;
+  if (!labelInside) return true;
+  const Extended f = axis.PixelsPerUnit;
+  for (const Merge& merge : merges)
+    if (std::isfinite(merge.h) && Round(kBaseline - f * merge.h) < 0) return true;
+  return false;
 }
 
 Axis ReadableAxis(const std::vector<Merge>& merges, bool dir, const Axis& today) {
@@ -287,7 +291,8 @@ Hierarchy Unbuilt(const Matrix& values, int n, bool maximum) {
 
 }  // namespace
 
-Hierarchy HierarchyOf(const Matrix& values, int n, bool maximum, const LeafNames& names) {
+Hierarchy HierarchyOf(const Matrix& values, int n, bool maximum, const LeafNames& names,
+                      TableSource source) {
   Hierarchy built = Unbuilt(values, n, maximum);
   built.failure = rt::FailureOf([&] {
     ApplyCriterion(built.DistMatrix, n, maximum);
@@ -301,7 +306,7 @@ Hierarchy HierarchyOf(const Matrix& values, int n, bool maximum, const LeafNames
     built.merges = GroupObjects(dist, next, n, [&](const Merge& merge, const Matrix& after) {
       built.course.Merged(merge, after);
     });
-    if (AxisUnreadable(built.axis, maximum))
+    if (source == TableSource::opened && AxisUnreadable(built.axis, built.merges, maximum))
       built.axis = ReadableAxis(built.merges, maximum, built.axis);
     built.dendrogram = LayoutDendrogram(built.merges, n, built.axis.PixelsPerUnit, names);
   });
@@ -309,7 +314,8 @@ Hierarchy HierarchyOf(const Matrix& values, int n, bool maximum, const LeafNames
   return built;
 }
 
-Hierarchy BuildHierarchy(const GridTexts& cells, int n, bool maximum, const LeafNames& names) {
+Hierarchy BuildHierarchy(const GridTexts& cells, int n, bool maximum, const LeafNames& names,
+                         TableSource source) {
   // Only this build's own arithmetic may raise a floating-point error.
   rt::fpu::Clear();
   Matrix values{};
@@ -318,7 +324,7 @@ Hierarchy BuildHierarchy(const GridTexts& cells, int n, bool maximum, const Leaf
       return cells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
     });
   });
-  if (!failure) return HierarchyOf(values, n, maximum, names);
+  if (!failure) return HierarchyOf(values, n, maximum, names, source);
   Hierarchy stopped = Unbuilt(values, n, maximum);
   stopped.failure = failure;
   stopped.course.Stopped(*failure);

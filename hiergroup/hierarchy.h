@@ -63,11 +63,11 @@ struct Axis {
 // the maximum, or B too small) throws the floating-point error.
 Axis scale(const Matrix& dist, int n, bool dir);
 
-// Where today's axis cannot be read, the readable one: under the minimum criterion when one
-// unit is less than kReadableUnit pixels high; under the maximum when no tick's label starts
-// inside the area (the random tables, whose labels stand inside, keep their picture).
+// Whether the axis of a table opened from a file cannot be read: under the minimum criterion
+// when one unit is less than kReadableUnit pixels high; under the maximum when no tick's label
+// starts inside the area or a merge would be drawn above it.
 inline constexpr int32_t kReadableUnit = 13;
-bool AxisUnreadable(const Axis& axis, bool dir);
+bool AxisUnreadable(const Axis& axis, const std::vector<Merge>& merges, bool dir);
 
 // The readable axis: the highest finite merge at y = kHighestMerge, value 0 (a reciprocal of 0
 // under the maximum) at the baseline; ticks at round values 1, 2 or 5 times a power of ten
@@ -141,11 +141,17 @@ struct Hierarchy {
 // The texts of the grid's n x n cells, [row][column] from 0 as the grid numbers them.
 using GridTexts = std::vector<std::vector<std::string>>;
 
+// Where the table shown comes from: a table opened from a file gets the readable axis where
+// its own cannot be read; a typed or filled one keeps its axis whatever it shows.
+enum class TableSource { typed, opened };
+
 // A whole build from the cells' texts: read row by row (the first text that is not a number
 // stops it), the criterion, the check, the axis, the grouping, the layout.
-Hierarchy BuildHierarchy(const GridTexts& cells, int n, bool maximum, const LeafNames& names = {});
+Hierarchy BuildHierarchy(const GridTexts& cells, int n, bool maximum, const LeafNames& names = {},
+                         TableSource source = TableSource::typed);
 
 // The same from the values as read.
-Hierarchy HierarchyOf(const Matrix& values, int n, bool maximum, const LeafNames& names = {});
+Hierarchy HierarchyOf(const Matrix& values, int n, bool maximum, const LeafNames& names = {},
+                      TableSource source = TableSource::typed);
 
 }  // namespace hiergroup

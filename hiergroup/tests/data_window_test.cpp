@@ -28,11 +28,13 @@
 
 #include "core/numtext.h"
 #include "form.h"
+#include "hierarchy.h"
 #include "qt/command_line.h"
 #include "qt/data_files.h"
 #include "qt/grid.h"
 #include "qt/paint_area.h"
 #include "table_files.h"
+#include "testing/picture_testing.h"
 #include "testing/window_testing.h"
 
 namespace {
@@ -463,6 +465,53 @@ TEST_F(DataWindowTest, NamesLabelTheLeavesUntilAnotherCountIsChosen) {
   rt::testing::Click(Find<QPushButton>(form_.get(), "Button2"));
   Build(form_.get());
   EXPECT_EQ(Show(form_.get()).description.find("Город"), std::string::npos);
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+}
+
+// Road distances between five towns opened from a file: the axis reads under both criteria
+// (labels a label's height apart, inside the picture; every line inside the area), and the
+// saved SVG shows it. Choosing a count returns to typing: the same table typed draws the axis
+// it always has, one label per unit under Минимум.
+TEST_F(DataWindowTest, AnOpenedTableGetsTheAxisThatReadsUntilACountIsChosen) {
+  rt::OpenDataFile(form_.get(), WriteFile("towns.csv", "A;B;C;D;E\n0;45;120;200;160\n"
+                                                       "45;0;95;180;150\n120;95;0;110;70\n"
+                                                       "200;180;110;0;60\n160;150;70;60;0\n"));
+  ASSERT_TRUE(form_->State().opened);
+  const auto axisLabels = [&] {
+    std::vector<int> tops;
+    for (const rt::CanvasOp& op : Picture(form_.get())->Record().Ops()) {
+      if (op.kind == rt::CanvasOp::Kind::TextOut && op.v[0] == 15) tops.push_back(op.v[1]);
+      if (op.kind == rt::CanvasOp::Kind::MoveTo || op.kind == rt::CanvasOp::Kind::LineTo) {
+        EXPECT_GE(op.v[1], 0);
+        EXPECT_LE(op.v[1], hiergroup::kBaseline);
+      }
+    }
+    std::sort(tops.begin(), tops.end());
+    return tops;
+  };
+  rt::testing::BoxRecorder boxes;
+  for (const char* criterion : {"RadioButton2", "RadioButton1"}) {
+    SCOPED_TRACE(criterion);
+    Find<QRadioButton>(form_.get(), criterion)->setChecked(true);
+    Build(form_.get());
+    const std::vector<int> tops = axisLabels();
+    ASSERT_GE(tops.size(), 3u);
+    EXPECT_GE(tops.front(), 0);
+    EXPECT_LE(tops.back() + 13, hiergroup::kAreaHeight);
+    for (std::size_t k = 1; k < tops.size(); ++k) EXPECT_GE(tops[k] - tops[k - 1], 13);
+    EXPECT_TRUE(rt::testing::SvgShowsTheScreenPicture(*Picture(form_.get())));
+  }
+  const hiergroup::GridTexts towns = Cells(form_.get());
+  Choose(form_.get(), 4);
+  Choose(form_.get(), 5);
+  EXPECT_FALSE(form_->State().opened);
+  for (int row = 0; row < 5; ++row)
+    for (int column = 0; column < 5; ++column)
+      Grid(form_.get())->SetCell(
+          column, row, towns[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+  Find<QRadioButton>(form_.get(), "RadioButton2")->setChecked(true);
+  Build(form_.get());
+  EXPECT_EQ(axisLabels().size(), 111u);  // 0 to 110
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
 }
 

@@ -460,10 +460,11 @@ TEST(FailureTest, MaximumFactorBeyondTheRealRangeIsAnOverflow) {
 namespace hiergroup {
 namespace {
 
-// Road distances between five towns, 45 to 200 km: the picture reads under both criteria, in
-// the main window and in the step window. Labels of the axis stand a label's height apart and
-// inside the picture; every line of the picture stays inside the area.
-TEST(ReadableAxisTest, FiveTownsReadUnderBothCriteria) {
+// Road distances between five towns, 45 to 200 km, opened from a file: the picture reads under
+// both criteria, in the main window and in the step window. Labels of the axis stand a label's
+// height apart and inside the picture; every line of the picture stays inside the area. Typed,
+// the same table keeps the axis it has always had.
+TEST(ReadableAxisTest, FiveTownsOpenedReadUnderBothCriteria) {
   const GridTexts towns = {{"0", "45", "120", "200", "160"},
                            {"45", "0", "95", "180", "150"},
                            {"120", "95", "0", "110", "70"},
@@ -471,8 +472,14 @@ TEST(ReadableAxisTest, FiveTownsReadUnderBothCriteria) {
                            {"160", "150", "70", "60", "0"}};
   for (const bool maximum : {false, true}) {
     SCOPED_TRACE(maximum ? "maximum" : "minimum");
-    const Hierarchy built = BuildHierarchy(towns, 5, maximum);
+    const Hierarchy typed = BuildHierarchy(towns, 5, maximum);
+    ASSERT_FALSE(typed.failure.has_value());
+    const Axis today = scale(typed.DistMatrix, 5, maximum);
+    EXPECT_EQ(typed.axis.ticks, today.ticks);
+    EXPECT_EQ(typed.axis.PixelsPerUnit, today.PixelsPerUnit);
+    const Hierarchy built = BuildHierarchy(towns, 5, maximum, {}, TableSource::opened);
     ASSERT_FALSE(built.failure.has_value());
+    EXPECT_NE(built.axis.ticks, today.ticks);
     rt::RecordingCanvas main;
     DrawHierarchy(built, main);
     rt::RecordingCanvas step;
