@@ -56,14 +56,15 @@ std::vector<Tick> MinimumTicks(rt::Real f, rt::Real base) {
 
 // The tree of the merges: nodes 1 .. n are the objects, n + k the cluster formed by merge k,
 // with its two branches listed left first.
-using Branches = std::array<std::array<int, 2>, 2 * kMaxObjects>;
+using Branches = std::vector<std::array<int, 2>>;
 
 void WalkLeaves(const Branches& branches, int n, int node, std::vector<int>& order) {
   if (node <= n) {
     order.push_back(node);
     return;
   }
-  for (const int branch : branches[node]) WalkLeaves(branches, n, branch, order);
+  for (const int branch : branches[static_cast<std::size_t>(node)])
+    WalkLeaves(branches, n, branch, order);
 }
 
 // A leaf's label starts this far right of its leaf.
@@ -88,8 +89,7 @@ std::string LeafText(const LeafNames& names, int object, int32_t width) {
 
 Axis scale(const Matrix& dist, int n, bool dir) {
   Axis axis;
-  Matrix next{};
-  axis.base = BaseValue(dist, next, n, dir);
+  axis.base = BaseValue(dist, n, dir);
   if (dir) {
     const Extended raw = n <= 2 ? kBaseline / static_cast<Extended>(axis.base)
                                 : kBaseline / (static_cast<Extended>(axis.base) / (n - 2));
@@ -193,11 +193,12 @@ LeafXs LayoutLeaves(const std::vector<Merge>& merges, int n, rt::Real leafStep) 
   // The slots are the order in which the leaves are first joined (two single objects joined to
   // each other take two in a row, a before b). Following it alone would put a single object
   // joined late beyond clusters formed meanwhile; it only decides which branch goes left.
-  std::array<int, 2 * kMaxObjects> firstSlot{};
-  std::array<int, kMaxObjects + 1> partner{};  // the left leaf of a pair's right leaf
-  std::array<int, kMaxObjects + 1> nodeAt{};   // the node at each current position
-  for (int i = 1; i <= n; ++i) nodeAt[i] = i;
-  Branches branches{};
+  const auto size = static_cast<std::size_t>(std::max(n, kMaxObjects));
+  std::vector<int> firstSlot(2 * size);
+  std::vector<int> partner(size + 1);  // the left leaf of a pair's right leaf
+  std::vector<int> nodeAt(size + 1);   // the node at each current position
+  for (int i = 1; i <= n; ++i) nodeAt[static_cast<std::size_t>(i)] = i;
+  Branches branches(2 * size);
   int slots = 0;
   int node = n;
   for (const Merge& merge : merges) {
@@ -216,7 +217,7 @@ LeafXs LayoutLeaves(const std::vector<Merge>& merges, int n, rt::Real leafStep) 
   // The node formed last holds every leaf.
   std::vector<int> order;
   if (!merges.empty()) WalkLeaves(branches, n, node, order);
-  LeafXs xs{};
+  LeafXs xs(static_cast<std::size_t>(std::max(n, 0)) + 1);
   for (std::size_t j = 0; j < order.size(); ++j) {
     const int object = order[j];
     xs[object] = partner[object] != 0
@@ -235,9 +236,11 @@ Dendrogram LayoutDendrogram(const std::vector<Merge>& merges, int n, rt::Real f,
     return Label{{leafX + kLabelIndent, kBaseline - 15},
                  LeafText(names, object, LabelWidth(d.leaves, n, leafX))};
   };
+  const auto size = static_cast<std::size_t>(std::max(n, kMaxObjects));
   Points& topPoints = d.TopPoints;
+  topPoints.resize(size + 1);
   // The object number of each current position while it is a single object, 0 once joined.
-  std::array<int, kMaxObjects + 1> LeafLabels{};
+  std::vector<int> LeafLabels(size + 1);
   for (int i = 1; i <= n; ++i) {
     LeafLabels[i] = i;
     topPoints[i] = {d.leaves[i], kBaseline};
@@ -300,12 +303,8 @@ Hierarchy HierarchyOf(const Matrix& values, int n, bool maximum, const LeafNames
     built.course.Checked(values, built.DistMatrix, built.valid);
     if (!built.valid) return;
     built.axis = scale(built.DistMatrix, n, maximum);
-    // The grouping consumes its matrix; the result keeps the one it started from.
-    Matrix dist = built.DistMatrix;
-    Matrix next{};
-    built.merges = GroupObjects(dist, next, n, [&](const Merge& merge, const Matrix& after) {
-      built.course.Merged(merge, after);
-    });
+    built.merges =
+        GroupObjects(built.DistMatrix, n, [&](const Merge& merge) { built.course.Merged(merge); });
     if (source == TableSource::opened && AxisUnreadable(built.axis, built.merges, maximum))
       built.axis = ReadableAxis(built.merges, maximum, built.axis);
     built.dendrogram = LayoutDendrogram(built.merges, n, built.axis.PixelsPerUnit, names);

@@ -32,10 +32,10 @@ inline constexpr int32_t kMaxUnitTicks = kBaseline;
 // Above that the ticks go at a round step giving at most this many intervals.
 inline constexpr int32_t kMaxStepIntervals = 20;
 
-// Positions 1 to 10 of the current clusters (index 0 unused).
-using Points = std::array<rt::Point, kMaxObjects + 1>;
-// The x of the leaf of objects 1 to 10 (index 0 unused); every leaf rises from the baseline.
-using LeafXs = std::array<int32_t, kMaxObjects + 1>;
+// Positions 1 to n of the current clusters (index 0 unused).
+using Points = std::vector<rt::Point>;
+// The x of the leaf of objects 1 to n (index 0 unused); every leaf rises from the baseline.
+using LeafXs = std::vector<int32_t>;
 
 // A text on the picture, its top left corner at `at`.
 struct Label {
@@ -91,9 +91,9 @@ struct Bracket {
 
 struct Dendrogram {
   rt::Real LeafStep = 0;
-  LeafXs leaves{};
+  LeafXs leaves;
   std::vector<Bracket> brackets;  // one per merge, in order
-  Points TopPoints{};             // the top point of each cluster left after the last merge
+  Points TopPoints;               // the top point of each cluster left after the last merge
 };
 
 // The horizontal spacing of the leaves, kLeafSpan / n; no objects is the division-by-zero

@@ -37,7 +37,7 @@ std::string LevelText(rt::Real h, bool maximum) {
 std::string MergesText(const std::vector<Merge>& merges, int n, bool maximum,
                        const std::vector<std::string>& names) {
   // The current clusters by position.
-  std::array<Cluster, kMaxObjects + 1> clusters;
+  std::vector<Cluster> clusters(static_cast<std::size_t>(std::max(n, kMaxObjects)) + 1);
   for (int object = 1; object <= n; ++object) clusters[object] = {object};
   std::string joins;
   for (std::size_t i = 0; i < merges.size(); ++i) {

@@ -265,5 +265,36 @@ TEST(HierarchyTest, RandomTablesGroupAsTheReferenceWithoutInversions) {
   }
 }
 
+// Tables beyond what can be typed, up to 30 objects, with many ties, zeros and (under the
+// maximum) pairs of no similarity: the grouping gives the reference's merges, tie-breaks and
+// levels, bit for bit.
+TEST(GroupingAtScaleTest, GivesTheReferenceMergesOnTablesUpTo30Objects) {
+  std::mt19937 random(2000);
+  for (int round = 0; round < 300; ++round) {
+    const int n = 2 + static_cast<int>(random() % 29);
+    const bool maximum = round % 3 == 2;
+    const int zeroChance = static_cast<int>(random() % 4);  // in eighths
+    const int spread = 1 + static_cast<int>(random() % 40);   // few values: many ties
+    std::vector<std::vector<rt::Real>> d(static_cast<std::size_t>(n + 1),
+                                         std::vector<rt::Real>(static_cast<std::size_t>(n + 1), 0));
+    Matrix matrix(n);
+    for (int i = 1; i <= n; ++i) {
+      for (int j = i + 1; j <= n; ++j) {
+        rt::Real value = static_cast<int>(random() % 8) < zeroChance
+                             ? 0
+                             : (1 + static_cast<int>(random() % static_cast<unsigned>(spread))) / 4.0;
+        if (maximum) value = value == 0 ? std::numeric_limits<rt::Real>::infinity() : 1 / value;
+        d[i][j] = d[j][i] = matrix[i][j] = matrix[j][i] = value;
+      }
+    }
+    SCOPED_TRACE("round " + std::to_string(round) + ", n = " + std::to_string(n));
+    std::vector<Merge> seen;
+    const std::vector<Merge> merges =
+        GroupObjects(matrix, n, [&](const Merge& merge) { seen.push_back(merge); });
+    EXPECT_EQ(merges, ReferenceGrouping(d, n));
+    EXPECT_EQ(seen, merges);
+  }
+}
+
 }  // namespace
 }  // namespace hiergroup
