@@ -66,6 +66,9 @@ class CourseView : public rt::StepSource {
   std::string Cluster(const Grouping& state, int position) const;
   std::string Clusters(const Grouping& state) const;
   std::string MatrixText(const Grouping& state) const;
+  // Beyond kCourseMatrixObjects objects, the row of the cluster a merge has just formed: its
+  // value to each other cluster, found from the build's table.
+  std::string JoinedRowText(const Grouping& after) const;
 
   Hierarchy built_;
   std::vector<std::string> names_;

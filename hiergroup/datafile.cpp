@@ -34,12 +34,13 @@ bool IsHeader(const Row& row, char separator) {
 
 void RequireObjectCount(const Row& row) {
   const std::size_t n = row.fields.size();
-  if (n >= kMinObjects && n <= static_cast<std::size_t>(kMaxObjects)) return;
+  constexpr auto kMost = static_cast<std::size_t>(kMaxFileObjects);
+  if (n >= kMinObjects && n <= kMost) return;
   // The column where the table would have to end, or to go on.
-  const std::size_t column = n > static_cast<std::size_t>(kMaxObjects) ? kMaxObjects + 1 : n + 1;
+  const std::size_t column = n > kMost ? kMost + 1 : n + 1;
   throw Refusal{Fault{row.line, static_cast<int>(column),
                       rt::Fill(rt::Tr("hiergroup", "объектов %1, а нужно от %2 до %3"),
-                               {Count(n), Count(kMinObjects), Count(kMaxObjects)})}};
+                               {Count(n), Count(kMinObjects), Count(kMost)})}};
 }
 
 // A name is one line of the picture: no line ends, tabs or other control characters.
@@ -92,6 +93,13 @@ TableData TableOf(const rt::csv::Document& document, const std::stop_token& stop
     rt::csv::RefuseIfStopped(stop);
     if (r - top == n) throw Refusal{Fault{row.line, 0, NotSquare(tableRows, n)}};
     rt::csv::RequireFields(row, n);
+    if (n > static_cast<std::size_t>(kMaxObjects)) {
+      // A table beyond what can be typed is kept as its numbers.
+      if (table.numbers.empty()) table.numbers.reserve(n * n);
+      for (std::size_t i = 0; i < n; ++i)
+        table.numbers.push_back(rt::csv::RealValue(row, i, separator));
+      continue;
+    }
     std::vector<std::string>& cells = table.cells.emplace_back();
     for (std::size_t i = 0; i < n; ++i) {
       static_cast<void>(rt::csv::RealValue(row, i, separator));

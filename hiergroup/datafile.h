@@ -1,10 +1,11 @@
-// The table of values as a data file: n rows of n values (2 to 10 objects), optionally under a
+// The table of values as a data file: n rows of n values (2 to 2 000 objects), optionally under a
 // header row of the objects' names. Reads a whole file into what the window shows (the cells'
 // texts and the names) or says where and why it is no table; writes the grid back. What the
 // values mean, and whether the table passes the check, is the build's business: a file only has
 // to be a square table of numbers.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <stop_token>
 #include <string_view>
@@ -22,8 +23,15 @@ struct TableData {
   std::vector<std::string> names;
   // The n x n texts [row][column]. Read from a file: each number as the file writes it, without
   // the blanks around it and with the user's decimal mark; to be written: the grid's texts as
-  // they stand, numbers or not.
+  // they stand, numbers or not. Read from a file of more than 10 objects: none (see numbers).
   GridTexts cells;
+  // Read from a file of more than 10 objects: the n x n values row by row, as read.
+  std::vector<rt::Real> numbers;
+  // The number of objects of the table read.
+  int Objects() const {
+    return !cells.empty() ? static_cast<int>(cells.size())
+                          : static_cast<int>(std::lround(std::sqrt(static_cast<double>(numbers.size()))));
+  }
 };
 
 // The first row is a header when a field of it is neither empty nor a number. The count of

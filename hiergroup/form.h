@@ -20,6 +20,10 @@
 #include "qt/data_files.h"
 #include "qt/handler.h"
 
+namespace hiergroup {
+class ValueGrid;
+}  // namespace hiergroup
+
 namespace rt {
 class PaintBox;
 class StringGrid;
@@ -28,7 +32,7 @@ class StringGrid;
 // Everything the program keeps between events besides the controls: each build reads the
 // grid afresh and keeps nothing.
 struct HierState {
-  uint8_t ObjectCount = 0;
+  int ObjectCount = 0;
   // The objects' names of the table last opened, by object from 1: they label the leaves and
   // are saved with the grid. Dropped when another number of objects is chosen.
   std::vector<std::string> names;
@@ -61,11 +65,17 @@ class TForm1 : public QWidget {
 
  private:
   // The grid and the state sized for `n` objects; the names kept only if there are n of them.
-  void SetObjectCount(uint8_t n);
+  // The typed grid comes back in place of a large table's.
+  void SetObjectCount(int n);
+  // Whether the table shown is one beyond what can be typed, in its own grid.
+  bool LargeTable() const;
+  // The count list back to 2 .. 10, without the count of a large table.
+  void DropLargeCount();
   // A table read from a file in the grid and the count list.
   void ShowTable(hiergroup::TableData& table);
 
   rt::StringGrid* StringGrid1 = nullptr;
+  hiergroup::ValueGrid* LargeGrid = nullptr;
   rt::PaintBox* PaintBox1 = nullptr;
   QRadioButton* RadioButton1 = nullptr;
   QRadioButton* RadioButton2 = nullptr;

@@ -10,7 +10,7 @@
 
 namespace hiergroup {
 
-uint8_t ChosenCount(const std::string& item) { return static_cast<uint8_t>(rt::StrToInt(item)); }
+int ChosenCount(const std::string& item) { return static_cast<int>(rt::StrToInt(item)); }
 
 std::vector<CellText> RandomFill(int n, rt::RandomSource& random) {
   random.Randomize();

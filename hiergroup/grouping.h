@@ -67,7 +67,7 @@ struct CellText {
 };
 
 // The number of objects an item of the count list names.
-uint8_t ChosenCount(const std::string& item);
+int ChosenCount(const std::string& item);
 
 // The largest value the random fill writes for n objects; the maximum axis has a tick for the
 // reciprocal of each value up to it.

@@ -330,4 +330,38 @@ Hierarchy BuildHierarchy(const GridTexts& cells, int n, bool maximum, const Leaf
   return stopped;
 }
 
+std::string TableValues::Text(int row, int column) const {
+  if (const auto found = typed.find({row, column}); found != typed.end()) return found->second;
+  return rt::FloatToStr(
+      numbers.at(static_cast<std::size_t>(row) * static_cast<std::size_t>(n) +
+                 static_cast<std::size_t>(column)));
+}
+
+Hierarchy BuildHierarchy(const TableValues& table, bool maximum, const LeafNames& names,
+                         TableSource source) {
+  rt::fpu::Clear();
+  const int n = table.n;
+  Matrix values(n);
+  const std::optional<rt::Failure> failure = rt::FailureOf([&] {
+    std::size_t k = 0;
+    for (int i = 1; i <= n; ++i) {
+      for (int j = 1; j <= n; ++j, ++k) {
+        const auto found = table.typed.find({i - 1, j - 1});
+        if (found == table.typed.end()) {
+          values[i][j] = table.numbers.at(k);
+          continue;
+        }
+        const rt::Real value = rt::ToReal(rt::StrToFloat(found->second));
+        rt::fpu::Check();
+        values[i][j] = value;
+      }
+    }
+  });
+  if (!failure) return HierarchyOf(values, n, maximum, names, source);
+  Hierarchy stopped = Unbuilt(values, n, maximum);
+  stopped.failure = failure;
+  stopped.course.Stopped(*failure);
+  return stopped;
+}
+
 }  // namespace hiergroup

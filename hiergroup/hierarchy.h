@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -148,6 +149,21 @@ enum class TableSource { typed, opened };
 // A whole build from the cells' texts: read row by row (the first text that is not a number
 // stops it), the criterion, the check, the axis, the grouping, the layout.
 Hierarchy BuildHierarchy(const GridTexts& cells, int n, bool maximum, const LeafNames& names = {},
+                         TableSource source = TableSource::typed);
+
+// A table beyond what can be typed as the window holds it: its numbers row by row and the texts
+// the user has typed over some of them, by (row, column) from 0.
+struct TableValues {
+  int n = 0;
+  std::vector<rt::Real> numbers;
+  std::map<std::pair<int, int>, std::string> typed;
+  // The text a cell shows: what was typed there, or its number.
+  std::string Text(int row, int column) const;
+};
+
+// A whole build from such a table: read row by row (the first typed text that is not a number
+// stops it), then as BuildHierarchy goes on.
+Hierarchy BuildHierarchy(const TableValues& table, bool maximum, const LeafNames& names = {},
                          TableSource source = TableSource::typed);
 
 // The same from the values as read.

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -249,9 +250,13 @@ TEST_F(DataWindowTest, BadFilesSayWhereAndWhyAndChangeNothing) {
       {"long.csv", "0,1\n1,0,5\n",
        "строка 2, столбец 3: строка длиннее, чем нужно: полей 3, а нужно 2."},
       {"text.csv", "A;B\n0;1\n1;один\n", "строка 3, столбец 2: «один» — не число."},
-      {"one.csv", "0\n", "строка 1, столбец 2: объектов 1, а нужно от 2 до 10."},
-      {"eleven.csv", "A,B,C,D,E,F,G,H,I,J,K\n",
-       "строка 1, столбец 11: объектов 11, а нужно от 2 до 10."},
+      {"one.csv", "0\n", "строка 1, столбец 2: объектов 1, а нужно от 2 до 2000."},
+      {"too_many.csv", [] {
+         std::string header = "A";
+         for (int i = 1; i <= 2000; ++i) header += ",B";
+         return header + "\n";
+       }(),
+       "строка 1, столбец 2001: объектов 2001, а нужно от 2 до 2000."},
       {"oblong.csv", "0,1,2\n1,0,3\n", "строка 2: таблица не квадратная: строк 2, а столбцов 3."},
       {"quote.csv", "0,\"1\n1,0\n", "строка 1, столбец 2: кавычка не закрыта."},
   };
@@ -513,6 +518,86 @@ TEST_F(DataWindowTest, AnOpenedTableGetsTheAxisThatReadsUntilACountIsChosen) {
   Build(form_.get());
   EXPECT_EQ(axisLabels().size(), 111u);  // 0 to 110
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+}
+
+// A table of n objects whose values are the objects' distances on a line with repeats, with
+// names o1 .. on.
+std::string LargeTableFile(int n) {
+  std::string bytes = "o1";
+  for (int i = 2; i <= n; ++i) bytes += ";o" + std::to_string(i);
+  bytes += "\n";
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      if (j > 1) bytes += ';';
+      bytes += std::to_string(std::abs(i % 97 - j % 97) + (i == j ? 0 : 1));
+    }
+    bytes += "\n";
+  }
+  return bytes;
+}
+
+// A table beyond what can be typed opens into a grid of its own holding its numbers: the count
+// list reaches its count, the build groups it as the core does from the same numbers, and
+// choosing a count returns to typing. 2 001 objects are refused, by the window and on the
+// command line.
+TEST_F(DataWindowTest, ALargeTableOpensIntoItsOwnGridUntilACountIsChosen) {
+#ifdef __SANITIZE_ADDRESS__
+  const int n = 60;
+#else
+  const int n = 2000;
+#endif
+  rt::OpenDataFile(form_.get(), WriteFile("large.csv", LargeTableFile(n)));
+  auto* list = Find<QListWidget>(form_.get(), "ListBox1");
+  auto* large = Find<QTableView>(form_.get(), "LargeGrid");
+  EXPECT_EQ(form_->State().ObjectCount, n);
+  EXPECT_EQ(list->count(), 10);
+  EXPECT_EQ(list->currentItem()->text(), QString::number(n));
+  EXPECT_TRUE(large->isVisible());
+  EXPECT_FALSE(Grid(form_.get())->isVisible());
+  EXPECT_EQ(large->model()->rowCount(), n);
+  EXPECT_EQ(large->model()->columnCount(), n);
+  EXPECT_EQ(large->model()->index(0, 2).data().toString(), "3");
+  // A cell edits as in the typed grid.
+  large->model()->setData(large->model()->index(0, 1), "1,0", Qt::EditRole);
+  EXPECT_EQ(large->model()->index(0, 1).data().toString(), "1,0");
+  large->model()->setData(large->model()->index(0, 1), "2", Qt::EditRole);
+
+  rt::testing::BoxRecorder boxes;
+  Find<QRadioButton>(form_.get(), "RadioButton2")->setChecked(true);
+  Build(form_.get());
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+  EXPECT_FALSE(Picture(form_.get())->Record().Ops().empty());
+  const std::string description = Show(form_.get()).description;
+  // Objects 97 apart stand at 1; with fewer objects, neighbours at 2 join first.
+  EXPECT_NE(description.find(n > 97 ? ": o1 и o98 на уровне 1;" : ": o1 и o2 на уровне 2;"),
+            std::string::npos);
+
+  Choose(form_.get(), 5);
+  EXPECT_EQ(form_->State().ObjectCount, 5);
+  EXPECT_EQ(list->count(), 9);
+  EXPECT_FALSE(large->isVisible());
+  EXPECT_TRUE(Grid(form_.get())->isVisible());
+  EXPECT_TRUE(form_->State().names.empty());
+
+  // 2 001 objects: one message, nothing changes; the command line refuses with status 2.
+  const std::string tooMany = WriteFile("too_many.csv", LargeTableFile(2001).substr(0, 20000));
+  const Shown before = Show(form_.get());
+  {
+    rt::testing::BoxRecorder refused;
+    rt::OpenDataFile(form_.get(), tooMany);
+    EXPECT_EQ(refused.Texts(), std::vector<std::string>{"Не удалось открыть файл «" + tooMany +
+                                                        "»: строка 1, столбец 2001: объектов "
+                                                        "2001, а нужно от 2 до 2000."});
+  }
+  EXPECT_EQ(Show(form_.get()), before);
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(name);
+  program.setProcessEnvironment(environment);
+  program.start(HIERGROUP_EXECUTABLE, {QString::fromStdString(tooMany)});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), 2);
 }
 
 }  // namespace

@@ -44,10 +44,29 @@ TEST_P(GoodTable, ReadsAndReadsTheSameAgainWhenSaved) {
 INSTANTIATE_TEST_SUITE_P(Files, GoodTable, ::testing::ValuesIn(GoodFiles()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A table beyond what can be typed is read as its numbers, row by row, with its names.
+TEST(ReadTable, ALargeTableKeepsItsNumbers) {
+  std::string bytes = "x1";
+  for (int c = 2; c <= 12; ++c) bytes += ";x" + std::to_string(c);
+  bytes += "\n";
+  for (int r = 1; r <= 12; ++r) {
+    for (int c = 1; c <= 12; ++c) bytes += (c > 1 ? ";" : "") + std::to_string(r == c ? 0 : r + c) + ",5";
+    bytes += "\n";
+  }
+  const auto read = ReadTable(bytes);
+  ASSERT_TRUE(read.has_value()) << read.error().why;
+  EXPECT_EQ(read->Objects(), 12);
+  EXPECT_TRUE(read->cells.empty());
+  ASSERT_EQ(read->numbers.size(), 144u);
+  EXPECT_EQ(read->numbers[1], 3.5);   // row 1, column 2
+  EXPECT_EQ(read->numbers[143], 0.5);  // the diagonal's 0,5
+  EXPECT_EQ(read->names.size(), 12u);
+}
+
 TEST(WriteTable, WritesTheGridAsItStandsWithTheNames) {
-  const TableData table{{"Москва", "Тверь; север"}, {{"0", "2,5"}, {"", "abc"}}};
+  const TableData table{{"Москва", "Тверь; север"}, {{"0", "2,5"}, {"", "abc"}}, {}};
   EXPECT_EQ(WriteTable(table, ';'), "Москва;\"Тверь; север\"\r\n0;2,5\r\n;abc\r\n");
-  EXPECT_EQ(WriteTable({{}, {{"0", "2.5"}, {"2.5", "0"}}}, ','), "0,2.5\r\n2.5,0\r\n");
+  EXPECT_EQ(WriteTable({{}, {{"0", "2.5"}, {"2.5", "0"}}, {}}, ','), "0,2.5\r\n2.5,0\r\n");
 }
 
 struct BadFile {
@@ -86,9 +105,23 @@ const BadFile kBadFiles[] = {
     {"DecimalCommaInACommaFile", "0,1\n\"1,5\",0\n", {2, 1, "«1,5» — не число"}},
     {"TwoDecimalMarks", "0;1\n1,5.5;0\n", {2, 1, "«1,5.5» — не число"}},
     {"BeyondTheRealRange", "0,1e400\n1e400,0\n", {1, 2, "«1e400» — слишком большое число"}},
-    {"OneObject", "5\n", {1, 2, "объектов 1, а нужно от 2 до 10"}},
-    {"OneNamedObject", "Москва\n0\n", {1, 2, "объектов 1, а нужно от 2 до 10"}},
-    {"ElevenObjects", "0,1,1,1,1,1,1,1,1,1,1\n", {1, 11, "объектов 11, а нужно от 2 до 10"}},
+    {"OneObject", "5\n", {1, 2, "объектов 1, а нужно от 2 до 2000"}},
+    {"OneNamedObject", "Москва\n0\n", {1, 2, "объектов 1, а нужно от 2 до 2000"}},
+    {"TooManyObjects", [] {
+       std::string row = "0";
+       for (int i = 1; i < 2001; ++i) row += ",1";
+       return row + "\n";
+     }(), {1, 2001, "объектов 2001, а нужно от 2 до 2000"}},
+    // Past the objects a large table has, a row that is short says so as in a small one.
+    {"LargeTableRowTooShort", [] {
+       std::string rows;
+       for (int r = 0; r < 12; ++r) {
+         for (int c = 0; c < (r == 5 ? 11 : 12); ++c)
+           rows += (c > 0 ? ";" : "") + std::string(r == c ? "0" : "1");
+         rows += "\n";
+       }
+       return rows;
+     }(), {6, 12, "строка короче, чем нужно: полей 11, а нужно 12"}},
     {"FewerRowsThanColumns",
      "0,1,2\n1,0,3\n",
      {2, 0, "таблица не квадратная: строк 2, а столбцов 3"}},

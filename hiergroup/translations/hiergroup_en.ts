@@ -203,6 +203,14 @@
         <translation>Matrix after the merge:</translation>
     </message>
     <message>
+        <source>Строка объединённого кластера %1:</source>
+        <translation>Row of the joined cluster %1:</translation>
+    </message>
+    <message>
+        <source>(объектов больше %1: таблица в ходе решения не показывается, шаги показывают строку объединённого кластера)</source>
+        <translation>(more than %1 objects: the course does not show the table; each step shows the joined cluster&apos;s row)</translation>
+    </message>
+    <message>
         <source>Построение остановлено ошибкой:</source>
         <translation>The build was stopped by an error:</translation>
     </message>
