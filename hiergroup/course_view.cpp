@@ -52,8 +52,8 @@ int32_t CutLine(const Dendrogram& dendrogram, std::size_t merges) {
   return static_cast<int32_t>((static_cast<int64_t>(below) + above) / 2);
 }
 
-CourseView::CourseView(Hierarchy built, std::vector<std::string> names)
-    : built_(std::move(built)), names_(std::move(names)) {}
+CourseView::CourseView(Hierarchy built, std::vector<std::string> names, std::string note)
+    : built_(std::move(built)), names_(std::move(names)), note_(std::move(note)) {}
 
 int64_t CourseView::Count() const { return static_cast<int64_t>(built_.course.size()); }
 
@@ -152,6 +152,7 @@ std::vector<std::string> CourseView::Details(int64_t step) const {
   switch (at.kind) {
     case StepKind::Criterion: {
       const Grouping& start = course.State(0);
+      if (!note_.empty()) text += note_ + ".\n";
       text += rt::Fill(rt::Tr("hiergroup", "Критерий: %1"), {criterion}) + "\n";
       text += rt::Fill(rt::Tr("hiergroup", "Объектов: %1"), {Number(built_.n)}) + "\n\n";
       if (built_.maximum) {

@@ -34,7 +34,7 @@ int32_t CutLine(const Dendrogram& dendrogram, std::size_t merges);
 class CourseView : public rt::StepSource {
  public:
   // The build as the press made it, and the objects' names it labels the leaves with.
-  CourseView(Hierarchy built, std::vector<std::string> names);
+  CourseView(Hierarchy built, std::vector<std::string> names, std::string note = {});
 
   int64_t Count() const override;
   std::vector<std::string> Columns() const override;
@@ -72,6 +72,8 @@ class CourseView : public rt::StepSource {
 
   Hierarchy built_;
   std::vector<std::string> names_;
+  // Said first in the criterion step: where the table's values come from.
+  std::string note_;
 };
 
 }  // namespace hiergroup

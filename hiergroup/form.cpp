@@ -118,6 +118,7 @@ void TForm1::ShowTable(hiergroup::TableData& table) {
     StringGrid1->hide();
     state_.names = std::move(table.names);
     state_.opened = true;
+    ShowFeatures(table.features);
     return;
   }
   {
@@ -134,6 +135,13 @@ void TForm1::ShowTable(hiergroup::TableData& table) {
           table.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
   state_.names = std::move(table.names);
   state_.opened = true;
+  ShowFeatures(table.features);
+}
+
+void TForm1::ShowFeatures(int features) {
+  state_.features = features;
+  // Distances computed from features join the nearest first.
+  if (features > 0) RadioButton2->setChecked(true);
 }
 
 std::string TForm1::SaveData() const {
@@ -175,6 +183,7 @@ void TForm1::SetObjectCount(int n) {
   }
   state_.ObjectCount = n;
   state_.opened = false;
+  state_.features = 0;
   if (state_.names.size() != static_cast<std::size_t>(n)) state_.names.clear();
   StringGrid1->setRowCount(n);
   StringGrid1->setColumnCount(n);
@@ -184,6 +193,7 @@ void TForm1::Button2Click() {
   // A large table gives way to typing: the count of objects the list shows last.
   if (LargeTable()) SetObjectCount(hiergroup::kMaxObjects);
   state_.opened = false;
+  state_.features = 0;
   for (const auto& [column, row, text] : hiergroup::RandomFill(state_.ObjectCount, *random_))
     StringGrid1->SetCell(column, row, text);
 }
@@ -213,7 +223,9 @@ rt::PressEnd TForm1::Button1Click() {
   rt::DescribePicture(PaintBox1, {});
   hiergroup::DrawHierarchy(built, PaintBox1->canvas());
   // The step window follows every build, the failed ones too: their course ends at the stop.
-  const auto course = std::make_shared<const hiergroup::CourseView>(built, state_.names);
+  const std::string note =
+      state_.features > 0 ? hiergroup::FeaturesNote(state_.features) : std::string();
+  const auto course = std::make_shared<const hiergroup::CourseView>(built, state_.names, note);
   rt::ShowCourse(this, course, hiergroup::TreeCutTool(course));
   // What the build completed is drawn before the error box says why it stopped.
   if (built.failure) return built.failure;
@@ -221,7 +233,8 @@ rt::PressEnd TForm1::Button1Click() {
     rt::ShowMessage(rt::Translated("hiergroup", hiergroup::kInvalidMatrixText).toStdString());
     return std::nullopt;
   }
-  rt::DescribePicture(PaintBox1,
-                      hiergroup::MergesText(built.merges, built.n, built.maximum, state_.names));
+  rt::DescribePicture(PaintBox1, (note.empty() ? std::string() : note + ". ") +
+                                     hiergroup::MergesText(built.merges, built.n, built.maximum,
+                                                           state_.names));
   return std::nullopt;
 }

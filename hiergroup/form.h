@@ -39,6 +39,9 @@ struct HierState {
   // The table shown was opened from a file: its picture gets the axis that reads where its own
   // cannot. Choosing a number of objects or filling the table returns to typing.
   bool opened = false;
+  // Of a table of measured features opened: how many features its distances come from; 0 for
+  // a table of distances.
+  int features = 0;
 };
 
 class TForm1 : public QWidget {
@@ -73,6 +76,8 @@ class TForm1 : public QWidget {
   void DropLargeCount();
   // A table read from a file in the grid and the count list.
   void ShowTable(hiergroup::TableData& table);
+  // The criterion and the state for a table of that many measured features (0: distances).
+  void ShowFeatures(int features);
 
   rt::StringGrid* StringGrid1 = nullptr;
   hiergroup::ValueGrid* LargeGrid = nullptr;

@@ -257,7 +257,9 @@ TEST_F(DataWindowTest, BadFilesSayWhereAndWhyAndChangeNothing) {
          return header + "\n";
        }(),
        "строка 1, столбец 2001: объектов 2001, а нужно от 2 до 2000."},
-      {"oblong.csv", "0,1,2\n1,0,3\n", "строка 2: таблица не квадратная: строк 2, а столбцов 3."},
+      {"header_only.csv", "A,B\n", "строка 1: таблица не квадратная: строк 0, а столбцов 2."},
+      {"ragged.csv", "name;a;b\nx;1;2\ny;3\n",
+       "строка 3, столбец 3: строка короче, чем нужно: полей 2, а нужно 3."},
       {"quote.csv", "0,\"1\n1,0\n", "строка 1, столбец 2: кавычка не закрыта."},
   };
   std::vector<std::pair<std::string, std::string>> opened;  // path, the message after the path
@@ -393,9 +395,9 @@ TEST_F(DataWindowTest, AFileDroppedOnTheWindowOrTheGridOpens) {
 
 TEST_F(DataWindowTest, TheCommandLineChecksTheFileBeforeAnyWindow) {
   const std::string good = WriteFile("good.csv", "0,1\n1,0\n");
-  const std::string bad = WriteFile("bad.csv", "0,1,2\n1,0,3\n");
+  const std::string bad = WriteFile("bad.csv", "A,B\n");
   const std::string why = "Не удалось открыть файл «" + bad +
-                          "»: строка 2: таблица не квадратная: строк 2, а столбцов 3.";
+                          "»: строка 1: таблица не квадратная: строк 0, а столбцов 2.";
   // What rt::RunProgram offers for a window with CheckData.
   const rt::CommandLine offer{
       .summary = "", .seed = true, .checkData = [](const std::string& path) {
@@ -598,6 +600,26 @@ TEST_F(DataWindowTest, ALargeTableOpensIntoItsOwnGridUntilACountIsChosen) {
   program.start(HIERGROUP_EXECUTABLE, {QString::fromStdString(tooMany)});
   ASSERT_TRUE(program.waitForFinished(30000));
   EXPECT_EQ(program.exitCode(), 2);
+}
+
+// A table of measured features opens with "Минимум" chosen, and the picture's description
+// says where the distances come from before the merges.
+TEST_F(DataWindowTest, AFeatureTableChoosesMinimumAndSaysSo) {
+  std::ifstream in(std::string(HIERGROUP_CORPUS_DIR) + "/../fixtures/iris.csv", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  rt::OpenDataFile(form_.get(), WriteFile("iris.csv", bytes));
+  EXPECT_EQ(form_->State().ObjectCount, 150);
+  EXPECT_EQ(form_->State().features, 4);
+  EXPECT_TRUE(Find<QRadioButton>(form_.get(), "RadioButton2")->isChecked());
+  rt::testing::BoxRecorder boxes;
+  Build(form_.get());
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+  EXPECT_TRUE(Show(form_.get()).description.starts_with(
+      "Расстояния вычислены по 4 признакам (евклидово расстояние). Критерий Минимум; "
+      "объединения: Цветок 102 (virginica) и Цветок 143 (virginica) на уровне 0; "));
+  // A count of its own returns to typing distances.
+  Choose(form_.get(), 3);
+  EXPECT_EQ(form_->State().features, 0);
 }
 
 }  // namespace

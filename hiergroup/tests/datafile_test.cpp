@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <sstream>
+
+#include <iterator>
+
+#include <fstream>
+
 #include "core/numtext.h"
+#include "course_view.h"
 #include "table_files.h"
 
 namespace hiergroup {
@@ -50,7 +59,8 @@ TEST(ReadTable, ALargeTableKeepsItsNumbers) {
   for (int c = 2; c <= 12; ++c) bytes += ";x" + std::to_string(c);
   bytes += "\n";
   for (int r = 1; r <= 12; ++r) {
-    for (int c = 1; c <= 12; ++c) bytes += (c > 1 ? ";" : "") + std::to_string(r == c ? 0 : r + c) + ",5";
+    for (int c = 1; c <= 12; ++c)
+      bytes += (c > 1 ? ";" : "") + (r == c ? std::string("0") : std::to_string(r + c) + ",5");
     bytes += "\n";
   }
   const auto read = ReadTable(bytes);
@@ -59,7 +69,7 @@ TEST(ReadTable, ALargeTableKeepsItsNumbers) {
   EXPECT_TRUE(read->cells.empty());
   ASSERT_EQ(read->numbers.size(), 144u);
   EXPECT_EQ(read->numbers[1], 3.5);   // row 1, column 2
-  EXPECT_EQ(read->numbers[143], 0.5);  // the diagonal's 0,5
+  EXPECT_EQ(read->numbers[143], 0);
   EXPECT_EQ(read->names.size(), 12u);
 }
 
@@ -122,12 +132,11 @@ const BadFile kBadFiles[] = {
        }
        return rows;
      }(), {6, 12, "строка короче, чем нужно: полей 11, а нужно 12"}},
-    {"FewerRowsThanColumns",
-     "0,1,2\n1,0,3\n",
-     {2, 0, "таблица не квадратная: строк 2, а столбцов 3"}},
-    {"MoreRowsThanColumns",
-     "0,1\n1,0\n\n2,3\n4,5\n",
-     {4, 0, "таблица не квадратная: строк 4, а столбцов 2"}},
+    // Not square: a table of features, whose rows must be as long as its first.
+    {"FeatureRowTooLong", "0,1,2\n1,0,3,4\n", {2, 4, "строка длиннее, чем нужно: полей 4, а нужно 3"}},
+    {"FeatureTextForANumber", "Имя;a;b\nx;1;2\ny;3;z\n", {3, 3, "«z» — не число"}},
+    {"FeatureOneObject", "Имя;a;b\nx;1;2\n", {2, 0, "объектов 1, а нужно от 2 до 2000"}},
+    {"FeatureNoNumbers", "Имя;species\nx;a\ny;b\n", {1, 0, "в таблице нет столбцов с числами"}},
     {"OnlyAHeader", "A;B\r\n", {1, 0, "таблица не квадратная: строк 0, а столбцов 2"}},
     {"LineEndInAName",
      "A,\"B\nC\"\n0,1\n1,0\n",
@@ -153,6 +162,44 @@ TEST(ReadTable, AStoppedReadingGivesNoTable) {
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(read->cells.size(), 2u);
   EXPECT_EQ(rt::csv::FaultOf(read), std::nullopt);
+}
+
+std::string FixtureBytes(const std::string& name) {
+  std::ifstream in(std::string(HIERGROUP_CORPUS_DIR) + "/../fixtures/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// scikit-learn's iris (150 flowers, 4 measured features, a names column, the species, semicolons
+// and decimal commas) reads as a table of features; grouped under "Минимум", every merge level
+// equals scipy's single linkage on the Euclidean distances to 12 significant digits, and the two
+// identical flowers join first, at 0.
+TEST(ReadTable, IrisGroupsAsScipysSingleLinkage) {
+  const auto read = ReadTable(FixtureBytes("iris.csv"));
+  ASSERT_TRUE(read.has_value()) << read.error().why;
+  EXPECT_EQ(read->features, 4);
+  ASSERT_EQ(read->Objects(), 150);
+  ASSERT_EQ(read->names.size(), 150u);
+  EXPECT_EQ(read->names[101], "Цветок 102 (virginica)");
+  EXPECT_EQ(FeaturesNote(read->features), "Расстояния вычислены по 4 признакам (евклидово расстояние)");
+
+  std::vector<double> expected;
+  std::istringstream levels(FixtureBytes("iris_single_levels.txt"));
+  for (std::string line; std::getline(levels, line);)
+    if (!line.empty() && line[0] != '#') expected.push_back(std::strtod(line.c_str(), nullptr));
+  ASSERT_EQ(expected.size(), 149u);
+
+  const Hierarchy built = BuildHierarchy(TableValues{150, read->numbers, {}}, false);
+  ASSERT_FALSE(built.failure.has_value());
+  const std::vector<Merge> merges = built.course.Merges();
+  ASSERT_EQ(merges.size(), 149u);
+  for (std::size_t k = 0; k < merges.size(); ++k)
+    EXPECT_NEAR(merges[k].h, expected[k], 5e-12 * std::max(1.0, expected[k])) << "merge " << k + 1;
+  EXPECT_EQ(merges.front().h, 0);
+  EXPECT_EQ(built.course.State(0).Objects(merges.front().a), std::vector<int>{102});
+  EXPECT_EQ(built.course.State(0).Objects(merges.front().b), std::vector<int>{143});
+  // The course says first where the distances come from.
+  const CourseView view(built, read->names, FeaturesNote(read->features));
+  EXPECT_EQ(view.Details(0).front(), FeaturesNote(4) + ".");
 }
 
 }  // namespace

@@ -199,6 +199,18 @@
         <translation>Clusters after the merge (%1):</translation>
     </message>
     <message>
+        <source>Расстояния вычислены по %1 признаку (евклидово расстояние)</source>
+        <translation>Distances computed from %1 feature (Euclidean distance)</translation>
+    </message>
+    <message>
+        <source>Расстояния вычислены по %1 признакам (евклидово расстояние)</source>
+        <translation>Distances computed from %1 features (Euclidean distance)</translation>
+    </message>
+    <message>
+        <source>в таблице нет столбцов с числами</source>
+        <translation>the table has no columns of numbers</translation>
+    </message>
+    <message>
         <source>Матрица после объединения:</source>
         <translation>Matrix after the merge:</translation>
     </message>
