@@ -116,6 +116,8 @@ struct RowBest {
   bool any = false;
   rt::Real value = 0;
   int slot = 0;
+  // No other entry of the row towards later clusters equals the best (false when unsure).
+  bool unique = false;
 };
 
 }  // namespace
@@ -140,7 +142,10 @@ std::vector<Merge> GroupObjects(const Matrix& matrix, int n, const MergeSeen& se
     const rt::Real* values = d[slot];
     for (std::size_t l = k + 1; l < order.size(); ++l) {
       const int other = order[l];
-      if (!row.any || values[other] < row.value) row = {true, values[other], other};
+      if (!row.any || values[other] < row.value)
+        row = {true, values[other], other, true};
+      else if (!(row.value < values[other]))
+        row.unique = false;
     }
     best[static_cast<std::size_t>(slot)] = row;
   };
@@ -180,10 +185,21 @@ std::vector<Merge> GroupObjects(const Matrix& matrix, int n, const MergeSeen& se
     best[static_cast<std::size_t>(joined)] = {};
     for (std::size_t k = 0; k + 1 < order.size(); ++k) {
       RowBest& row = best[static_cast<std::size_t>(order[k])];
-      if (!row.any || row.slot == slotA || row.slot == slotB) {
+      const rt::Real toJoined = d[order[k]][joined];
+      if (!row.any) {
         scanRow(k);
-      } else if (d[order[k]][joined] < row.value) {
-        row = {true, d[order[k]][joined], joined};
+      } else if (toJoined < row.value) {
+        // Smaller than every entry the row had: the joined cluster alone.
+        row = {true, toJoined, joined, true};
+      } else if (row.slot == slotA || row.slot == slotB) {
+        // The joined cluster takes its member's value, no larger; it is the row's best unless
+        // an earlier cluster had the same value.
+        if (row.unique && !(row.value < toJoined))
+          row = {true, toJoined, joined, true};
+        else
+          scanRow(k);
+      } else if (!(row.value < toJoined)) {
+        row.unique = false;
       }
     }
     if (seen) seen(merges.back());
