@@ -235,7 +235,7 @@ BENCHMARK(BM_ReadTable)
     ->ArgsProduct({{kRandomFill, kBillion, kHuge}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenInWindow)->ArgNames({"table"})->Arg(kRandomFill)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GroupOnly)->ArgNames({"objects"})->Arg(1000)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupOnly)->ArgNames({"objects"})->Arg(1000)->Arg(2000)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenBuildDraw)
     ->ArgNames({"objects"})
     ->Arg(150)

@@ -214,7 +214,7 @@ rt::PressEnd TForm1::Button1Click() {
       }};
   const hiergroup::TableSource source =
       state_.opened ? hiergroup::TableSource::opened : hiergroup::TableSource::typed;
-  const hiergroup::Hierarchy built =
+  hiergroup::Hierarchy built =
       LargeTable()
           ? hiergroup::BuildHierarchy(LargeGrid->Table(), RadioButton1->isChecked(), names, source)
           : hiergroup::BuildHierarchy(cells, n, RadioButton1->isChecked(), names, source);
@@ -225,16 +225,25 @@ rt::PressEnd TForm1::Button1Click() {
   // The step window follows every build, the failed ones too: their course ends at the stop.
   const std::string note =
       state_.features > 0 ? hiergroup::FeaturesNote(state_.features) : std::string();
-  const auto course = std::make_shared<const hiergroup::CourseView>(built, state_.names, note);
+  const std::optional<rt::Failure> failure = built.failure;
+  const bool valid = built.valid;
+  std::string described;
+  if (!failure && valid)
+    described = (note.empty() ? std::string() : note + ". ") +
+                (built.n > hiergroup::kMergesInWordsObjects
+                     ? hiergroup::LeavesText(built.dendrogram->leaves, built.merges, built.n,
+                                             built.maximum, state_.names)
+                     : hiergroup::MergesText(built.merges, built.n, built.maximum, state_.names));
+  // The step window takes the build over (a large table's matrix is not copied).
+  const auto course =
+      std::make_shared<const hiergroup::CourseView>(std::move(built), state_.names, note);
   rt::ShowCourse(this, course, hiergroup::TreeCutTool(course));
   // What the build completed is drawn before the error box says why it stopped.
-  if (built.failure) return built.failure;
-  if (!built.valid) {
+  if (failure) return failure;
+  if (!valid) {
     rt::ShowMessage(rt::Translated("hiergroup", hiergroup::kInvalidMatrixText).toStdString());
     return std::nullopt;
   }
-  rt::DescribePicture(PaintBox1, (note.empty() ? std::string() : note + ". ") +
-                                     hiergroup::MergesText(built.merges, built.n, built.maximum,
-                                                           state_.names));
+  rt::DescribePicture(PaintBox1, described);
   return std::nullopt;
 }

@@ -58,9 +58,13 @@ bool CheckMatrix(const Matrix& matrix, int n) {
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j)
       if (matrix[i][j] < 0) valid = false;
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j)
-      if (matrix[i][j] != matrix[j][i]) valid = false;
+  // In blocks, so that the mirrored entries of a large table are read from few rows at a time.
+  constexpr int kBlock = 64;
+  for (int bi = 1; bi <= n; bi += kBlock)
+    for (int bj = bi; bj <= n; bj += kBlock)
+      for (int i = bi; i < std::min(bi + kBlock, n + 1); ++i)
+        for (int j = std::max(bj, i + 1); j < std::min(bj + kBlock, n + 1); ++j)
+          if (matrix[i][j] != matrix[j][i]) valid = false;
   for (int i = 1; i <= n; ++i)
     if (matrix[i][i] != 0) valid = false;
   return valid;
@@ -176,8 +180,14 @@ std::vector<Merge> GroupObjects(const Matrix& matrix, int n, const MergeSeen& se
     order.erase(order.begin() + static_cast<std::ptrdiff_t>(kb));
     order.erase(order.begin() + static_cast<std::ptrdiff_t>(ka));
     const int joined = slotA;
+    // The rows of the pair are read rather than their columns: the same values, apart from the
+    // sign of a zero, which is taken from the column as JoinPair takes it.
+    const rt::Real* rowA = d[slotA];
+    const rt::Real* rowB = d[slotB];
     for (const int i : order) {
-      const rt::Real toJoined = d[i][slotA] < d[i][slotB] ? d[i][slotA] : d[i][slotB];
+      const bool nearerA = rowA[i] < rowB[i];
+      rt::Real toJoined = nearerA ? rowA[i] : rowB[i];
+      if (toJoined == 0) toJoined = nearerA ? d[i][slotA] : d[i][slotB];
       d[i][joined] = toJoined;
       d[joined][i] = toJoined;
     }
@@ -185,7 +195,8 @@ std::vector<Merge> GroupObjects(const Matrix& matrix, int n, const MergeSeen& se
     best[static_cast<std::size_t>(joined)] = {};
     for (std::size_t k = 0; k + 1 < order.size(); ++k) {
       RowBest& row = best[static_cast<std::size_t>(order[k])];
-      const rt::Real toJoined = d[order[k]][joined];
+      // Only compared: the joined cluster's row holds the same value.
+      const rt::Real toJoined = d[joined][order[k]];
       if (!row.any) {
         scanRow(k);
       } else if (toJoined < row.value) {
@@ -210,22 +221,29 @@ std::vector<Merge> GroupObjects(const Matrix& matrix, int n, const MergeSeen& se
 rt::Real BaseValue(const Matrix& dist, int n, bool dir) {
   // With two objects there is one value only; it sits at the top of the axis.
   if (!dir && n == 2) return dist[1][2];
-  // No similarity (an infinite reciprocal) and zeros have no place on the axis.
-  std::vector<rt::Real> values;
-  for (int i = 1; i <= n; ++i)
-    for (int j = i + 1; j <= n; ++j)
-      if (dist[i][j] > 0 && std::isfinite(dist[i][j])) values.push_back(dist[i][j]);
-  if (dir) {
-    rt::Real largest = 0;
-    for (const rt::Real value : values) largest = std::max(largest, value);
-    return largest;
+  // The (2n - 4)-th largest (the largest under the maximum), counting equal values apart; no
+  // similarity (an infinite reciprocal) and zeros have no place on the axis. The largest ones
+  // seen so far stand in a heap with the smallest of them on top.
+  const int wanted = dir ? 1 : 2 * n - 4;
+  if (wanted <= 0) return 0;
+  const auto rank = static_cast<std::size_t>(wanted);
+  std::vector<rt::Real> largest;
+  largest.reserve(rank);
+  for (int i = 1; i <= n; ++i) {
+    for (int j = i + 1; j <= n; ++j) {
+      const rt::Real value = dist[i][j];
+      if (!(value > 0) || !std::isfinite(value)) continue;
+      if (largest.size() < rank) {
+        largest.push_back(value);
+        std::push_heap(largest.begin(), largest.end(), std::greater<>());
+      } else if (value > largest.front()) {
+        std::pop_heap(largest.begin(), largest.end(), std::greater<>());
+        largest.back() = value;
+        std::push_heap(largest.begin(), largest.end(), std::greater<>());
+      }
+    }
   }
-  // The (2n - 4)-th largest, counting equal values apart.
-  const auto rank = static_cast<std::size_t>(2 * n - 4);
-  if (rank == 0 || values.size() < rank) return 0;
-  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(rank - 1),
-                   values.end(), std::greater<>());
-  return values[rank - 1];
+  return largest.size() < rank ? 0 : largest.front();
 }
 
 }  // namespace hiergroup

@@ -283,20 +283,23 @@ Dendrogram LayoutDendrogram(const std::vector<Merge>& merges, int n, rt::Real f,
 namespace {
 
 // A build of n objects under the criterion from the values as read, before any of its steps.
-Hierarchy Unbuilt(const Matrix& values, int n, bool maximum) {
+Hierarchy Unbuilt(Matrix values, int n, bool maximum) {
   Hierarchy built;
   built.n = n;
   built.maximum = maximum;
-  built.DistMatrix = values;
+  built.DistMatrix = std::move(values);
   built.course = Course(n);
   return built;
 }
 
 }  // namespace
 
-Hierarchy HierarchyOf(const Matrix& values, int n, bool maximum, const LeafNames& names,
+Hierarchy HierarchyOf(Matrix values, int n, bool maximum, const LeafNames& names,
                       TableSource source) {
-  Hierarchy built = Unbuilt(values, n, maximum);
+  // The course keeps the values as read only for the tables whose matrix it shows; a larger
+  // table gives its values to the build rather than a copy.
+  Hierarchy built = n > kCourseMatrixObjects ? Unbuilt(std::move(values), n, maximum)
+                                             : Unbuilt(values, n, maximum);
   built.failure = rt::FailureOf([&] {
     ApplyCriterion(built.DistMatrix, n, maximum);
     built.valid = CheckMatrix(built.DistMatrix, n);
@@ -357,8 +360,8 @@ Hierarchy BuildHierarchy(const TableValues& table, bool maximum, const LeafNames
       }
     }
   });
-  if (!failure) return HierarchyOf(values, n, maximum, names, source);
-  Hierarchy stopped = Unbuilt(values, n, maximum);
+  if (!failure) return HierarchyOf(std::move(values), n, maximum, names, source);
+  Hierarchy stopped = Unbuilt(std::move(values), n, maximum);
   stopped.failure = failure;
   stopped.course.Stopped(*failure);
   return stopped;

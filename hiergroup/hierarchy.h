@@ -167,7 +167,7 @@ Hierarchy BuildHierarchy(const TableValues& table, bool maximum, const LeafNames
                          TableSource source = TableSource::typed);
 
 // The same from the values as read.
-Hierarchy HierarchyOf(const Matrix& values, int n, bool maximum, const LeafNames& names = {},
+Hierarchy HierarchyOf(Matrix values, int n, bool maximum, const LeafNames& names = {},
                       TableSource source = TableSource::typed);
 
 }  // namespace hiergroup

@@ -61,4 +61,23 @@ std::string MergesText(const std::vector<Merge>& merges, int n, bool maximum,
                    joins});
 }
 
+std::string LeavesText(const std::vector<int32_t>& leafXs, const std::vector<Merge>& merges, int n,
+                       bool maximum, const std::vector<std::string>& names) {
+  std::vector<int> order;
+  for (int object = 1; object <= n; ++object) order.push_back(object);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return leafXs.at(static_cast<std::size_t>(a)) < leafXs.at(static_cast<std::size_t>(b));
+  });
+  std::string leaves;
+  for (const int object : order) {
+    if (!leaves.empty()) leaves += ", ";
+    leaves += ClusterText({object}, names);
+  }
+  return rt::Fill(rt::Tr("hiergroup", "Критерий %1; листья слева направо: %2; объединений %3, "
+                                      "последнее на уровне %4"),
+                  {maximum ? rt::Tr("hiergroup", "Максимум") : rt::Tr("hiergroup", "Минимум"),
+                   leaves, std::to_string(merges.size()),
+                   merges.empty() ? std::string() : LevelText(merges.back().h, maximum)});
+}
+
 }  // namespace hiergroup

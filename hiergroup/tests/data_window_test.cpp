@@ -570,9 +570,11 @@ TEST_F(DataWindowTest, ALargeTableOpensIntoItsOwnGridUntilACountIsChosen) {
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
   EXPECT_FALSE(Picture(form_.get())->Record().Ops().empty());
   const std::string description = Show(form_.get()).description;
-  // Objects 97 apart stand at 1; with fewer objects, neighbours at 2 join first.
-  EXPECT_NE(description.find(n > 97 ? ": o1 и o98 на уровне 1;" : ": o1 и o2 на уровне 2;"),
-            std::string::npos);
+  // So many leaves are named in their order on the picture: every object once.
+  EXPECT_TRUE(description.starts_with("Критерий Минимум; листья слева направо: o"))
+      << description.substr(0, 200);
+  for (const int object : {1, 98, n})
+    EXPECT_NE(description.find(" o" + std::to_string(object) + ","), std::string::npos) << object;
 
   Choose(form_.get(), 5);
   EXPECT_EQ(form_->State().ObjectCount, 5);
@@ -614,9 +616,13 @@ TEST_F(DataWindowTest, AFeatureTableChoosesMinimumAndSaysSo) {
   rt::testing::BoxRecorder boxes;
   Build(form_.get());
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
-  EXPECT_TRUE(Show(form_.get()).description.starts_with(
+  // The two identical flowers, joined first, stand side by side.
+  const std::string description = Show(form_.get()).description;
+  EXPECT_TRUE(description.starts_with(
       "Расстояния вычислены по 4 признакам (евклидово расстояние). Критерий Минимум; "
-      "объединения: Цветок 102 (virginica) и Цветок 143 (virginica) на уровне 0; "));
+      "листья слева направо: "))
+      << description.substr(0, 200);
+  EXPECT_NE(description.find("Цветок 102 (virginica), Цветок 143 (virginica)"), std::string::npos);
   // A count of its own returns to typing distances.
   Choose(form_.get(), 3);
   EXPECT_EQ(form_->State().features, 0);

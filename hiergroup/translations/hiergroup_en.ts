@@ -211,6 +211,10 @@
         <translation>the table has no columns of numbers</translation>
     </message>
     <message>
+        <source>Критерий %1; листья слева направо: %2; объединений %3, последнее на уровне %4</source>
+        <translation>Criterion %1; leaves from left to right: %2; %3 merges, the last at level %4</translation>
+    </message>
+    <message>
         <source>Матрица после объединения:</source>
         <translation>Matrix after the merge:</translation>
     </message>
