@@ -15,6 +15,8 @@
 #include "core/errors.h"
 #include "core/fpu.h"
 #include "core/numtext.h"
+#include "course_view.h"
+#include "merges_text.h"
 #include "testing/throws_text.h"
 
 namespace hiergroup {
@@ -294,6 +296,35 @@ TEST(GroupingAtScaleTest, GivesTheReferenceMergesOnTablesUpTo30Objects) {
     EXPECT_EQ(merges, ReferenceGrouping(d, n));
     EXPECT_EQ(seen, merges);
   }
+}
+
+// The course of a large table keeps no matrix per step: each merge's details show the row of
+// the joined cluster; the course of 2 000 objects stays under 64 MiB.
+TEST(GroupingAtScaleTest, TheCourseOfALargeTableKeepsNoMatrixPerStep) {
+#ifdef __SANITIZE_ADDRESS__
+  const int n = 40;
+#else
+  const int n = 2000;
+#endif
+  std::mt19937 random(7);
+  TableValues table{n, std::vector<rt::Real>(static_cast<std::size_t>(n) * n, 0), {}};
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      table.numbers[static_cast<std::size_t>(i) * n + j] =
+          table.numbers[static_cast<std::size_t>(j) * n + i] = 1 + static_cast<int>(random() % 1000);
+  const Hierarchy built = BuildHierarchy(table, false);
+  ASSERT_FALSE(built.failure.has_value());
+  EXPECT_EQ(built.merges.size(), static_cast<std::size_t>(n - 1));
+  EXPECT_LT(built.course.Bytes(), std::size_t{64} << 20);
+  const CourseView view(built, {});
+  const std::vector<std::string> details = view.Details(1);
+  EXPECT_NE(std::find(details.begin(), details.end(), "Строка объединённого кластера " +
+                                                          std::to_string(n - 1) + ":"),
+            details.end());
+  // With two clusters left, the joined one's row holds the level of the last merge.
+  const std::vector<std::string> last = view.Details(n - 2);
+  EXPECT_NE(std::find(last.begin(), last.end(), "  1: " + LevelText(built.merges.back().h, false)),
+            last.end());
 }
 
 }  // namespace
