@@ -232,9 +232,30 @@ Dendrogram LayoutDendrogram(const std::vector<Merge>& merges, int n, rt::Real f,
   Dendrogram d;
   d.LeafStep = LeafStepOf(n);
   d.leaves = LayoutLeaves(merges, n, d.LeafStep);
-  const auto leafLabel = [&](int32_t leafX, int object) {
-    return Label{{leafX + kLabelIndent, kBaseline - 15},
-                 LeafText(names, object, LabelWidth(d.leaves, n, leafX))};
+  // Beyond what can be typed the leaves stand too close for a label each: every k-th leaf from
+  // the left is labelled, k leaves giving its label at least kLabelSpacing pixels.
+  std::vector<int32_t> labelWidths;
+  if (n > kMaxObjects) {
+    std::vector<int> order;
+    for (int object = 1; object <= n; ++object) order.push_back(object);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return d.leaves[a] < d.leaves[b]; });
+    const auto every = static_cast<std::size_t>(
+        std::max(1.0L, std::ceil(kLabelSpacing / static_cast<Extended>(d.LeafStep))));
+    labelWidths.assign(static_cast<std::size_t>(n) + 1, -1);
+    for (std::size_t j = 0; j < order.size(); j += every) {
+      const int32_t bound = j + every < order.size() ? d.leaves[order[j + every]] : kAreaWidth + 1;
+      labelWidths[static_cast<std::size_t>(order[j])] =
+          bound - d.leaves[order[j]] - kLabelIndent - 1;
+    }
+  }
+  const auto leafLabel = [&](int32_t leafX, int object) -> std::optional<Label> {
+    if (labelWidths.empty())
+      return Label{{leafX + kLabelIndent, kBaseline - 15},
+                   LeafText(names, object, LabelWidth(d.leaves, n, leafX))};
+    const int32_t width = labelWidths[static_cast<std::size_t>(object)];
+    if (width < 0) return std::nullopt;
+    return Label{{leafX + kLabelIndent, kBaseline - 15}, LeafText(names, object, width)};
   };
   const auto size = static_cast<std::size_t>(std::max(n, kMaxObjects));
   Points& topPoints = d.TopPoints;

@@ -28,6 +28,8 @@ inline constexpr int32_t kBaseline = kAreaHeight;
 inline constexpr int32_t kLeftLeaf = 20;
 // The leaves of n objects stand kLeafSpan / n pixels apart.
 inline constexpr int32_t kLeafSpan = 440;
+// Beyond kMaxObjects objects a leaf label is given at least this many pixels.
+inline constexpr int32_t kLabelSpacing = 36;
 // Up to this many whole units the minimum axis has a tick per unit (at most one per pixel row).
 inline constexpr int32_t kMaxUnitTicks = kBaseline;
 // Above that the ticks go at a round step giving at most this many intervals.

@@ -519,3 +519,32 @@ TEST(ReadableAxisTest, FiveTownsOpenedReadUnderBothCriteria) {
 
 }  // namespace
 }  // namespace hiergroup
+
+namespace hiergroup {
+namespace {
+
+// Many leaves: every bracket is drawn, and the labels stand at least kLabelSpacing pixels
+// apart, every k-th leaf from the left, the first one labelled.
+TEST(ManyLeavesTest, LabelsEveryKthLeafWithoutTouching) {
+  const int n = 300;
+  TableValues table{n, std::vector<rt::Real>(static_cast<std::size_t>(n) * n, 0), {}};
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      table.numbers[static_cast<std::size_t>(i) * n + j] =
+          table.numbers[static_cast<std::size_t>(j) * n + i] = 1 + (i * 31 + j * 17) % 50;
+  const Hierarchy built = BuildHierarchy(table, false);
+  ASSERT_TRUE(built.dendrogram.has_value());
+  EXPECT_EQ(built.dendrogram->brackets.size(), static_cast<std::size_t>(n - 1));
+  std::vector<int32_t> xs;
+  for (const Bracket& bracket : built.dendrogram->brackets)
+    for (const auto& label : {bracket.before, bracket.after})
+      if (label) xs.push_back(label->at.x);
+  std::sort(xs.begin(), xs.end());
+  ASSERT_GE(xs.size(), 8u);
+  EXPECT_LE(xs.size(), static_cast<std::size_t>(kLeafSpan / kLabelSpacing + 1));
+  EXPECT_EQ(xs.front(), kLeftLeaf + 5);
+  for (std::size_t k = 1; k < xs.size(); ++k) EXPECT_GE(xs[k] - xs[k - 1], kLabelSpacing - 1);
+}
+
+}  // namespace
+}  // namespace hiergroup
