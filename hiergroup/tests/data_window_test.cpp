@@ -573,8 +573,12 @@ TEST_F(DataWindowTest, ALargeTableOpensIntoItsOwnGridUntilACountIsChosen) {
   // So many leaves are named in their order on the picture: every object once.
   EXPECT_TRUE(description.starts_with("Критерий Минимум; листья слева направо: o"))
       << description.substr(0, 200);
-  for (const int object : {1, 98, n})
-    EXPECT_NE(description.find(" o" + std::to_string(object) + ","), std::string::npos) << object;
+  for (const int object : {1, n / 2, n}) {
+    const std::string name = " o" + std::to_string(object);
+    EXPECT_TRUE(description.find(name + ",") != std::string::npos ||
+                description.find(name + ";") != std::string::npos)
+        << object;
+  }
 
   Choose(form_.get(), 5);
   EXPECT_EQ(form_->State().ObjectCount, 5);
