@@ -6,7 +6,11 @@
 // details and its picture at device pixel ratio 2), plain and with the tree cut.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "core/numtext.h"
@@ -152,6 +156,68 @@ void BM_OpenInWindow(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(form.OpenData(bytes));
 }
 
+// A table of measured features: n objects of 4 features drawn from a seeded normal
+// distribution, semicolons and decimal commas; or the file HIERGROUP_BENCH_FEATURES names, so
+// that scipy can group the very same table.
+std::string FeatureFile(int n) {
+  if (const char* path = std::getenv("HIERGROUP_BENCH_FEATURES"); path != nullptr && n == 0) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  std::mt19937 random(1);
+  std::normal_distribution<double> normal;
+  std::string bytes = "a;b;c;d\n";
+  for (int i = 0; i < n; ++i) {
+    for (int k = 0; k < 4; ++k) {
+      std::string text = rt::FloatToStr(normal(random));
+      for (char& c : text)
+        if (c == '.') c = ',';
+      bytes += (k > 0 ? ";" : "") + text;
+    }
+    bytes += "\n";
+  }
+  return bytes;
+}
+
+// The grouping alone, from the distances in memory to the list of merges (as scipy's linkage
+// is timed): of the file HIERGROUP_BENCH_FEATURES names (0) or of n random objects.
+void BM_GroupOnly(benchmark::State& state) {
+  const auto read = hiergroup::ReadTable(FeatureFile(static_cast<int>(state.range(0))));
+  if (!read) {
+    state.SkipWithError("the feature table is refused");
+    return;
+  }
+  const int n = read->Objects();
+  hiergroup::Matrix matrix(n);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j)
+      matrix[i][j] = read->numbers[static_cast<std::size_t>((i - 1) * n + (j - 1))];
+  double sum = 0;
+  for (auto _ : state) {
+    const std::vector<hiergroup::Merge> merges = hiergroup::GroupObjects(matrix, n);
+    sum = 0;
+    for (const hiergroup::Merge& merge : merges) sum += merge.h;
+    benchmark::DoNotOptimize(sum);
+  }
+  state.counters["objects"] = n;
+  state.counters["levels_sum"] = sum;
+}
+
+// A file of n objects opened in the window, built under "Минимум" and drawn: the whole way from
+// the bytes of the file to the picture and the course.
+void BM_OpenBuildDraw(benchmark::State& state) {
+  rt::testing::App();
+  const std::string bytes = FeatureFile(static_cast<int>(state.range(0)));
+  rt::testing::BoxRecorder boxes;
+  for (auto _ : state) {
+    TForm1 form;
+    form.show();
+    benchmark::DoNotOptimize(form.OpenData(bytes));
+    rt::RunHandler([&] { return form.Button1Click(); });
+  }
+  if (!boxes.Boxes().empty()) state.SkipWithError(boxes.Texts().front().c_str());
+}
+
 // Every cost under both criteria, for each of the three tables.
 void BothCriteriaEachTable(benchmark::internal::Benchmark* b) {
   b->ArgNames({"maximum", "table"})->ArgsProduct({{1, 0}, {kRandomFill, kBillion, kHuge}});
@@ -169,6 +235,13 @@ BENCHMARK(BM_ReadTable)
     ->ArgsProduct({{kRandomFill, kBillion, kHuge}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenInWindow)->ArgNames({"table"})->Arg(kRandomFill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GroupOnly)->ArgNames({"objects"})->Arg(1000)->Arg(2000)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenBuildDraw)
+    ->ArgNames({"objects"})
+    ->Arg(150)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

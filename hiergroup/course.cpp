@@ -2,28 +2,20 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace hiergroup {
 
-namespace {
-
-uint16_t Bit(int object) { return static_cast<uint16_t>(1u << (object - 1)); }
-
-}  // namespace
-
 std::vector<int> Grouping::Objects(int position) const {
-  const uint16_t held = members.at(static_cast<std::size_t>(position));
   std::vector<int> objects;
-  for (int object = 1; object <= kMaxObjects; ++object)
-    if ((held & Bit(object)) != 0) objects.push_back(object);
+  for (std::size_t object = 1; object < PositionOfObject.size(); ++object)
+    if (PositionOfObject[object] == position) objects.push_back(static_cast<int>(object));
   return objects;
 }
 
 int Grouping::PositionOf(int object) const {
-  if (object < 1 || object > kMaxObjects) return 0;
-  for (int position = 1; position <= m; ++position)
-    if ((members[static_cast<std::size_t>(position)] & Bit(object)) != 0) return position;
-  return 0;
+  if (object < 1 || static_cast<std::size_t>(object) >= PositionOfObject.size()) return 0;
+  return PositionOfObject[static_cast<std::size_t>(object)];
 }
 
 void Course::Checked(const Matrix& read, const Matrix& transformed, bool valid) {
@@ -34,40 +26,48 @@ void Course::Checked(const Matrix& read, const Matrix& transformed, bool valid) 
   steps_.reserve(most + 1);
   Grouping& start = states_.emplace_back();
   start.m = n_;
-  for (int i = 1; i <= n_; ++i) {
-    start.members[static_cast<std::size_t>(i)] = Bit(i);
-    for (int j = 1; j <= n_; ++j) {
-      start.values[i][j] = transformed[i][j];
-      start.typed[i][j] = read[i][j];
+  start.PositionOfObject.resize(static_cast<std::size_t>(n_) + 1);
+  for (int i = 1; i <= n_; ++i) start.PositionOfObject[static_cast<std::size_t>(i)] = i;
+  if (n_ <= kCourseMatrixObjects) {
+    for (int i = 1; i <= n_; ++i) {
+      for (int j = 1; j <= n_; ++j) {
+        start.values[i][j] = transformed[i][j];
+        start.typed[i][j] = read[i][j];
+      }
     }
   }
   steps_.push_back({StepKind::Criterion, 0, {}});
 }
 
-void Course::Merged(const Merge& merge, const Matrix& after) {
+void Course::Merged(const Merge& merge) {
   const Grouping& before = states_.back();
   Grouping next;
   next.m = merge.m - 1;
-  next.members = before.members;
-  Renumber(next.members, merge,
-           static_cast<uint16_t>(before.members[static_cast<std::size_t>(merge.a)] |
-                                 before.members[static_cast<std::size_t>(merge.b)]));
-  next.members[static_cast<std::size_t>(merge.m)] = 0;
-  for (int t = 1; t <= next.m; ++t)
-    for (int s = 1; s <= next.m; ++s) next.values[t][s] = after[t][s];
-  // Each typed value follows the entry the join copied: the others' as they stood, the joined
-  // cluster's from the member JoinPair took it from.
+  // Each position's new number: the others keep their order, the joined cluster goes last.
   const JoinOrder order = OrderAfterJoin(merge.m, merge.a, merge.b);
   const int joined = order.joined;
-  for (int t = 1; t < joined; ++t) {
-    const int i = order.from[t];
-    for (int s = 1; s < joined; ++s) next.typed[t][s] = before.typed[i][order.from[s]];
-    const rt::Real typed = before.typed[i][NearerOf(before.values, i, merge.a, merge.b)];
-    next.typed[t][joined] = typed;
-    next.typed[joined][t] = typed;
+  std::vector<int> newPosition(static_cast<std::size_t>(merge.m) + 1, joined);
+  for (int t = 1; t < joined; ++t) newPosition[static_cast<std::size_t>(order.from[static_cast<std::size_t>(t)])] = t;
+  next.PositionOfObject = before.PositionOfObject;
+  for (std::size_t object = 1; object < next.PositionOfObject.size(); ++object)
+    next.PositionOfObject[object] =
+        newPosition[static_cast<std::size_t>(before.PositionOfObject[object])];
+  if (n_ <= kCourseMatrixObjects) {
+    // The join as JoinPair makes it; each typed value follows the entry it copies: the others'
+    // as they stood, the joined cluster's from the member the smaller value comes from.
+    for (int t = 1; t < joined; ++t) {
+      const int i = order.from[static_cast<std::size_t>(t)];
+      for (int s = 1; s < joined; ++s) {
+        next.values[t][s] = before.values[i][order.from[static_cast<std::size_t>(s)]];
+        next.typed[t][s] = before.typed[i][order.from[static_cast<std::size_t>(s)]];
+      }
+      const int nearer = NearerOf(before.values, i, merge.a, merge.b);
+      next.values[t][joined] = next.values[joined][t] = before.values[i][nearer];
+      next.typed[t][joined] = next.typed[joined][t] = before.typed[i][nearer];
+    }
   }
   steps_.push_back({StepKind::Merge, static_cast<int>(states_.size()), merge});
-  states_.push_back(next);
+  states_.push_back(std::move(next));
 }
 
 void Course::Stopped(const rt::Failure& failure) {
@@ -100,8 +100,13 @@ std::vector<Merge> Course::Merges() const {
 }
 
 std::size_t Course::Bytes() const {
-  return steps_.capacity() * sizeof(CourseStep) + states_.capacity() * sizeof(Grouping) +
-         (failure_ ? rt::HeapBytes(failure_->text) : 0);
+  std::size_t bytes = steps_.capacity() * sizeof(CourseStep) +
+                      states_.capacity() * sizeof(Grouping) +
+                      (failure_ ? rt::HeapBytes(failure_->text) : 0);
+  for (const Grouping& state : states_)
+    bytes += state.PositionOfObject.capacity() * sizeof(int) + state.values.Bytes() +
+             state.typed.Bytes();
+  return bytes;
 }
 
 }  // namespace hiergroup

@@ -17,13 +17,17 @@
 
 namespace hiergroup {
 
+// Up to this many objects the course keeps the matrix of every state; beyond, the details show
+// the merge and the joined pair's row, which the build's table gives.
+inline constexpr int kCourseMatrixObjects = 20;
+
 // The current clusters and the matrix between them.
 struct Grouping {
   int m = 0;  // the clusters stand at positions 1 .. m
-  // The objects each position holds: bit o - 1 for object o.
-  std::array<uint16_t, kMaxObjects + 1> members{};
+  // The position holding each object, by object from 1 (index 0 unused).
+  std::vector<int> PositionOfObject;
   // The matrix the grouping searches (the reciprocals under "Максимум"), entries 1 .. m; zeros
-  // beyond, whatever the grouping's scratch held there.
+  // beyond. Kept for up to kCourseMatrixObjects objects.
   Matrix values{};
   // The same entries as typed: each the value read for the pair of objects its entry in
   // `values` was taken from. Equal to `values` under "Минимум".
@@ -57,8 +61,8 @@ class Course {
   // Recording, in the order the build goes.
   // The criterion step: the values as read, as transformed, and the check's verdict.
   void Checked(const Matrix& read, const Matrix& transformed, bool valid);
-  // A merge, with the matrix the grouping holds after its join.
-  void Merged(const Merge& merge, const Matrix& after);
+  // A merge; the state after it follows from the one before by the join.
+  void Merged(const Merge& merge);
   // The error that stopped the build: the last step.
   void Stopped(const rt::Failure& failure);
 

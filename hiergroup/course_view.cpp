@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/errors.h"
@@ -51,8 +52,8 @@ int32_t CutLine(const Dendrogram& dendrogram, std::size_t merges) {
   return static_cast<int32_t>((static_cast<int64_t>(below) + above) / 2);
 }
 
-CourseView::CourseView(Hierarchy built, std::vector<std::string> names)
-    : built_(std::move(built)), names_(std::move(names)) {}
+CourseView::CourseView(Hierarchy built, std::vector<std::string> names, std::string note)
+    : built_(std::move(built)), names_(std::move(names)), note_(std::move(note)) {}
 
 int64_t CourseView::Count() const { return static_cast<int64_t>(built_.course.size()); }
 
@@ -119,6 +120,28 @@ std::string CourseView::MatrixText(const Grouping& state) const {
   return text;
 }
 
+std::string CourseView::JoinedRowText(const Grouping& after) const {
+  const int joined = after.m;
+  const Matrix& table = built_.DistMatrix;
+  std::vector<int> members;
+  for (int object = 1; object <= built_.n; ++object)
+    if (after.PositionOf(object) == joined) members.push_back(object);
+  // The single-link value: the smallest between a member and an object of the other cluster.
+  std::vector<rt::Real> row(static_cast<std::size_t>(joined) + 1,
+                            std::numeric_limits<rt::Real>::infinity());
+  for (int object = 1; object <= built_.n; ++object) {
+    const int position = after.PositionOf(object);
+    if (position == joined) continue;
+    rt::Real& value = row[static_cast<std::size_t>(position)];
+    for (const int member : members) value = std::min(value, table[member][object]);
+  }
+  std::string text;
+  for (int position = 1; position < joined; ++position)
+    text += "  " + Number(position) + ": " +
+            LevelText(row[static_cast<std::size_t>(position)], built_.maximum) + "\n";
+  return text;
+}
+
 std::vector<std::string> CourseView::Details(int64_t step) const {
   const Course& course = built_.course;
   const auto index = static_cast<std::size_t>(step);
@@ -129,6 +152,7 @@ std::vector<std::string> CourseView::Details(int64_t step) const {
   switch (at.kind) {
     case StepKind::Criterion: {
       const Grouping& start = course.State(0);
+      if (!note_.empty()) text += note_ + ".\n";
       text += rt::Fill(rt::Tr("hiergroup", "Критерий: %1"), {criterion}) + "\n";
       text += rt::Fill(rt::Tr("hiergroup", "Объектов: %1"), {Number(built_.n)}) + "\n\n";
       if (built_.maximum) {
@@ -142,7 +166,15 @@ std::vector<std::string> CourseView::Details(int64_t step) const {
             rt::Tr("hiergroup", "Таблица: введённые значения, первыми объединяются самые малые") +
             "\n";
       }
-      text += MatrixText(start) + "\n";
+      if (built_.n <= kCourseMatrixObjects) {
+        text += MatrixText(start) + "\n";
+      } else {
+        text += rt::Fill(rt::Tr("hiergroup", "(объектов больше %1: таблица в ходе решения не "
+                                             "показывается, шаги показывают строку объединённого "
+                                             "кластера)"),
+                         {Number(kCourseMatrixObjects)}) +
+                "\n\n";
+      }
       text += course.valid()
                   ? rt::Tr("hiergroup",
                            "Проверка пройдена: таблица симметрична, без отрицательных значений, с "
@@ -160,10 +192,12 @@ std::vector<std::string> CourseView::Details(int64_t step) const {
               "\n\n";
       text += rt::Fill(rt::Tr("hiergroup", "Кластеры (%1):"), {Number(before.m)}) + "\n" +
               Clusters(before) + "\n";
-      text += (built_.maximum
-                   ? rt::Tr("hiergroup", "Матрица шага: введённые значения и в скобках обратные им")
-                   : rt::Tr("hiergroup", "Матрица шага:")) +
-              "\n" + MatrixText(before) + "\n";
+      if (built_.n <= kCourseMatrixObjects) {
+        text += (built_.maximum
+                     ? rt::Tr("hiergroup", "Матрица шага: введённые значения и в скобках обратные им")
+                     : rt::Tr("hiergroup", "Матрица шага:")) +
+                "\n" + MatrixText(before) + "\n";
+      }
       text += rt::Fill(rt::Tr("hiergroup", "Выбрана пара: кластеры %1 и %2, %3 и %4"),
                        {Number(merge.a), Number(merge.b), Cluster(before, merge.a),
                         Cluster(before, merge.b)}) +
@@ -174,7 +208,12 @@ std::vector<std::string> CourseView::Details(int64_t step) const {
       text += rt::Fill(rt::Tr("hiergroup", "Уровень: %1"), {level}) + "\n\n";
       text += rt::Fill(rt::Tr("hiergroup", "Кластеры после объединения (%1):"), {Number(after.m)}) +
               "\n" + Clusters(after) + "\n";
-      text += rt::Tr("hiergroup", "Матрица после объединения:") + "\n" + MatrixText(after);
+      if (built_.n <= kCourseMatrixObjects)
+        text += rt::Tr("hiergroup", "Матрица после объединения:") + "\n" + MatrixText(after);
+      else
+        text += rt::Fill(rt::Tr("hiergroup", "Строка объединённого кластера %1:"),
+                         {Number(after.m)}) +
+                "\n" + JoinedRowText(after);
       break;
     }
     case StepKind::Failure: {

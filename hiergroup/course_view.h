@@ -34,7 +34,7 @@ int32_t CutLine(const Dendrogram& dendrogram, std::size_t merges);
 class CourseView : public rt::StepSource {
  public:
   // The build as the press made it, and the objects' names it labels the leaves with.
-  CourseView(Hierarchy built, std::vector<std::string> names);
+  CourseView(Hierarchy built, std::vector<std::string> names, std::string note = {});
 
   int64_t Count() const override;
   std::vector<std::string> Columns() const override;
@@ -66,9 +66,14 @@ class CourseView : public rt::StepSource {
   std::string Cluster(const Grouping& state, int position) const;
   std::string Clusters(const Grouping& state) const;
   std::string MatrixText(const Grouping& state) const;
+  // Beyond kCourseMatrixObjects objects, the row of the cluster a merge has just formed: its
+  // value to each other cluster, found from the build's table.
+  std::string JoinedRowText(const Grouping& after) const;
 
   Hierarchy built_;
   std::vector<std::string> names_;
+  // Said first in the criterion step: where the table's values come from.
+  std::string note_;
 };
 
 }  // namespace hiergroup

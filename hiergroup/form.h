@@ -20,6 +20,10 @@
 #include "qt/data_files.h"
 #include "qt/handler.h"
 
+namespace hiergroup {
+class ValueGrid;
+}  // namespace hiergroup
+
 namespace rt {
 class PaintBox;
 class StringGrid;
@@ -28,10 +32,16 @@ class StringGrid;
 // Everything the program keeps between events besides the controls: each build reads the
 // grid afresh and keeps nothing.
 struct HierState {
-  uint8_t ObjectCount = 0;
+  int ObjectCount = 0;
   // The objects' names of the table last opened, by object from 1: they label the leaves and
   // are saved with the grid. Dropped when another number of objects is chosen.
   std::vector<std::string> names;
+  // The table shown was opened from a file: its picture gets the axis that reads where its own
+  // cannot. Choosing a number of objects or filling the table returns to typing.
+  bool opened = false;
+  // Of a table of measured features opened: how many features its distances come from; 0 for
+  // a table of distances.
+  int features = 0;
 };
 
 class TForm1 : public QWidget {
@@ -58,11 +68,19 @@ class TForm1 : public QWidget {
 
  private:
   // The grid and the state sized for `n` objects; the names kept only if there are n of them.
-  void SetObjectCount(uint8_t n);
+  // The typed grid comes back in place of a large table's.
+  void SetObjectCount(int n);
+  // Whether the table shown is one beyond what can be typed, in its own grid.
+  bool LargeTable() const;
+  // The count list back to 2 .. 10, without the count of a large table.
+  void DropLargeCount();
   // A table read from a file in the grid and the count list.
   void ShowTable(hiergroup::TableData& table);
+  // The criterion and the state for a table of that many measured features (0: distances).
+  void ShowFeatures(int features);
 
   rt::StringGrid* StringGrid1 = nullptr;
+  hiergroup::ValueGrid* LargeGrid = nullptr;
   rt::PaintBox* PaintBox1 = nullptr;
   QRadioButton* RadioButton1 = nullptr;
   QRadioButton* RadioButton2 = nullptr;

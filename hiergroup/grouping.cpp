@@ -1,6 +1,8 @@
 #include "grouping.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "core/fpu.h"
@@ -8,7 +10,7 @@
 
 namespace hiergroup {
 
-uint8_t ChosenCount(const std::string& item) { return static_cast<uint8_t>(rt::StrToInt(item)); }
+int ChosenCount(const std::string& item) { return static_cast<int>(rt::StrToInt(item)); }
 
 std::vector<CellText> RandomFill(int n, rt::RandomSource& random) {
   random.Randomize();
@@ -56,9 +58,13 @@ bool CheckMatrix(const Matrix& matrix, int n) {
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j)
       if (matrix[i][j] < 0) valid = false;
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j)
-      if (matrix[i][j] != matrix[j][i]) valid = false;
+  // In blocks, so that the mirrored entries of a large table are read from few rows at a time.
+  constexpr int kBlock = 64;
+  for (int bi = 1; bi <= n; bi += kBlock)
+    for (int bj = bi; bj <= n; bj += kBlock)
+      for (int i = bi; i < std::min(bi + kBlock, n + 1); ++i)
+        for (int j = std::max(bj, i + 1); j < std::min(bj + kBlock, n + 1); ++j)
+          if (matrix[i][j] != matrix[j][i]) valid = false;
   for (int i = 1; i <= n; ++i)
     if (matrix[i][i] != 0) valid = false;
   return valid;
@@ -81,9 +87,10 @@ std::pair<int, int> FindPair(const Matrix& matrix, int m) {
 JoinOrder OrderAfterJoin(int m, int a, int b) {
   JoinOrder order;
   order.joined = m - 1;
+  order.from.assign(static_cast<std::size_t>(std::max(m - 1, 1)), 0);
   int t = 0;
   for (int i = 1; i <= m; ++i)
-    if (i != a && i != b) order.from[++t] = i;
+    if (i != a && i != b) order.from[static_cast<std::size_t>(++t)] = i;
   return order;
 }
 
@@ -91,13 +98,13 @@ void JoinPair(Matrix& matrix, Matrix& next, int m, int a, int b) {
   const JoinOrder order = OrderAfterJoin(m, a, b);
   const int joined = order.joined;
   for (int t = 1; t < joined; ++t) {
-    const int i = order.from[t];
+    const int i = order.from[static_cast<std::size_t>(t)];
     const rt::Real toJoined = matrix[i][NearerOf(matrix, i, a, b)];
     next[t][joined] = toJoined;
     next[joined][t] = toJoined;
     // The upper triangle of the clusters not joined, their zero diagonal included.
     for (int s = t; s < joined; ++s) {
-      const int j = order.from[s];
+      const int j = order.from[static_cast<std::size_t>(s)];
       next[t][s] = matrix[i][j];
       next[s][t] = matrix[i][j];
     }
@@ -105,43 +112,138 @@ void JoinPair(Matrix& matrix, Matrix& next, int m, int a, int b) {
   matrix = next;
 }
 
-std::vector<Merge> GroupObjects(Matrix& matrix, Matrix& next, int n, const MergeSeen& seen) {
+namespace {
+
+// The smallest entry of a cluster's row towards the clusters formed after it: the one FindPair
+// would meet first in that row.
+struct RowBest {
+  bool any = false;
+  rt::Real value = 0;
+  int slot = 0;
+  // No other entry of the row towards later clusters equals the best (false when unsure).
+  bool unique = false;
+};
+
+}  // namespace
+
+// The clusters stand in the order they were formed (the objects first, in their order), which is
+// the order of their positions: JoinPair keeps the others' order and puts the joined cluster
+// last. So FindPair's choice is the smallest entry, ties going to the earlier row and then the
+// earlier column. Each cluster keeps the best entry of its row towards later clusters; a merge
+// only has to look again at the rows whose best was one of the joined pair.
+std::vector<Merge> GroupObjects(const Matrix& matrix, int n, const MergeSeen& seen) {
   std::vector<Merge> merges;
-  for (int ClusterCount = n; ClusterCount >= 2; --ClusterCount) {
-    const auto [a, b] = FindPair(matrix, ClusterCount);
-    merges.push_back({ClusterCount, a, b, matrix[a][b]});
-    JoinPair(matrix, next, ClusterCount, a, b);
-    if (seen) seen(merges.back(), matrix);
+  if (n < 2) return merges;
+  merges.reserve(static_cast<std::size_t>(n - 1));
+  // Each cluster lives in the slot of one of its objects; d holds the values between slots.
+  Matrix d = matrix;
+  std::vector<int> order(static_cast<std::size_t>(n));  // the slots by position - 1
+  for (int i = 1; i <= n; ++i) order[static_cast<std::size_t>(i - 1)] = i;
+  std::vector<RowBest> best(static_cast<std::size_t>(n) + 1);
+  const auto scanRow = [&](std::size_t k) {
+    const int slot = order[k];
+    RowBest row;
+    const rt::Real* values = d[slot];
+    for (std::size_t l = k + 1; l < order.size(); ++l) {
+      const int other = order[l];
+      if (!row.any || values[other] < row.value)
+        row = {true, values[other], other, true};
+      else if (!(row.value < values[other]))
+        row.unique = false;
+    }
+    best[static_cast<std::size_t>(slot)] = row;
+  };
+  for (std::size_t k = 0; k < order.size(); ++k) scanRow(k);
+
+  for (int m = n; m >= 2; --m) {
+    // The smallest row best; the earlier row wins a tie.
+    std::size_t ka = 0;
+    for (std::size_t k = 1; k + 1 < order.size(); ++k) {
+      const RowBest& row = best[static_cast<std::size_t>(order[k])];
+      if (row.value < best[static_cast<std::size_t>(order[ka])].value) ka = k;
+    }
+    const int rowSlot = order[ka];
+    const int columnSlot = best[static_cast<std::size_t>(rowSlot)].slot;
+    std::size_t kb = ka + 1;
+    while (order[kb] != columnSlot) ++kb;
+    // The start pair is reported as (2, 1), its level read from row 2.
+    Merge merge = ka == 0 && kb == 1
+                      ? Merge{m, 2, 1, d[columnSlot][rowSlot]}
+                      : Merge{m, static_cast<int>(ka) + 1, static_cast<int>(kb) + 1,
+                              d[rowSlot][columnSlot]};
+    const int slotA = order[static_cast<std::size_t>(merge.a - 1)];
+    const int slotB = order[static_cast<std::size_t>(merge.b - 1)];
+    merges.push_back(merge);
+
+    // The joined cluster takes the slot of row a, its value to each other the smaller one
+    // (b's on a tie, as JoinPair takes it), and goes last.
+    order.erase(order.begin() + static_cast<std::ptrdiff_t>(kb));
+    order.erase(order.begin() + static_cast<std::ptrdiff_t>(ka));
+    const int joined = slotA;
+    // The rows of the pair are read rather than their columns: the same values, apart from the
+    // sign of a zero, which is taken from the column as JoinPair takes it.
+    const rt::Real* rowA = d[slotA];
+    const rt::Real* rowB = d[slotB];
+    for (const int i : order) {
+      const bool nearerA = rowA[i] < rowB[i];
+      rt::Real toJoined = nearerA ? rowA[i] : rowB[i];
+      if (toJoined == 0) toJoined = nearerA ? d[i][slotA] : d[i][slotB];
+      d[i][joined] = toJoined;
+      d[joined][i] = toJoined;
+    }
+    order.push_back(joined);
+    best[static_cast<std::size_t>(joined)] = {};
+    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
+      RowBest& row = best[static_cast<std::size_t>(order[k])];
+      // Only compared: the joined cluster's row holds the same value.
+      const rt::Real toJoined = d[joined][order[k]];
+      if (!row.any) {
+        scanRow(k);
+      } else if (toJoined < row.value) {
+        // Smaller than every entry the row had: the joined cluster alone.
+        row = {true, toJoined, joined, true};
+      } else if (row.slot == slotA || row.slot == slotB) {
+        // The joined cluster takes its member's value, no larger; it is the row's best unless
+        // an earlier cluster had the same value.
+        if (row.unique && !(row.value < toJoined))
+          row = {true, toJoined, joined, true};
+        else
+          scanRow(k);
+      } else if (!(row.value < toJoined)) {
+        row.unique = false;
+      }
+    }
+    if (seen) seen(merges.back());
   }
   return merges;
 }
 
-rt::Real BaseValue(const Matrix& dist, Matrix& next, int n, bool dir) {
-  next = dist;
+rt::Real BaseValue(const Matrix& dist, int n, bool dir) {
   // With two objects there is one value only; it sits at the top of the axis.
   if (!dir && n == 2) return dist[1][2];
-  const int passes = dir ? 1 : 2 * n - 4;
-  rt::Real best = 0;
-  for (int pass = 0; pass < passes; ++pass) {
-    best = 0;
-    int bi = 0;
-    int bj = 0;
-    for (int i = 1; i <= n; ++i) {
-      for (int j = i + 1; j <= n; ++j) {
-        // No similarity (an infinite reciprocal) has no place on the axis.
-        if (next[i][j] != 0 && std::isfinite(next[i][j]) && next[i][j] > best) {
-          best = next[i][j];
-          bi = i;
-          bj = j;
-        }
+  // The (2n - 4)-th largest (the largest under the maximum), counting equal values apart; no
+  // similarity (an infinite reciprocal) and zeros have no place on the axis. The largest ones
+  // seen so far stand in a heap with the smallest of them on top.
+  const int wanted = dir ? 1 : 2 * n - 4;
+  if (wanted <= 0) return 0;
+  const auto rank = static_cast<std::size_t>(wanted);
+  std::vector<rt::Real> largest;
+  largest.reserve(rank);
+  for (int i = 1; i <= n; ++i) {
+    for (int j = i + 1; j <= n; ++j) {
+      const rt::Real value = dist[i][j];
+      if (!(value > 0) || !std::isfinite(value)) continue;
+      if (largest.size() < rank) {
+        largest.push_back(value);
+        std::push_heap(largest.begin(), largest.end(), std::greater<>());
+      } else if (value > largest.front()) {
+        std::pop_heap(largest.begin(), largest.end(), std::greater<>());
+        largest.back() = value;
+        std::push_heap(largest.begin(), largest.end(), std::greater<>());
       }
     }
-    if (bi != 0) {
-      next[bi][bj] = 0;
-      next[bj][bi] = 0;
-    }
   }
-  return best;
+  return largest.size() < rank ? 0 : largest.front();
 }
 
 }  // namespace hiergroup

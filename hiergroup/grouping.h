@@ -5,6 +5,7 @@
 // build together, the window reads and writes the grid.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -18,10 +19,34 @@
 
 namespace hiergroup {
 
+// The most objects a typed table has; a table from a file may have up to kMaxFileObjects.
 inline constexpr int kMaxObjects = 10;
+inline constexpr int kMaxFileObjects = 2000;
 
-// Rows and columns 1 to 10 (index 0 unused), so the numbers read as they do in the table.
-using Matrix = std::array<std::array<rt::Real, kMaxObjects + 1>, kMaxObjects + 1>;
+// A square table of values with rows and columns 1 to its side (index 0 unused), so the numbers
+// read as they do in the grid. A table made without a size holds 10 objects; every entry starts
+// at 0.
+class Matrix {
+ public:
+  Matrix() : Matrix(kMaxObjects) {}
+  explicit Matrix(int objects)
+      : side_(static_cast<std::size_t>(std::max(objects, kMaxObjects)) + 1),
+        cells_(side_ * side_, 0) {}
+
+  rt::Real* operator[](int row) { return cells_.data() + static_cast<std::size_t>(row) * side_; }
+  const rt::Real* operator[](int row) const {
+    return cells_.data() + static_cast<std::size_t>(row) * side_;
+  }
+  // The largest row or column number.
+  int Objects() const { return static_cast<int>(side_) - 1; }
+  // The heap bytes the entries take.
+  std::size_t Bytes() const { return cells_.capacity() * sizeof(rt::Real); }
+  friend bool operator==(const Matrix&, const Matrix&) = default;
+
+ private:
+  std::size_t side_;
+  std::vector<rt::Real> cells_;
+};
 
 // One merge: m clusters before it, positions a and b joined, at level h (entry (a, b)).
 struct Merge {
@@ -42,7 +67,7 @@ struct CellText {
 };
 
 // The number of objects an item of the count list names.
-uint8_t ChosenCount(const std::string& item);
+int ChosenCount(const std::string& item);
 
 // The largest value the random fill writes for n objects; the maximum axis has a tick for the
 // reciprocal of each value up to it.
@@ -81,18 +106,19 @@ std::pair<int, int> FindPair(const Matrix& matrix, int m);
 // (the matrix, the leaves, the labels, the texts) is renumbered by this one order.
 struct JoinOrder {
   int joined = 0;
-  std::array<int, kMaxObjects + 1> from{};
+  std::vector<int> from;  // from[t] for t = 1 .. m - 2 (index 0 unused)
 };
 JoinOrder OrderAfterJoin(int m, int a, int b);
 
 // Renumbers what stands at positions 1 .. m of the clusters as the merge reorders them, the
 // joined cluster getting `joined`. Positions beyond m - 1 keep what they held.
-template <class Item, std::size_t N>
-void Renumber(std::array<Item, N>& positions, const Merge& merge, const Item& joined) {
+template <class Positions, class Item>
+void Renumber(Positions& positions, const Merge& merge, const Item& joined) {
   const JoinOrder order = OrderAfterJoin(merge.m, merge.a, merge.b);
   // from[t] >= t, so each position is read before it is overwritten.
-  for (int t = 1; t < order.joined; ++t) positions[t] = positions[order.from[t]];
-  positions[order.joined] = joined;
+  for (int t = 1; t < order.joined; ++t)
+    positions[static_cast<std::size_t>(t)] = positions[static_cast<std::size_t>(order.from[static_cast<std::size_t>(t)])];
+  positions[static_cast<std::size_t>(order.joined)] = joined;
 }
 
 // Which of the joined positions a and b the joined cluster's value to position i comes from:
@@ -103,18 +129,21 @@ inline int NearerOf(const Matrix& matrix, int i, int a, int b) {
 
 // Joins positions a and b: the clusters not joined keep their order at positions 1 .. m - 2,
 // the joined one goes to m - 1 with the smaller of its members' values. Builds `next` and
-// copies it over `matrix`.
+// copies it over `matrix`. One step of the grouping, as the course shows it.
 void JoinPair(Matrix& matrix, Matrix& next, int m, int a, int b);
 
-// Sees each merge as it is made, with the matrix after its join.
-using MergeSeen = std::function<void(const Merge& merge, const Matrix& after)>;
+// Sees each merge as it is made.
+using MergeSeen = std::function<void(const Merge& merge)>;
 
-// The n - 1 merges in order, consuming `matrix`; `seen`, where given, sees each of them.
-std::vector<Merge> GroupObjects(Matrix& matrix, Matrix& next, int n, const MergeSeen& seen = {});
+// The n - 1 merges in order: those FindPair and JoinPair give step by step, the same pairs,
+// levels and tie-breaks, found without renumbering the matrix at each step. `seen`, where
+// given, sees each of them.
+std::vector<Merge> GroupObjects(const Matrix& matrix, int n, const MergeSeen& seen = {});
 
-// The base value B of the value axis from the (transformed) matrix of n objects, using `next`
-// as scratch: under the maximum criterion (`dir`) the largest finite entry, under the minimum
-// one the (2n - 4)-th largest, and the one entry itself when n = 2.
-rt::Real BaseValue(const Matrix& dist, Matrix& next, int n, bool dir);
+// The base value B of the value axis from the (transformed) matrix of n objects: under the
+// maximum criterion (`dir`) the largest finite entry above the diagonal, under the minimum one
+// the (2n - 4)-th largest of the finite entries above 0 there (0 when there are fewer), and the
+// one entry itself when n = 2.
+rt::Real BaseValue(const Matrix& dist, int n, bool dir);
 
 }  // namespace hiergroup

@@ -56,14 +56,15 @@ std::vector<Tick> MinimumTicks(rt::Real f, rt::Real base) {
 
 // The tree of the merges: nodes 1 .. n are the objects, n + k the cluster formed by merge k,
 // with its two branches listed left first.
-using Branches = std::array<std::array<int, 2>, 2 * kMaxObjects>;
+using Branches = std::vector<std::array<int, 2>>;
 
 void WalkLeaves(const Branches& branches, int n, int node, std::vector<int>& order) {
   if (node <= n) {
     order.push_back(node);
     return;
   }
-  for (const int branch : branches[node]) WalkLeaves(branches, n, branch, order);
+  for (const int branch : branches[static_cast<std::size_t>(node)])
+    WalkLeaves(branches, n, branch, order);
 }
 
 // A leaf's label starts this far right of its leaf.
@@ -88,8 +89,7 @@ std::string LeafText(const LeafNames& names, int object, int32_t width) {
 
 Axis scale(const Matrix& dist, int n, bool dir) {
   Axis axis;
-  Matrix next{};
-  axis.base = BaseValue(dist, next, n, dir);
+  axis.base = BaseValue(dist, n, dir);
   if (dir) {
     const Extended raw = n <= 2 ? kBaseline / static_cast<Extended>(axis.base)
                                 : kBaseline / (static_cast<Extended>(axis.base) / (n - 2));
@@ -108,6 +108,81 @@ Axis scale(const Matrix& dist, int n, bool dir) {
   return axis;
 }
 
+namespace {
+
+// A label is this many pixels high; the lowest one is lifted to end inside the picture.
+constexpr int32_t kLabelHeight = 13;
+constexpr int32_t kLowestLabelY = kAreaHeight - kLabelHeight;
+
+// 1, 2 or 5 times 10^e, the power taken exactly where it is one.
+Extended RoundValue(int factor, int e) {
+  return e >= 0 ? factor * std::pow(10.0L, e) : factor / std::pow(10.0L, -e);
+}
+
+// Adds the tick at y when its label, lifted into the picture, stays clear of the last one's.
+bool AddClear(std::vector<Tick>& ticks, Extended y, std::string text) {
+  Tick tick = TickAt(y, std::move(text));
+  tick.textY = std::min(tick.textY, kLowestLabelY);
+  if (tick.textY < 0 || tick.y > kBaseline) return false;
+  if (!ticks.empty() && std::abs(tick.textY - ticks.back().textY) < kLabelHeight) return false;
+  ticks.push_back(std::move(tick));
+  return true;
+}
+
+}  // namespace
+
+bool AxisUnreadable(const Axis& axis, const std::vector<Merge>& merges, bool dir) {
+  if (!dir) return axis.PixelsPerUnit < kReadableUnit;
+  bool labelInside = false;
+  for (const Tick& tick : axis.ticks)
+    labelInside = labelInside || (tick.textY >= 0 && tick.textY < kAreaHeight);
+  if (!labelInside) return true;
+  const Extended f = axis.PixelsPerUnit;
+  for (const Merge& merge : merges)
+    if (std::isfinite(merge.h) && Round(kBaseline - f * merge.h) < 0) return true;
+  return false;
+}
+
+Axis ReadableAxis(const std::vector<Merge>& merges, bool dir, const Axis& today) {
+  rt::Real top = 0;
+  for (const Merge& merge : merges)
+    if (std::isfinite(merge.h)) top = std::max(top, merge.h);
+  if (top <= 0) return today;
+  Axis axis;
+  axis.base = top;
+  axis.PixelsPerUnit = rt::ToReal((kBaseline - kHighestMerge) / static_cast<Extended>(top));
+  rt::fpu::Check();
+  const Extended f = axis.PixelsPerUnit;
+  if (!dir) {
+    // The smallest round step whose labels stand clear of each other, the lowest one lifted.
+    const Extended least = (2 * kLabelHeight - 5) / f;
+    int e = static_cast<int>(std::floor(std::log10(least)));
+    int factor = 1;
+    for (;;) {
+      if (RoundValue(factor, e) >= least) break;
+      factor = factor == 1 ? 2 : factor == 2 ? 5 : 1;
+      if (factor == 1) ++e;
+    }
+    for (int k = 0;; ++k) {
+      const Extended value = k * RoundValue(factor, e);
+      if (kBaseline - value * f - 5 < 0) break;
+      AddClear(axis.ticks, kBaseline - value * f, rt::FloatToStr(value));
+    }
+    return axis;
+  }
+  // Ticks 1/v for round v from the one nearest the top edge down towards the baseline.
+  int e = static_cast<int>(std::floor(std::log10(f / (kBaseline - 5)))) - 1;
+  for (int steps = 0; steps < 3 * 40; ++steps, e += steps % 3 == 0 ? 1 : 0) {
+    const int factor = steps % 3 == 0 ? 1 : steps % 3 == 1 ? 2 : 5;
+    const Extended v = RoundValue(factor, e);
+    const Extended y = kBaseline - f / v;
+    if (y - 5 < 0) continue;
+    AddClear(axis.ticks, y, "1/" + rt::FloatToStr(v));
+    if (!axis.ticks.empty() && axis.ticks.back().textY == kLowestLabelY) break;
+  }
+  return axis;
+}
+
 rt::Real LeafStepOf(int n) {
   const Extended leafStep = static_cast<Extended>(kLeafSpan) / n;
   rt::fpu::Check();
@@ -118,11 +193,12 @@ LeafXs LayoutLeaves(const std::vector<Merge>& merges, int n, rt::Real leafStep) 
   // The slots are the order in which the leaves are first joined (two single objects joined to
   // each other take two in a row, a before b). Following it alone would put a single object
   // joined late beyond clusters formed meanwhile; it only decides which branch goes left.
-  std::array<int, 2 * kMaxObjects> firstSlot{};
-  std::array<int, kMaxObjects + 1> partner{};  // the left leaf of a pair's right leaf
-  std::array<int, kMaxObjects + 1> nodeAt{};   // the node at each current position
-  for (int i = 1; i <= n; ++i) nodeAt[i] = i;
-  Branches branches{};
+  const auto size = static_cast<std::size_t>(std::max(n, kMaxObjects));
+  std::vector<int> firstSlot(2 * size);
+  std::vector<int> partner(size + 1);  // the left leaf of a pair's right leaf
+  std::vector<int> nodeAt(size + 1);   // the node at each current position
+  for (int i = 1; i <= n; ++i) nodeAt[static_cast<std::size_t>(i)] = i;
+  Branches branches(2 * size);
   int slots = 0;
   int node = n;
   for (const Merge& merge : merges) {
@@ -141,7 +217,7 @@ LeafXs LayoutLeaves(const std::vector<Merge>& merges, int n, rt::Real leafStep) 
   // The node formed last holds every leaf.
   std::vector<int> order;
   if (!merges.empty()) WalkLeaves(branches, n, node, order);
-  LeafXs xs{};
+  LeafXs xs(static_cast<std::size_t>(std::max(n, 0)) + 1);
   for (std::size_t j = 0; j < order.size(); ++j) {
     const int object = order[j];
     xs[object] = partner[object] != 0
@@ -156,13 +232,36 @@ Dendrogram LayoutDendrogram(const std::vector<Merge>& merges, int n, rt::Real f,
   Dendrogram d;
   d.LeafStep = LeafStepOf(n);
   d.leaves = LayoutLeaves(merges, n, d.LeafStep);
-  const auto leafLabel = [&](int32_t leafX, int object) {
-    return Label{{leafX + kLabelIndent, kBaseline - 15},
-                 LeafText(names, object, LabelWidth(d.leaves, n, leafX))};
+  // Beyond what can be typed the leaves stand too close for a label each: every k-th leaf from
+  // the left is labelled, k leaves giving its label at least kLabelSpacing pixels.
+  std::vector<int32_t> labelWidths;
+  if (n > kMaxObjects) {
+    std::vector<int> order;
+    for (int object = 1; object <= n; ++object) order.push_back(object);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return d.leaves[a] < d.leaves[b]; });
+    const auto every = static_cast<std::size_t>(
+        std::max(1.0L, std::ceil(kLabelSpacing / static_cast<Extended>(d.LeafStep))));
+    labelWidths.assign(static_cast<std::size_t>(n) + 1, -1);
+    for (std::size_t j = 0; j < order.size(); j += every) {
+      const int32_t bound = j + every < order.size() ? d.leaves[order[j + every]] : kAreaWidth + 1;
+      labelWidths[static_cast<std::size_t>(order[j])] =
+          bound - d.leaves[order[j]] - kLabelIndent - 1;
+    }
+  }
+  const auto leafLabel = [&](int32_t leafX, int object) -> std::optional<Label> {
+    if (labelWidths.empty())
+      return Label{{leafX + kLabelIndent, kBaseline - 15},
+                   LeafText(names, object, LabelWidth(d.leaves, n, leafX))};
+    const int32_t width = labelWidths[static_cast<std::size_t>(object)];
+    if (width < 0) return std::nullopt;
+    return Label{{leafX + kLabelIndent, kBaseline - 15}, LeafText(names, object, width)};
   };
+  const auto size = static_cast<std::size_t>(std::max(n, kMaxObjects));
   Points& topPoints = d.TopPoints;
+  topPoints.resize(size + 1);
   // The object number of each current position while it is a single object, 0 once joined.
-  std::array<int, kMaxObjects + 1> LeafLabels{};
+  std::vector<int> LeafLabels(size + 1);
   for (int i = 1; i <= n; ++i) {
     LeafLabels[i] = i;
     topPoints[i] = {d.leaves[i], kBaseline};
@@ -205,38 +304,41 @@ Dendrogram LayoutDendrogram(const std::vector<Merge>& merges, int n, rt::Real f,
 namespace {
 
 // A build of n objects under the criterion from the values as read, before any of its steps.
-Hierarchy Unbuilt(const Matrix& values, int n, bool maximum) {
+Hierarchy Unbuilt(Matrix values, int n, bool maximum) {
   Hierarchy built;
   built.n = n;
   built.maximum = maximum;
-  built.DistMatrix = values;
+  built.DistMatrix = std::move(values);
   built.course = Course(n);
   return built;
 }
 
 }  // namespace
 
-Hierarchy HierarchyOf(const Matrix& values, int n, bool maximum, const LeafNames& names) {
-  Hierarchy built = Unbuilt(values, n, maximum);
+Hierarchy HierarchyOf(Matrix values, int n, bool maximum, const LeafNames& names,
+                      TableSource source) {
+  // The course keeps the values as read only for the tables whose matrix it shows; a larger
+  // table gives its values to the build rather than a copy.
+  Hierarchy built = n > kCourseMatrixObjects ? Unbuilt(std::move(values), n, maximum)
+                                             : Unbuilt(values, n, maximum);
   built.failure = rt::FailureOf([&] {
     ApplyCriterion(built.DistMatrix, n, maximum);
     built.valid = CheckMatrix(built.DistMatrix, n);
     built.course.Checked(values, built.DistMatrix, built.valid);
     if (!built.valid) return;
     built.axis = scale(built.DistMatrix, n, maximum);
-    // The grouping consumes its matrix; the result keeps the one it started from.
-    Matrix dist = built.DistMatrix;
-    Matrix next{};
-    built.merges = GroupObjects(dist, next, n, [&](const Merge& merge, const Matrix& after) {
-      built.course.Merged(merge, after);
-    });
+    built.merges =
+        GroupObjects(built.DistMatrix, n, [&](const Merge& merge) { built.course.Merged(merge); });
+    if (source == TableSource::opened && AxisUnreadable(built.axis, built.merges, maximum))
+      built.axis = ReadableAxis(built.merges, maximum, built.axis);
     built.dendrogram = LayoutDendrogram(built.merges, n, built.axis.PixelsPerUnit, names);
   });
   if (built.failure) built.course.Stopped(*built.failure);
   return built;
 }
 
-Hierarchy BuildHierarchy(const GridTexts& cells, int n, bool maximum, const LeafNames& names) {
+Hierarchy BuildHierarchy(const GridTexts& cells, int n, bool maximum, const LeafNames& names,
+                         TableSource source) {
   // Only this build's own arithmetic may raise a floating-point error.
   rt::fpu::Clear();
   Matrix values{};
@@ -245,8 +347,42 @@ Hierarchy BuildHierarchy(const GridTexts& cells, int n, bool maximum, const Leaf
       return cells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
     });
   });
-  if (!failure) return HierarchyOf(values, n, maximum, names);
+  if (!failure) return HierarchyOf(values, n, maximum, names, source);
   Hierarchy stopped = Unbuilt(values, n, maximum);
+  stopped.failure = failure;
+  stopped.course.Stopped(*failure);
+  return stopped;
+}
+
+std::string TableValues::Text(int row, int column) const {
+  if (const auto found = typed.find({row, column}); found != typed.end()) return found->second;
+  return rt::FloatToStr(
+      numbers.at(static_cast<std::size_t>(row) * static_cast<std::size_t>(n) +
+                 static_cast<std::size_t>(column)));
+}
+
+Hierarchy BuildHierarchy(const TableValues& table, bool maximum, const LeafNames& names,
+                         TableSource source) {
+  rt::fpu::Clear();
+  const int n = table.n;
+  Matrix values(n);
+  const std::optional<rt::Failure> failure = rt::FailureOf([&] {
+    std::size_t k = 0;
+    for (int i = 1; i <= n; ++i) {
+      for (int j = 1; j <= n; ++j, ++k) {
+        const auto found = table.typed.find({i - 1, j - 1});
+        if (found == table.typed.end()) {
+          values[i][j] = table.numbers.at(k);
+          continue;
+        }
+        const rt::Real value = rt::ToReal(rt::StrToFloat(found->second));
+        rt::fpu::Check();
+        values[i][j] = value;
+      }
+    }
+  });
+  if (!failure) return HierarchyOf(std::move(values), n, maximum, names, source);
+  Hierarchy stopped = Unbuilt(std::move(values), n, maximum);
   stopped.failure = failure;
   stopped.course.Stopped(*failure);
   return stopped;

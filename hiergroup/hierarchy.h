@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,15 +28,17 @@ inline constexpr int32_t kBaseline = kAreaHeight;
 inline constexpr int32_t kLeftLeaf = 20;
 // The leaves of n objects stand kLeafSpan / n pixels apart.
 inline constexpr int32_t kLeafSpan = 440;
+// Beyond kMaxObjects objects a leaf label is given at least this many pixels.
+inline constexpr int32_t kLabelSpacing = 36;
 // Up to this many whole units the minimum axis has a tick per unit (at most one per pixel row).
 inline constexpr int32_t kMaxUnitTicks = kBaseline;
 // Above that the ticks go at a round step giving at most this many intervals.
 inline constexpr int32_t kMaxStepIntervals = 20;
 
-// Positions 1 to 10 of the current clusters (index 0 unused).
-using Points = std::array<rt::Point, kMaxObjects + 1>;
-// The x of the leaf of objects 1 to 10 (index 0 unused); every leaf rises from the baseline.
-using LeafXs = std::array<int32_t, kMaxObjects + 1>;
+// Positions 1 to n of the current clusters (index 0 unused).
+using Points = std::vector<rt::Point>;
+// The x of the leaf of objects 1 to n (index 0 unused); every leaf rises from the baseline.
+using LeafXs = std::vector<int32_t>;
 
 // A text on the picture, its top left corner at `at`.
 struct Label {
@@ -63,6 +66,19 @@ struct Axis {
 // the maximum, or B too small) throws the floating-point error.
 Axis scale(const Matrix& dist, int n, bool dir);
 
+// Whether the axis of a table opened from a file cannot be read: under the minimum criterion
+// when one unit is less than kReadableUnit pixels high; under the maximum when no tick's label
+// starts inside the area or a merge would be drawn above it.
+inline constexpr int32_t kReadableUnit = 13;
+bool AxisUnreadable(const Axis& axis, const std::vector<Merge>& merges, bool dir);
+
+// The readable axis: the highest finite merge at y = kHighestMerge, value 0 (a reciprocal of 0
+// under the maximum) at the baseline; ticks at round values 1, 2 or 5 times a power of ten
+// (under the maximum at 1/v for round v, labelled "1/v"), their labels inside the picture and
+// at least a label's height apart. Keeps `today` when every merge is at level 0.
+inline constexpr int32_t kHighestMerge = 13;
+Axis ReadableAxis(const std::vector<Merge>& merges, bool dir, const Axis& today);
+
 // One merge drawn as a bracket: lines from the left member's top `from` up to the level, across
 // to the right member's top `to` and down to it. Two single objects get their labels before
 // and after the lines, a single object joined to a cluster after them.
@@ -78,9 +94,9 @@ struct Bracket {
 
 struct Dendrogram {
   rt::Real LeafStep = 0;
-  LeafXs leaves{};
+  LeafXs leaves;
   std::vector<Bracket> brackets;  // one per merge, in order
-  Points TopPoints{};             // the top point of each cluster left after the last merge
+  Points TopPoints;               // the top point of each cluster left after the last merge
 };
 
 // The horizontal spacing of the leaves, kLeafSpan / n; no objects is the division-by-zero
@@ -128,11 +144,32 @@ struct Hierarchy {
 // The texts of the grid's n x n cells, [row][column] from 0 as the grid numbers them.
 using GridTexts = std::vector<std::vector<std::string>>;
 
+// Where the table shown comes from: a table opened from a file gets the readable axis where
+// its own cannot be read; a typed or filled one keeps its axis whatever it shows.
+enum class TableSource { typed, opened };
+
 // A whole build from the cells' texts: read row by row (the first text that is not a number
 // stops it), the criterion, the check, the axis, the grouping, the layout.
-Hierarchy BuildHierarchy(const GridTexts& cells, int n, bool maximum, const LeafNames& names = {});
+Hierarchy BuildHierarchy(const GridTexts& cells, int n, bool maximum, const LeafNames& names = {},
+                         TableSource source = TableSource::typed);
+
+// A table beyond what can be typed as the window holds it: its numbers row by row and the texts
+// the user has typed over some of them, by (row, column) from 0.
+struct TableValues {
+  int n = 0;
+  std::vector<rt::Real> numbers;
+  std::map<std::pair<int, int>, std::string> typed;
+  // The text a cell shows: what was typed there, or its number.
+  std::string Text(int row, int column) const;
+};
+
+// A whole build from such a table: read row by row (the first typed text that is not a number
+// stops it), then as BuildHierarchy goes on.
+Hierarchy BuildHierarchy(const TableValues& table, bool maximum, const LeafNames& names = {},
+                         TableSource source = TableSource::typed);
 
 // The same from the values as read.
-Hierarchy HierarchyOf(const Matrix& values, int n, bool maximum, const LeafNames& names = {});
+Hierarchy HierarchyOf(Matrix values, int n, bool maximum, const LeafNames& names = {},
+                      TableSource source = TableSource::typed);
 
 }  // namespace hiergroup

@@ -37,7 +37,7 @@ std::string LevelText(rt::Real h, bool maximum) {
 std::string MergesText(const std::vector<Merge>& merges, int n, bool maximum,
                        const std::vector<std::string>& names) {
   // The current clusters by position.
-  std::array<Cluster, kMaxObjects + 1> clusters;
+  std::vector<Cluster> clusters(static_cast<std::size_t>(std::max(n, kMaxObjects)) + 1);
   for (int object = 1; object <= n; ++object) clusters[object] = {object};
   std::string joins;
   for (std::size_t i = 0; i < merges.size(); ++i) {
@@ -59,6 +59,25 @@ std::string MergesText(const std::vector<Merge>& merges, int n, bool maximum,
   return rt::Fill(rt::Tr("hiergroup", "Критерий %1; объединения: %2"),
                   {maximum ? rt::Tr("hiergroup", "Максимум") : rt::Tr("hiergroup", "Минимум"),
                    joins});
+}
+
+std::string LeavesText(const std::vector<int32_t>& leafXs, const std::vector<Merge>& merges, int n,
+                       bool maximum, const std::vector<std::string>& names) {
+  std::vector<int> order;
+  for (int object = 1; object <= n; ++object) order.push_back(object);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return leafXs.at(static_cast<std::size_t>(a)) < leafXs.at(static_cast<std::size_t>(b));
+  });
+  std::string leaves;
+  for (const int object : order) {
+    if (!leaves.empty()) leaves += ", ";
+    leaves += ClusterText({object}, names);
+  }
+  return rt::Fill(rt::Tr("hiergroup", "Критерий %1; листья слева направо: %2; объединений %3, "
+                                      "последнее на уровне %4"),
+                  {maximum ? rt::Tr("hiergroup", "Максимум") : rt::Tr("hiergroup", "Минимум"),
+                   leaves, std::to_string(merges.size()),
+                   merges.empty() ? std::string() : LevelText(merges.back().h, maximum)});
 }
 
 }  // namespace hiergroup

@@ -2,6 +2,7 @@
 // level, the levels written as the value axis labels them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,13 @@ std::string LevelText(rt::Real h, bool maximum);
 
 std::string MergesText(const std::vector<Merge>& merges, int n, bool maximum,
                        const std::vector<std::string>& names = {});
+
+// Beyond this many objects the merges would repeat every member of each cluster: the words name
+// the leaves in their order on the picture instead.
+inline constexpr int kMergesInWordsObjects = 20;
+// "Критерий Минимум; листья слева направо: x3, x1, x2; объединений 2, последнее на уровне 3"
+// for the leaves' x of n objects (by object from 1) and the merges.
+std::string LeavesText(const std::vector<int32_t>& leafXs, const std::vector<Merge>& merges, int n,
+                       bool maximum, const std::vector<std::string>& names = {});
 
 }  // namespace hiergroup

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -28,11 +29,13 @@
 
 #include "core/numtext.h"
 #include "form.h"
+#include "hierarchy.h"
 #include "qt/command_line.h"
 #include "qt/data_files.h"
 #include "qt/grid.h"
 #include "qt/paint_area.h"
 #include "table_files.h"
+#include "testing/picture_testing.h"
 #include "testing/window_testing.h"
 
 namespace {
@@ -247,10 +250,16 @@ TEST_F(DataWindowTest, BadFilesSayWhereAndWhyAndChangeNothing) {
       {"long.csv", "0,1\n1,0,5\n",
        "строка 2, столбец 3: строка длиннее, чем нужно: полей 3, а нужно 2."},
       {"text.csv", "A;B\n0;1\n1;один\n", "строка 3, столбец 2: «один» — не число."},
-      {"one.csv", "0\n", "строка 1, столбец 2: объектов 1, а нужно от 2 до 10."},
-      {"eleven.csv", "A,B,C,D,E,F,G,H,I,J,K\n",
-       "строка 1, столбец 11: объектов 11, а нужно от 2 до 10."},
-      {"oblong.csv", "0,1,2\n1,0,3\n", "строка 2: таблица не квадратная: строк 2, а столбцов 3."},
+      {"one.csv", "0\n", "строка 1, столбец 2: объектов 1, а нужно от 2 до 2000."},
+      {"too_many.csv", [] {
+         std::string header = "A";
+         for (int i = 1; i <= 2000; ++i) header += ",B";
+         return header + "\n";
+       }(),
+       "строка 1, столбец 2001: объектов 2001, а нужно от 2 до 2000."},
+      {"header_only.csv", "A,B\n", "строка 1: таблица не квадратная: строк 0, а столбцов 2."},
+      {"ragged.csv", "name;a;b\nx;1;2\ny;3\n",
+       "строка 3, столбец 3: строка короче, чем нужно: полей 2, а нужно 3."},
       {"quote.csv", "0,\"1\n1,0\n", "строка 1, столбец 2: кавычка не закрыта."},
   };
   std::vector<std::pair<std::string, std::string>> opened;  // path, the message after the path
@@ -386,9 +395,9 @@ TEST_F(DataWindowTest, AFileDroppedOnTheWindowOrTheGridOpens) {
 
 TEST_F(DataWindowTest, TheCommandLineChecksTheFileBeforeAnyWindow) {
   const std::string good = WriteFile("good.csv", "0,1\n1,0\n");
-  const std::string bad = WriteFile("bad.csv", "0,1,2\n1,0,3\n");
+  const std::string bad = WriteFile("bad.csv", "A,B\n");
   const std::string why = "Не удалось открыть файл «" + bad +
-                          "»: строка 2: таблица не квадратная: строк 2, а столбцов 3.";
+                          "»: строка 1: таблица не квадратная: строк 0, а столбцов 2.";
   // What rt::RunProgram offers for a window with CheckData.
   const rt::CommandLine offer{
       .summary = "", .seed = true, .checkData = [](const std::string& path) {
@@ -464,6 +473,163 @@ TEST_F(DataWindowTest, NamesLabelTheLeavesUntilAnotherCountIsChosen) {
   Build(form_.get());
   EXPECT_EQ(Show(form_.get()).description.find("Город"), std::string::npos);
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+}
+
+// Road distances between five towns opened from a file: the axis reads under both criteria
+// (labels a label's height apart, inside the picture; every line inside the area), and the
+// saved SVG shows it. Choosing a count returns to typing: the same table typed draws the axis
+// it always has, one label per unit under Минимум.
+TEST_F(DataWindowTest, AnOpenedTableGetsTheAxisThatReadsUntilACountIsChosen) {
+  rt::OpenDataFile(form_.get(), WriteFile("towns.csv", "A;B;C;D;E\n0;45;120;200;160\n"
+                                                       "45;0;95;180;150\n120;95;0;110;70\n"
+                                                       "200;180;110;0;60\n160;150;70;60;0\n"));
+  ASSERT_TRUE(form_->State().opened);
+  const auto axisLabels = [&] {
+    std::vector<int> tops;
+    for (const rt::CanvasOp& op : Picture(form_.get())->Record().Ops()) {
+      if (op.kind == rt::CanvasOp::Kind::TextOut && op.v[0] == 15) tops.push_back(op.v[1]);
+      if (op.kind == rt::CanvasOp::Kind::MoveTo || op.kind == rt::CanvasOp::Kind::LineTo) {
+        EXPECT_GE(op.v[1], 0);
+        EXPECT_LE(op.v[1], hiergroup::kBaseline);
+      }
+    }
+    std::sort(tops.begin(), tops.end());
+    return tops;
+  };
+  rt::testing::BoxRecorder boxes;
+  for (const char* criterion : {"RadioButton2", "RadioButton1"}) {
+    SCOPED_TRACE(criterion);
+    Find<QRadioButton>(form_.get(), criterion)->setChecked(true);
+    Build(form_.get());
+    const std::vector<int> tops = axisLabels();
+    ASSERT_GE(tops.size(), 3u);
+    EXPECT_GE(tops.front(), 0);
+    EXPECT_LE(tops.back() + 13, hiergroup::kAreaHeight);
+    for (std::size_t k = 1; k < tops.size(); ++k) EXPECT_GE(tops[k] - tops[k - 1], 13);
+    EXPECT_TRUE(rt::testing::SvgShowsTheScreenPicture(*Picture(form_.get())));
+  }
+  const hiergroup::GridTexts towns = Cells(form_.get());
+  Choose(form_.get(), 4);
+  Choose(form_.get(), 5);
+  EXPECT_FALSE(form_->State().opened);
+  for (int row = 0; row < 5; ++row)
+    for (int column = 0; column < 5; ++column)
+      Grid(form_.get())->SetCell(
+          column, row, towns[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+  Find<QRadioButton>(form_.get(), "RadioButton2")->setChecked(true);
+  Build(form_.get());
+  EXPECT_EQ(axisLabels().size(), 111u);  // 0 to 110
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+}
+
+// A table of n objects whose values are the objects' distances on a line with repeats, with
+// names o1 .. on.
+std::string LargeTableFile(int n) {
+  std::string bytes = "o1";
+  for (int i = 2; i <= n; ++i) bytes += ";o" + std::to_string(i);
+  bytes += "\n";
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      if (j > 1) bytes += ';';
+      bytes += std::to_string(std::abs(i % 97 - j % 97) + (i == j ? 0 : 1));
+    }
+    bytes += "\n";
+  }
+  return bytes;
+}
+
+// A table beyond what can be typed opens into a grid of its own holding its numbers: the count
+// list reaches its count, the build groups it as the core does from the same numbers, and
+// choosing a count returns to typing. 2 001 objects are refused, by the window and on the
+// command line.
+TEST_F(DataWindowTest, ALargeTableOpensIntoItsOwnGridUntilACountIsChosen) {
+#ifdef __SANITIZE_ADDRESS__
+  const int n = 60;
+#else
+  const int n = 2000;
+#endif
+  rt::OpenDataFile(form_.get(), WriteFile("large.csv", LargeTableFile(n)));
+  auto* list = Find<QListWidget>(form_.get(), "ListBox1");
+  auto* large = Find<QTableView>(form_.get(), "LargeGrid");
+  EXPECT_EQ(form_->State().ObjectCount, n);
+  EXPECT_EQ(list->count(), 10);
+  EXPECT_EQ(list->currentItem()->text(), QString::number(n));
+  EXPECT_TRUE(large->isVisible());
+  EXPECT_FALSE(Grid(form_.get())->isVisible());
+  EXPECT_EQ(large->model()->rowCount(), n);
+  EXPECT_EQ(large->model()->columnCount(), n);
+  EXPECT_EQ(large->model()->index(0, 2).data().toString(), "3");
+  // A cell edits as in the typed grid.
+  large->model()->setData(large->model()->index(0, 1), "1,0", Qt::EditRole);
+  EXPECT_EQ(large->model()->index(0, 1).data().toString(), "1,0");
+  large->model()->setData(large->model()->index(0, 1), "2", Qt::EditRole);
+
+  rt::testing::BoxRecorder boxes;
+  Find<QRadioButton>(form_.get(), "RadioButton2")->setChecked(true);
+  Build(form_.get());
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+  EXPECT_FALSE(Picture(form_.get())->Record().Ops().empty());
+  const std::string description = Show(form_.get()).description;
+  // So many leaves are named in their order on the picture: every object once.
+  EXPECT_TRUE(description.starts_with("Критерий Минимум; листья слева направо: o"))
+      << description.substr(0, 200);
+  for (const int object : {1, n / 2, n}) {
+    const std::string name = " o" + std::to_string(object);
+    EXPECT_TRUE(description.find(name + ",") != std::string::npos ||
+                description.find(name + ";") != std::string::npos)
+        << object;
+  }
+
+  Choose(form_.get(), 5);
+  EXPECT_EQ(form_->State().ObjectCount, 5);
+  EXPECT_EQ(list->count(), 9);
+  EXPECT_FALSE(large->isVisible());
+  EXPECT_TRUE(Grid(form_.get())->isVisible());
+  EXPECT_TRUE(form_->State().names.empty());
+
+  // 2 001 objects: one message, nothing changes; the command line refuses with status 2.
+  const std::string tooMany = WriteFile("too_many.csv", LargeTableFile(2001).substr(0, 20000));
+  const Shown before = Show(form_.get());
+  {
+    rt::testing::BoxRecorder refused;
+    rt::OpenDataFile(form_.get(), tooMany);
+    EXPECT_EQ(refused.Texts(), std::vector<std::string>{"Не удалось открыть файл «" + tooMany +
+                                                        "»: строка 1, столбец 2001: объектов "
+                                                        "2001, а нужно от 2 до 2000."});
+  }
+  EXPECT_EQ(Show(form_.get()), before);
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(name);
+  program.setProcessEnvironment(environment);
+  program.start(HIERGROUP_EXECUTABLE, {QString::fromStdString(tooMany)});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), 2);
+}
+
+// A table of measured features opens with "Минимум" chosen, and the picture's description
+// says where the distances come from before the merges.
+TEST_F(DataWindowTest, AFeatureTableChoosesMinimumAndSaysSo) {
+  std::ifstream in(std::string(HIERGROUP_CORPUS_DIR) + "/../fixtures/iris.csv", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  rt::OpenDataFile(form_.get(), WriteFile("iris.csv", bytes));
+  EXPECT_EQ(form_->State().ObjectCount, 150);
+  EXPECT_EQ(form_->State().features, 4);
+  EXPECT_TRUE(Find<QRadioButton>(form_.get(), "RadioButton2")->isChecked());
+  rt::testing::BoxRecorder boxes;
+  Build(form_.get());
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+  // The two identical flowers, joined first, stand side by side.
+  const std::string description = Show(form_.get()).description;
+  EXPECT_TRUE(description.starts_with(
+      "Расстояния вычислены по 4 признакам (евклидово расстояние). Критерий Минимум; "
+      "листья слева направо: "))
+      << description.substr(0, 200);
+  EXPECT_NE(description.find("Цветок 102 (virginica), Цветок 143 (virginica)"), std::string::npos);
+  // A count of its own returns to typing distances.
+  Choose(form_.get(), 3);
+  EXPECT_EQ(form_->State().features, 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/errors.h"
 #include "core/fpu.h"
 #include "core/numtext.h"
+#include "course_view.h"
 #include "tables.h"
 #include "testing/recording_canvas.h"
 #include "testing/throws_text.h"
@@ -451,6 +452,98 @@ TEST(FailureTest, MaximumFactorBeyondTheRealRangeIsAnOverflow) {
   Matrix m = Symmetric(2, {1e308});
   ApplyCriterion(m, 2, true);
   EXPECT_TRUE(ThrowsText<rt::FloatError>([&] { scale(m, 2, true); }, rt::kOverflowText));
+}
+
+}  // namespace
+}  // namespace hiergroup
+
+namespace hiergroup {
+namespace {
+
+// Road distances between five towns, 45 to 200 km, opened from a file: the picture reads under
+// both criteria, in the main window and in the step window. Labels of the axis stand a label's
+// height apart and inside the picture; every line of the picture stays inside the area. Typed,
+// the same table keeps the axis it has always had.
+TEST(ReadableAxisTest, FiveTownsOpenedReadUnderBothCriteria) {
+  const GridTexts towns = {{"0", "45", "120", "200", "160"},
+                           {"45", "0", "95", "180", "150"},
+                           {"120", "95", "0", "110", "70"},
+                           {"200", "180", "110", "0", "60"},
+                           {"160", "150", "70", "60", "0"}};
+  for (const bool maximum : {false, true}) {
+    SCOPED_TRACE(maximum ? "maximum" : "minimum");
+    const Hierarchy typed = BuildHierarchy(towns, 5, maximum);
+    ASSERT_FALSE(typed.failure.has_value());
+    const Axis today = scale(typed.DistMatrix, 5, maximum);
+    EXPECT_EQ(typed.axis.ticks, today.ticks);
+    EXPECT_EQ(typed.axis.PixelsPerUnit, today.PixelsPerUnit);
+    const Hierarchy built = BuildHierarchy(towns, 5, maximum, {}, TableSource::opened);
+    ASSERT_FALSE(built.failure.has_value());
+    EXPECT_NE(built.axis.ticks, today.ticks);
+    rt::RecordingCanvas main;
+    DrawHierarchy(built, main);
+    rt::RecordingCanvas step;
+    const CourseView view(built, {});
+    view.Draw(view.Count() - 1, step);
+    for (const rt::RecordingCanvas* canvas : {&main, &step}) {
+      std::vector<int> labelTops;
+      int lines = 0;
+      for (const std::string& op : canvas->Ops()) {
+        int x = 0;
+        int y = 0;
+        char text[64] = {};
+        if (std::sscanf(op.c_str(), "TextOut(15,%d,%63[^)])", &y, text) == 2) {
+          labelTops.push_back(y);
+        } else if (std::sscanf(op.c_str(), "LineTo(%d,%d)", &x, &y) == 2 ||
+                   std::sscanf(op.c_str(), "MoveTo(%d,%d)", &x, &y) == 2) {
+          ++lines;
+          EXPECT_GE(y, 0) << op;
+          EXPECT_LE(y, kBaseline) << op;
+        }
+      }
+      EXPECT_GT(lines, 0);
+      ASSERT_GE(labelTops.size(), 3u);
+      std::sort(labelTops.begin(), labelTops.end());
+      EXPECT_GE(labelTops.front(), 0);
+      EXPECT_LE(labelTops.back() + 13, kAreaHeight);
+      for (std::size_t k = 1; k < labelTops.size(); ++k)
+        EXPECT_GE(labelTops[k] - labelTops[k - 1], 13);
+    }
+    // The highest merge stands just below the top edge.
+    int highest = kBaseline;
+    for (const Bracket& bracket : built.dendrogram->brackets)
+      highest = std::min(highest, bracket.level);
+    EXPECT_EQ(highest, kHighestMerge);
+  }
+}
+
+}  // namespace
+}  // namespace hiergroup
+
+namespace hiergroup {
+namespace {
+
+// Many leaves: every bracket is drawn, and the labels stand at least kLabelSpacing pixels
+// apart, every k-th leaf from the left, the first one labelled.
+TEST(ManyLeavesTest, LabelsEveryKthLeafWithoutTouching) {
+  const int n = 300;
+  TableValues table{n, std::vector<rt::Real>(static_cast<std::size_t>(n) * n, 0), {}};
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      table.numbers[static_cast<std::size_t>(i) * n + j] =
+          table.numbers[static_cast<std::size_t>(j) * n + i] = 1 + (i * 31 + j * 17) % 50;
+  const Hierarchy built = BuildHierarchy(table, false);
+  ASSERT_TRUE(built.dendrogram.has_value());
+  EXPECT_EQ(built.dendrogram->brackets.size(), static_cast<std::size_t>(n - 1));
+  std::vector<int32_t> xs;
+  for (const Bracket& bracket : built.dendrogram->brackets)
+    for (const auto& label : {bracket.before, bracket.after})
+      if (label) xs.push_back(label->at.x);
+  std::sort(xs.begin(), xs.end());
+  ASSERT_GE(xs.size(), 8u);
+  EXPECT_LE(xs.size(), static_cast<std::size_t>(kLeafSpan / kLabelSpacing + 1));
+  EXPECT_EQ(xs.front(), kLeftLeaf + 5);
+  for (std::size_t k = 1; k < xs.size(); ++k) EXPECT_GE(xs[k] - xs[k - 1], kLabelSpacing - 1);
 }
 
 }  // namespace

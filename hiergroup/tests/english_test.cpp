@@ -63,10 +63,10 @@ const EnglishCase kCases[] = {
      {"open", "build", "minimum", "build"}, {}},
     {"one_object", "0\n", {"open"},
      {"Could not open the file “%1”: line 1, column 2: the number of objects is 1, but it must "
-      "be from 2 to 10."}},
-    {"not_square", "0,1,2\n1,0,3\n", {"open"},
-     {"Could not open the file “%1”: line 2: the table is not square: the number of rows is 2, "
-      "of columns 3."}},
+      "be from 2 to 2000."}},
+    {"not_square", "A,B\n", {"open"},
+     {"Could not open the file “%1”: line 1: the table is not square: the number of rows is 0, "
+      "of columns 2."}},
     {"control_character_in_a_name", "A,\"B\tC\"\n0,1\n1,0\n", {"open"},
      {"Could not open the file “%1”: line 1, column 2: an object's name holds a line break or "
       "another control character."}},

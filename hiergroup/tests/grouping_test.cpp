@@ -25,8 +25,7 @@ std::vector<Merge> Group(int n, const std::vector<rt::Real>& upper, bool maximum
   Matrix dist = Symmetric(n, upper);
   ApplyCriterion(dist, n, maximum);
   EXPECT_TRUE(CheckMatrix(dist, n));
-  Matrix next{};
-  return GroupObjects(dist, next, n);
+  return GroupObjects(dist, n);
 }
 
 struct GroupingCase {
@@ -142,17 +141,16 @@ TEST(FindPairTest, StartPairWinsUnlessSomethingIsStrictlySmaller) {
 }
 
 TEST(BaseValueTest, BothCriteria) {
-  Matrix next{};
   // Minimum, n = 4: R = 4, the fourth largest of 6, 5, 5, 4, 2, 1 counted separately.
-  EXPECT_EQ(BaseValue(Symmetric(4, {5, 1, 6, 4, 2, 5}), next, 4, false), 4);
+  EXPECT_EQ(BaseValue(Symmetric(4, {5, 1, 6, 4, 2, 5}), 4, false), 4);
   // Fewer non-zero values than passes: B = 0.
-  EXPECT_EQ(BaseValue(Symmetric(4, {0, 0, 6, 0, 2, 5}), next, 4, false), 0);
+  EXPECT_EQ(BaseValue(Symmetric(4, {0, 0, 6, 0, 2, 5}), 4, false), 0);
   // Maximum: the largest finite (transformed) entry.
-  EXPECT_EQ(BaseValue(Symmetric(3, {0.5, 0.25, 0}), next, 3, true), 0.5);
-  EXPECT_EQ(BaseValue(Symmetric(3, {0.5, kNone, 0.25}), next, 3, true), 0.5);
+  EXPECT_EQ(BaseValue(Symmetric(3, {0.5, 0.25, 0}), 3, true), 0.5);
+  EXPECT_EQ(BaseValue(Symmetric(3, {0.5, kNone, 0.25}), 3, true), 0.5);
   // Minimum, n = 2: the one value.
-  EXPECT_EQ(BaseValue(Symmetric(2, {7.5}), next, 2, false), 7.5);
-  EXPECT_EQ(BaseValue(Symmetric(2, {0}), next, 2, false), 0);
+  EXPECT_EQ(BaseValue(Symmetric(2, {7.5}), 2, false), 7.5);
+  EXPECT_EQ(BaseValue(Symmetric(2, {0}), 2, false), 0);
 }
 
 // --- The check -------------------------------------------------------------------------------

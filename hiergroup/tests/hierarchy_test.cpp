@@ -15,6 +15,8 @@
 #include "core/errors.h"
 #include "core/fpu.h"
 #include "core/numtext.h"
+#include "course_view.h"
+#include "merges_text.h"
 #include "testing/throws_text.h"
 
 namespace hiergroup {
@@ -263,6 +265,66 @@ TEST(HierarchyTest, RandomTablesGroupAsTheReferenceWithoutInversions) {
       EXPECT_LE(bracket.level, bracket.to.y);
     }
   }
+}
+
+// Tables beyond what can be typed, up to 30 objects, with many ties, zeros and (under the
+// maximum) pairs of no similarity: the grouping gives the reference's merges, tie-breaks and
+// levels, bit for bit.
+TEST(GroupingAtScaleTest, GivesTheReferenceMergesOnTablesUpTo30Objects) {
+  std::mt19937 random(2000);
+  for (int round = 0; round < 300; ++round) {
+    const int n = 2 + static_cast<int>(random() % 29);
+    const bool maximum = round % 3 == 2;
+    const int zeroChance = static_cast<int>(random() % 4);  // in eighths
+    const int spread = 1 + static_cast<int>(random() % 40);   // few values: many ties
+    std::vector<std::vector<rt::Real>> d(static_cast<std::size_t>(n + 1),
+                                         std::vector<rt::Real>(static_cast<std::size_t>(n + 1), 0));
+    Matrix matrix(n);
+    for (int i = 1; i <= n; ++i) {
+      for (int j = i + 1; j <= n; ++j) {
+        rt::Real value = static_cast<int>(random() % 8) < zeroChance
+                             ? 0
+                             : (1 + static_cast<int>(random() % static_cast<unsigned>(spread))) / 4.0;
+        if (maximum) value = value == 0 ? std::numeric_limits<rt::Real>::infinity() : 1 / value;
+        d[i][j] = d[j][i] = matrix[i][j] = matrix[j][i] = value;
+      }
+    }
+    SCOPED_TRACE("round " + std::to_string(round) + ", n = " + std::to_string(n));
+    std::vector<Merge> seen;
+    const std::vector<Merge> merges =
+        GroupObjects(matrix, n, [&](const Merge& merge) { seen.push_back(merge); });
+    EXPECT_EQ(merges, ReferenceGrouping(d, n));
+    EXPECT_EQ(seen, merges);
+  }
+}
+
+// The course of a large table keeps no matrix per step: each merge's details show the row of
+// the joined cluster; the course of 2 000 objects stays under 64 MiB.
+TEST(GroupingAtScaleTest, TheCourseOfALargeTableKeepsNoMatrixPerStep) {
+#ifdef __SANITIZE_ADDRESS__
+  const int n = 40;
+#else
+  const int n = 2000;
+#endif
+  std::mt19937 random(7);
+  TableValues table{n, std::vector<rt::Real>(static_cast<std::size_t>(n) * n, 0), {}};
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      table.numbers[static_cast<std::size_t>(i) * n + j] =
+          table.numbers[static_cast<std::size_t>(j) * n + i] = 1 + static_cast<int>(random() % 1000);
+  const Hierarchy built = BuildHierarchy(table, false);
+  ASSERT_FALSE(built.failure.has_value());
+  EXPECT_EQ(built.merges.size(), static_cast<std::size_t>(n - 1));
+  EXPECT_LT(built.course.Bytes(), std::size_t{64} << 20);
+  const CourseView view(built, {});
+  const std::vector<std::string> details = view.Details(1);
+  EXPECT_NE(std::find(details.begin(), details.end(), "Строка объединённого кластера " +
+                                                          std::to_string(n - 1) + ":"),
+            details.end());
+  // With two clusters left, the joined one's row holds the level of the last merge.
+  const std::vector<std::string> last = view.Details(n - 2);
+  EXPECT_NE(std::find(last.begin(), last.end(), "  1: " + LevelText(built.merges.back().h, false)),
+            last.end());
 }
 
 }  // namespace

@@ -13,8 +13,7 @@ std::string Described(int n, const std::vector<rt::Real>& upper, bool maximum) {
   rt::fpu::Init();
   Matrix dist = Symmetric(n, upper);
   ApplyCriterion(dist, n, maximum);
-  Matrix next{};
-  return MergesText(GroupObjects(dist, next, n), n, maximum);
+  return MergesText(GroupObjects(dist, n), n, maximum);
 }
 
 TEST(MergesText, NamesTheClustersJoinedAndTheirLevels) {
@@ -45,8 +44,7 @@ TEST(MergesText, NamesTheClustersJoinedAndTheirLevels) {
 TEST(MergesText, CallsNamedObjectsByTheirWholeNames) {
   rt::fpu::Init();
   Matrix dist = Symmetric(3, {1, 5, 3});
-  Matrix next{};
-  const std::vector<Merge> merges = GroupObjects(dist, next, 3);
+  const std::vector<Merge> merges = GroupObjects(dist, 3);
   EXPECT_EQ(MergesText(merges, 3, false, {"Нижний Новгород", "", "Тверь"}),
             "Критерий Минимум; объединения: Нижний Новгород и x2 на уровне 1; "
             "(Нижний Новгород, x2) и Тверь на уровне 3");

@@ -199,8 +199,32 @@
         <translation>Clusters after the merge (%1):</translation>
     </message>
     <message>
+        <source>Расстояния вычислены по %1 признаку (евклидово расстояние)</source>
+        <translation>Distances computed from %1 feature (Euclidean distance)</translation>
+    </message>
+    <message>
+        <source>Расстояния вычислены по %1 признакам (евклидово расстояние)</source>
+        <translation>Distances computed from %1 features (Euclidean distance)</translation>
+    </message>
+    <message>
+        <source>в таблице нет столбцов с числами</source>
+        <translation>the table has no columns of numbers</translation>
+    </message>
+    <message>
+        <source>Критерий %1; листья слева направо: %2; объединений %3, последнее на уровне %4</source>
+        <translation>Criterion %1; leaves from left to right: %2; %3 merges, the last at level %4</translation>
+    </message>
+    <message>
         <source>Матрица после объединения:</source>
         <translation>Matrix after the merge:</translation>
+    </message>
+    <message>
+        <source>Строка объединённого кластера %1:</source>
+        <translation>Row of the joined cluster %1:</translation>
+    </message>
+    <message>
+        <source>(объектов больше %1: таблица в ходе решения не показывается, шаги показывают строку объединённого кластера)</source>
+        <translation>(more than %1 objects: the course does not show the table; each step shows the joined cluster&apos;s row)</translation>
     </message>
     <message>
         <source>Построение остановлено ошибкой:</source>
