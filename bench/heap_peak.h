@@ -19,8 +19,7 @@ void* Counted(void* p) {
   if (p == nullptr) throw std::bad_alloc();
   if (!g_counting.load(std::memory_order_relaxed)) return p;
   const int64_t now = g_heapInUse += static_cast<int64_t>(malloc_usable_size(p));
-  for (int64_t peak = g_heapPeak; now > peak && !g_heapPeak.compare_exchange_weak(peak, now);) {
-  }
+  for (int64_t peak = g_heapPeak; now > peak && !g_heapPeak.compare_exchange_weak(peak, now);) {}
   return p;
 }
 void Uncounted(void* p) {

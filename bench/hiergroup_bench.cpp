@@ -37,9 +37,12 @@ enum Table { kRandomFill = 0, kBillion = 1, kHuge = 2 };
 std::string Value(Table table, int i, int j) {
   const int base = (i * 7 + j * 3) % 15 + 1;  // 1 .. 15, as a filled table
   switch (table) {
-    case kRandomFill: return rt::IntToStr(base);
-    case kBillion: return rt::FloatToStr(base * 1e9L / 15);
-    case kHuge: return rt::FloatToStr(base * 1e300L / 15);
+    case kRandomFill:
+      return rt::IntToStr(base);
+    case kBillion:
+      return rt::FloatToStr(base * 1e9L / 15);
+    case kHuge:
+      return rt::FloatToStr(base * 1e300L / 15);
   }
   return "0";
 }
@@ -235,7 +238,12 @@ BENCHMARK(BM_ReadTable)
     ->ArgsProduct({{kRandomFill, kBillion, kHuge}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenInWindow)->ArgNames({"table"})->Arg(kRandomFill)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GroupOnly)->ArgNames({"objects"})->Arg(1000)->Arg(2000)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupOnly)
+    ->ArgNames({"objects"})
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenBuildDraw)
     ->ArgNames({"objects"})
     ->Arg(150)

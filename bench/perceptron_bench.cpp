@@ -29,7 +29,6 @@
 #include "training.h"
 #include "heap_peak.h"
 
-
 namespace {
 
 using namespace perceptron;

@@ -93,7 +93,8 @@ void BM_DrawPlot(benchmark::State& state) {
 std::string FileOfTestPoints(int64_t count) {
   PointsData data{{{{1, 1}, {2, 2}, {-1, -1}, {-2, -2}}}, {}};
   for (int64_t i = 0; i < count; ++i)
-    data.tests.push_back({static_cast<double>(i % 41) / 4 - 5, static_cast<double>(i % 37) / 4 - 4.5});
+    data.tests.push_back(
+        {static_cast<double>(i % 41) / 4 - 5, static_cast<double>(i % 37) / 4 - 4.5});
   return WritePoints(data, ';');
 }
 
@@ -240,7 +241,12 @@ BENCHMARK(BM_ShowStep)->Apply(Widths);
 BENCHMARK(BM_ShowStepFirstTime)->Apply(Widths);
 BENCHMARK(BM_ShowStepOfThePassLimit)->Apply(Widths);
 BENCHMARK(BM_TrainSeparating)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OpenData)->Arg(10)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenData)
+    ->Arg(10)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenTrainingSet)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

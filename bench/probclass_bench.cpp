@@ -270,7 +270,6 @@ void BM_MoveThreshold(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveThreshold)->Name("move_threshold")->Unit(benchmark::kMillisecond);
 
-
 // Two samples of kMaxSampleValues heights each (one decimal, semicolons and decimal commas, LF
 // line ends: 15.3 MiB, under the 16 MiB a file may take), written once to a temporary file.
 const std::string& LargestSamplesFile() {
@@ -321,8 +320,7 @@ BENCHMARK(BM_OpenSamplesFile)->Name("open_samples_2x10^6")->Unit(benchmark::kMil
 // A press on the opened samples: estimates, the scan of 1 100 001 grid points, the figures.
 void BM_PressOpenedSamples(benchmark::State& state) {
   const probclass::Samples samples = OpenedSamples(LargestSamplesFile());
-  for (auto _ : state)
-    benchmark::DoNotOptimize(probclass::ClassifySamples(0.5L, 0.5L, samples));
+  for (auto _ : state) benchmark::DoNotOptimize(probclass::ClassifySamples(0.5L, 0.5L, samples));
   state.counters["peak_heap_MiB"] = PeakHeapMiB(
       [&] { benchmark::DoNotOptimize(probclass::ClassifySamples(0.5L, 0.5L, samples)); });
 }

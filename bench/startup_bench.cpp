@@ -66,7 +66,8 @@ class Screen {
   double SecondsToPaintedWindow(const std::vector<std::string>& arguments) {
     XSync(display_, True);
     std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+      argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     const Clock::time_point start = Clock::now();
     pid_t pid = 0;
@@ -107,8 +108,8 @@ class Screen {
         Watched& window = found->second;
         XRectangle area = damage.area;
         XUnionRectWithRegion(&area, window.painted, window.painted);
-        if (window.mapped && XRectInRegion(window.painted, 0, 0, window.width, window.height) ==
-                                 RectangleIn)
+        if (window.mapped &&
+            XRectInRegion(window.painted, 0, 0, window.width, window.height) == RectangleIn)
           seconds = std::chrono::duration<double>(Clock::now() - start).count();
       }
     }
@@ -145,7 +146,8 @@ void Start(benchmark::State& state, const std::vector<std::string>& bare,
     bareSeconds += yardstick;
     ratio += seconds / yardstick;
   }
-  state.counters["bare_ms"] = benchmark::Counter(bareSeconds * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["bare_ms"] =
+      benchmark::Counter(bareSeconds * 1000, benchmark::Counter::kAvgIterations);
   state.counters["ratio"] = benchmark::Counter(ratio, benchmark::Counter::kAvgIterations);
 }
 
@@ -163,7 +165,8 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     const std::string name = std::filesystem::path(argv[i]).filename();
     for (const auto& [suffix, extra] :
-         std::vector<std::pair<std::string, std::vector<std::string>>>{{"", {}}, {"_en", {"--lang", "en"}}}) {
+         std::vector<std::pair<std::string, std::vector<std::string>>>{{"", {}},
+                                                                       {"_en", {"--lang", "en"}}}) {
       std::vector<std::string> program{argv[i]};
       program.insert(program.end(), extra.begin(), extra.end());
       benchmark::RegisterBenchmark(("Start/" + name + suffix).c_str(), Start, bare, program)

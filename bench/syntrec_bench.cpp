@@ -115,7 +115,7 @@ void BM_ShowAnalysisStep(benchmark::State& state) {
     spider = syntrec::SynthesizeSpider(table, random);
   }
   std::vector<syntrec::Placement> drawn(spider.placed.begin(),
-                                       spider.placed.begin() + spider.count);
+                                        spider.placed.begin() + spider.count);
   for (int i = 0; i < spider.count; ++i) drawn.push_back(spider.placed[i]);
   const syntrec::AnalysisView view(syntrec::Analyse(table), table, drawn);
   state.counters["steps"] = static_cast<double>(view.Count());

@@ -47,7 +47,8 @@ void Course::Merged(const Merge& merge) {
   const JoinOrder order = OrderAfterJoin(merge.m, merge.a, merge.b);
   const int joined = order.joined;
   std::vector<int> newPosition(static_cast<std::size_t>(merge.m) + 1, joined);
-  for (int t = 1; t < joined; ++t) newPosition[static_cast<std::size_t>(order.from[static_cast<std::size_t>(t)])] = t;
+  for (int t = 1; t < joined; ++t)
+    newPosition[static_cast<std::size_t>(order.from[static_cast<std::size_t>(t)])] = t;
   next.PositionOfObject = before.PositionOfObject;
   for (std::size_t object = 1; object < next.PositionOfObject.size(); ++object)
     next.PositionOfObject[object] =
@@ -85,9 +86,12 @@ const Grouping& Course::After(std::size_t step) const {
   static const Grouping kNone;
   const CourseStep& at = Step(step);
   switch (at.kind) {
-    case StepKind::Criterion: return State(0);
-    case StepKind::Merge: return State(static_cast<std::size_t>(at.number));
-    case StepKind::Failure: return states_.empty() ? kNone : states_.back();
+    case StepKind::Criterion:
+      return State(0);
+    case StepKind::Merge:
+      return State(static_cast<std::size_t>(at.number));
+    case StepKind::Failure:
+      return states_.empty() ? kNone : states_.back();
   }
   return kNone;
 }

@@ -36,7 +36,9 @@ const std::vector<rt::Color>& ClusterColors() {
   return colors;
 }
 
-rt::Color ClusterColor(std::size_t index) { return ClusterColors()[index % ClusterColors().size()]; }
+rt::Color ClusterColor(std::size_t index) {
+  return ClusterColors()[index % ClusterColors().size()];
+}
 
 std::size_t MergesBelow(const Dendrogram& dendrogram, int32_t y) {
   std::size_t merges = 0;
@@ -72,9 +74,9 @@ std::vector<std::string> CourseView::Row(int64_t step) const {
   switch (at.kind) {
     case StepKind::Criterion:
       return {(rt::Fill(course.valid() ? rt::Tr("hiergroup", "Критерий «%1»: таблица верна")
-                                        : rt::Tr("hiergroup", "Критерий «%1»: таблица неверна"),
-                         {built_.maximum ? rt::Tr("hiergroup", "Максимум")
-                                         : rt::Tr("hiergroup", "Минимум")})),
+                                       : rt::Tr("hiergroup", "Критерий «%1»: таблица неверна"),
+                        {built_.maximum ? rt::Tr("hiergroup", "Максимум")
+                                        : rt::Tr("hiergroup", "Минимум")})),
               (Number(built_.n)),
               {},
               {}};
@@ -83,13 +85,14 @@ std::vector<std::string> CourseView::Row(int64_t step) const {
       return {(rt::Fill(rt::Tr("hiergroup", "Объединение %1"), {Number(at.number)})),
               (Number(at.merge.m)),
               (rt::Fill(rt::Tr("hiergroup", "%1 и %2"),
-                         {Cluster(before, at.merge.a), Cluster(before, at.merge.b)})),
+                        {Cluster(before, at.merge.a), Cluster(before, at.merge.b)})),
               (LevelText(at.merge.h, built_.maximum))};
     }
-    case StepKind::Failure: break;
+    case StepKind::Failure:
+      break;
   }
   return {(rt::Fill(rt::Tr("hiergroup", "Ошибка: %1"),
-                     {course.failure() ? course.failure()->text : ""})),
+                    {course.failure() ? course.failure()->text : ""})),
           {},
           {},
           {}};
@@ -169,9 +172,10 @@ std::vector<std::string> CourseView::Details(int64_t step) const {
       if (built_.n <= kCourseMatrixObjects) {
         text += MatrixText(start) + "\n";
       } else {
-        text += rt::Fill(rt::Tr("hiergroup", "(объектов больше %1: таблица в ходе решения не "
-                                             "показывается, шаги показывают строку объединённого "
-                                             "кластера)"),
+        text += rt::Fill(rt::Tr("hiergroup",
+                                "(объектов больше %1: таблица в ходе решения не "
+                                "показывается, шаги показывают строку объединённого "
+                                "кластера)"),
                          {Number(kCourseMatrixObjects)}) +
                 "\n\n";
       }
@@ -193,9 +197,9 @@ std::vector<std::string> CourseView::Details(int64_t step) const {
       text += rt::Fill(rt::Tr("hiergroup", "Кластеры (%1):"), {Number(before.m)}) + "\n" +
               Clusters(before) + "\n";
       if (built_.n <= kCourseMatrixObjects) {
-        text += (built_.maximum
-                     ? rt::Tr("hiergroup", "Матрица шага: введённые значения и в скобках обратные им")
-                     : rt::Tr("hiergroup", "Матрица шага:")) +
+        text += (built_.maximum ? rt::Tr("hiergroup",
+                                         "Матрица шага: введённые значения и в скобках обратные им")
+                                : rt::Tr("hiergroup", "Матрица шага:")) +
                 "\n" + MatrixText(before) + "\n";
       }
       text += rt::Fill(rt::Tr("hiergroup", "Выбрана пара: кластеры %1 и %2, %3 и %4"),
@@ -211,9 +215,9 @@ std::vector<std::string> CourseView::Details(int64_t step) const {
       if (built_.n <= kCourseMatrixObjects)
         text += rt::Tr("hiergroup", "Матрица после объединения:") + "\n" + MatrixText(after);
       else
-        text += rt::Fill(rt::Tr("hiergroup", "Строка объединённого кластера %1:"),
-                         {Number(after.m)}) +
-                "\n" + JoinedRowText(after);
+        text +=
+            rt::Fill(rt::Tr("hiergroup", "Строка объединённого кластера %1:"), {Number(after.m)}) +
+            "\n" + JoinedRowText(after);
       break;
     }
     case StepKind::Failure: {
@@ -232,9 +236,12 @@ std::vector<std::string> CourseView::Details(int64_t step) const {
 std::size_t CourseView::Shown(std::size_t step) const {
   const CourseStep& at = built_.course.Step(step);
   switch (at.kind) {
-    case StepKind::Criterion: return 0;
-    case StepKind::Merge: return static_cast<std::size_t>(at.number);
-    case StepKind::Failure: break;
+    case StepKind::Criterion:
+      return 0;
+    case StepKind::Merge:
+      return static_cast<std::size_t>(at.number);
+    case StepKind::Failure:
+      break;
   }
   return built_.course.States() > 0 ? built_.course.States() - 1 : 0;
 }
@@ -256,7 +263,8 @@ void CourseView::DrawCut(int64_t step, std::optional<std::size_t> cut, int32_t l
     const Grouping& cutState = built_.course.State(*cut);
     for (std::size_t k = 1; k <= *cut; ++k) {
       const int object = built_.course.State(k - 1).Objects(built_.merges[k - 1].a).front();
-      part.colors.push_back(ClusterColor(static_cast<std::size_t>(cutState.PositionOf(object) - 1)));
+      part.colors.push_back(
+          ClusterColor(static_cast<std::size_t>(cutState.PositionOf(object) - 1)));
     }
   }
   if (Chosen(index, cut)) {

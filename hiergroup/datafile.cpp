@@ -132,7 +132,8 @@ TableData FeatureTableOf(const std::vector<Row>& rows, std::size_t top, int clas
   for (std::size_t i = namesColumn ? 1 : 0; i < width; ++i)
     if (static_cast<int>(i) != classColumn) features.push_back(i);
   if (features.empty())
-    throw Refusal{Fault{rows.front().line, 0, rt::Tr("hiergroup", "в таблице нет столбцов с числами")}};
+    throw Refusal{
+        Fault{rows.front().line, 0, rt::Tr("hiergroup", "в таблице нет столбцов с числами")}};
   const std::size_t objects = rows.size() - top;
   if (objects > static_cast<std::size_t>(kMaxFileObjects))
     throw Refusal{Fault{rows[top + kMaxFileObjects].line, 0, CountText(objects)}};
@@ -245,9 +246,10 @@ rt::csv::Read<TableData> ReadTable(std::string_view bytes, std::stop_token stop)
 
 std::string FeaturesNote(int features) {
   const bool one = features % 10 == 1 && features % 100 != 11;
-  return rt::Fill(one ? rt::Tr("hiergroup", "Расстояния вычислены по %1 признаку (евклидово расстояние)")
-                      : rt::Tr("hiergroup", "Расстояния вычислены по %1 признакам (евклидово расстояние)"),
-                  {Count(static_cast<std::size_t>(features))});
+  return rt::Fill(
+      one ? rt::Tr("hiergroup", "Расстояния вычислены по %1 признаку (евклидово расстояние)")
+          : rt::Tr("hiergroup", "Расстояния вычислены по %1 признакам (евклидово расстояние)"),
+      {Count(static_cast<std::size_t>(features))});
 }
 
 std::string WriteTable(const TableData& table, char separator) {

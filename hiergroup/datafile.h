@@ -32,8 +32,9 @@ struct TableData {
   int features = 0;
   // The number of objects of the table read.
   int Objects() const {
-    return !cells.empty() ? static_cast<int>(cells.size())
-                          : static_cast<int>(std::lround(std::sqrt(static_cast<double>(numbers.size()))));
+    return !cells.empty()
+               ? static_cast<int>(cells.size())
+               : static_cast<int>(std::lround(std::sqrt(static_cast<double>(numbers.size()))));
   }
 };
 

@@ -22,8 +22,8 @@
 #include "qt/step_window.h"
 #include "window.h"
 
-constexpr const char* kCaption =
-    WindowCaption(QT_TRANSLATE_NOOP("TForm1", "Классификация объектов методом иерархического группирования"));
+constexpr const char* kCaption = WindowCaption(
+    QT_TRANSLATE_NOOP("TForm1", "Классификация объектов методом иерархического группирования"));
 
 TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(random)) {
   rt::SetupForm(this, tr(kCaption), kClientWidth, kClientHeight);
@@ -50,8 +50,8 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
                              {"2", "3", "4", "5", "6", "7", "8", "9", "10"}, 13);
   Button2 = rt::MakeButton(this, "Button2", {176, 328, 66, 36}, tr("Заполнить матрицу"));
   Button1 = rt::MakeButton(this, "Button1", {249, 328, 66, 36}, tr("Построить иерархию"));
-  rt::SetTabOrder({StringGrid1, RadioGroup1, RadioButton1, RadioButton2, Button1, ListBox1,
-                   Button2});
+  rt::SetTabOrder(
+      {StringGrid1, RadioGroup1, RadioButton1, RadioButton2, Button1, ListBox1, Button2});
 
   StringGrid1->setToolTip(
       tr("Значения между объектами: симметричная таблица с нулями на диагонали"));
@@ -91,7 +91,8 @@ bool TForm1::LargeTable() const { return !LargeGrid->isHidden(); }
 
 void TForm1::DropLargeCount() {
   const QSignalBlocker quiet(ListBox1);
-  while (ListBox1->count() > hiergroup::kMaxObjects - 1) delete ListBox1->takeItem(ListBox1->count() - 1);
+  while (ListBox1->count() > hiergroup::kMaxObjects - 1)
+    delete ListBox1->takeItem(ListBox1->count() - 1);
 }
 
 void TForm1::ShowTable(hiergroup::TableData& table) {

@@ -167,10 +167,9 @@ std::vector<Merge> GroupObjects(const Matrix& matrix, int n, const MergeSeen& se
     std::size_t kb = ka + 1;
     while (order[kb] != columnSlot) ++kb;
     // The start pair is reported as (2, 1), its level read from row 2.
-    Merge merge = ka == 0 && kb == 1
-                      ? Merge{m, 2, 1, d[columnSlot][rowSlot]}
-                      : Merge{m, static_cast<int>(ka) + 1, static_cast<int>(kb) + 1,
-                              d[rowSlot][columnSlot]};
+    Merge merge = ka == 0 && kb == 1 ? Merge{m, 2, 1, d[columnSlot][rowSlot]}
+                                     : Merge{m, static_cast<int>(ka) + 1, static_cast<int>(kb) + 1,
+                                             d[rowSlot][columnSlot]};
     const int slotA = order[static_cast<std::size_t>(merge.a - 1)];
     const int slotB = order[static_cast<std::size_t>(merge.b - 1)];
     merges.push_back(merge);

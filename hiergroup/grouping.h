@@ -90,10 +90,10 @@ void ApplyCriterion(Matrix& matrix, int n, bool maximum);
 // No negative entry, exact symmetry and a zero diagonal; otherwise the message below, in the
 // window's language where it is shown.
 bool CheckMatrix(const Matrix& matrix, int n);
-inline constexpr const char* kInvalidMatrixText = PATREC_TR(
-    "hiergroup",
-    "Матрица расстояний не симметрична, или имеет отрицательные коэффициенты, или "
-    "диагональные элементы ненулевые!");
+inline constexpr const char* kInvalidMatrixText =
+    PATREC_TR("hiergroup",
+              "Матрица расстояний не симметрична, или имеет отрицательные коэффициенты, или "
+              "диагональные элементы ненулевые!");
 
 // The pair of current clusters to join among the first m: the smallest entry above the
 // diagonal, a zero included (identical objects join first), the start pair (2, 1) winning ties
@@ -117,7 +117,8 @@ void Renumber(Positions& positions, const Merge& merge, const Item& joined) {
   const JoinOrder order = OrderAfterJoin(merge.m, merge.a, merge.b);
   // from[t] >= t, so each position is read before it is overwritten.
   for (int t = 1; t < order.joined; ++t)
-    positions[static_cast<std::size_t>(t)] = positions[static_cast<std::size_t>(order.from[static_cast<std::size_t>(t)])];
+    positions[static_cast<std::size_t>(t)] =
+        positions[static_cast<std::size_t>(order.from[static_cast<std::size_t>(t)])];
   positions[static_cast<std::size_t>(order.joined)] = joined;
 }
 

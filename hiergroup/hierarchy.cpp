@@ -220,9 +220,8 @@ LeafXs LayoutLeaves(const std::vector<Merge>& merges, int n, rt::Real leafStep) 
   LeafXs xs(static_cast<std::size_t>(std::max(n, 0)) + 1);
   for (std::size_t j = 0; j < order.size(); ++j) {
     const int object = order[j];
-    xs[object] = partner[object] != 0
-                     ? xs[partner[object]] + Round(static_cast<Extended>(leafStep))
-                     : kLeftLeaf + Round(static_cast<Extended>(j) * leafStep);
+    xs[object] = partner[object] != 0 ? xs[partner[object]] + Round(static_cast<Extended>(leafStep))
+                                      : kLeftLeaf + Round(static_cast<Extended>(j) * leafStep);
   }
   return xs;
 }
@@ -356,9 +355,8 @@ Hierarchy BuildHierarchy(const GridTexts& cells, int n, bool maximum, const Leaf
 
 std::string TableValues::Text(int row, int column) const {
   if (const auto found = typed.find({row, column}); found != typed.end()) return found->second;
-  return rt::FloatToStr(
-      numbers.at(static_cast<std::size_t>(row) * static_cast<std::size_t>(n) +
-                 static_cast<std::size_t>(column)));
+  return rt::FloatToStr(numbers.at(static_cast<std::size_t>(row) * static_cast<std::size_t>(n) +
+                                   static_cast<std::size_t>(column)));
 }
 
 Hierarchy BuildHierarchy(const TableValues& table, bool maximum, const LeafNames& names,

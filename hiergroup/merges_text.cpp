@@ -46,9 +46,9 @@ std::string MergesText(const std::vector<Merge>& merges, int n, bool maximum,
     Cluster second = clusters.at(static_cast<std::size_t>(merge.b));
     if (second.front() < first.front()) std::swap(first, second);
     if (i > 0) joins += "; ";
-    joins += rt::Fill(rt::Tr("hiergroup", "%1 и %2 на уровне %3"),
-                      {ClusterText(first, names), ClusterText(second, names),
-                       LevelText(merge.h, maximum)});
+    joins += rt::Fill(
+        rt::Tr("hiergroup", "%1 и %2 на уровне %3"),
+        {ClusterText(first, names), ClusterText(second, names), LevelText(merge.h, maximum)});
 
     Cluster joined = first;
     joined.insert(joined.end(), second.begin(), second.end());
@@ -56,9 +56,9 @@ std::string MergesText(const std::vector<Merge>& merges, int n, bool maximum,
     Renumber(clusters, merge, joined);
   }
   // The criterion is named as its radio button is.
-  return rt::Fill(rt::Tr("hiergroup", "Критерий %1; объединения: %2"),
-                  {maximum ? rt::Tr("hiergroup", "Максимум") : rt::Tr("hiergroup", "Минимум"),
-                   joins});
+  return rt::Fill(
+      rt::Tr("hiergroup", "Критерий %1; объединения: %2"),
+      {maximum ? rt::Tr("hiergroup", "Максимум") : rt::Tr("hiergroup", "Минимум"), joins});
 }
 
 std::string LeavesText(const std::vector<int32_t>& leafXs, const std::vector<Merge>& merges, int n,
@@ -73,8 +73,9 @@ std::string LeavesText(const std::vector<int32_t>& leafXs, const std::vector<Mer
     if (!leaves.empty()) leaves += ", ";
     leaves += ClusterText({object}, names);
   }
-  return rt::Fill(rt::Tr("hiergroup", "Критерий %1; листья слева направо: %2; объединений %3, "
-                                      "последнее на уровне %4"),
+  return rt::Fill(rt::Tr("hiergroup",
+                         "Критерий %1; листья слева направо: %2; объединений %3, "
+                         "последнее на уровне %4"),
                   {maximum ? rt::Tr("hiergroup", "Максимум") : rt::Tr("hiergroup", "Минимум"),
                    leaves, std::to_string(merges.size()),
                    merges.empty() ? std::string() : LevelText(merges.back().h, maximum)});

@@ -99,10 +99,10 @@ class TreeCut : public rt::StepTool {
     if (!cut_) return;
     const std::vector<std::string> clusters = course_->CutClusters(*cut_);
     for (std::size_t i = 0; i < clusters.size(); ++i) {
-      auto* item = new QListWidgetItem(
-          Q(rt::Fill(rt::Tr("hiergroup", "Кластер %1: %2"),
-                     {rt::IntToStr(static_cast<int64_t>(i + 1)), clusters[i]})),
-          list_);
+      auto* item =
+          new QListWidgetItem(Q(rt::Fill(rt::Tr("hiergroup", "Кластер %1: %2"),
+                                         {rt::IntToStr(static_cast<int64_t>(i + 1)), clusters[i]})),
+                              list_);
       const rt::Color c = ClusterColor(i);
       item->setForeground(QColor(c.r, c.g, c.b));
     }

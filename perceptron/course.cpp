@@ -53,7 +53,7 @@ StepKind Course::Kind(int64_t step) const {
   if (step >= training) return StepKind::Test;
   if (limit_ && step == training - 1) return StepKind::PassLimit;
   return step % (PresentationsPerPass() + 1) == PresentationsPerPass() ? StepKind::PassEnd
-                                                                        : StepKind::Presentation;
+                                                                       : StepKind::Presentation;
 }
 
 int32_t Course::PassOf(int64_t step) const {
@@ -132,7 +132,8 @@ std::size_t Course::Bytes() const {
   std::size_t bytes = HeapBytes(order_) + HeapBytes(objects_) + HeapBytes(verdicts_) +
                       HeapBytes(corrections_) + HeapBytes(checkpoints_) + HeapBytes(tests_);
   for (const TestStep& test : tests_) bytes += HeapBytes(test.failure);
-  if (stop_) bytes += HeapBytes(stop_->failure) + (stop_->rangeText ? rt::HeapBytes(*stop_->rangeText) : 0);
+  if (stop_)
+    bytes += HeapBytes(stop_->failure) + (stop_->rangeText ? rt::HeapBytes(*stop_->rangeText) : 0);
   return bytes;
 }
 

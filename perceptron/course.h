@@ -146,7 +146,9 @@ class Course {
   int64_t PassStart(int32_t pass) const;
   int64_t PassEndStep(int32_t pass) const { return PassStart(pass) + PresentationsPerPass(); }
   // The corrections made in pass p.
-  int32_t Corrections(int32_t pass) const { return corrections_[static_cast<std::size_t>(pass - 1)]; }
+  int32_t Corrections(int32_t pass) const {
+    return corrections_[static_cast<std::size_t>(pass - 1)];
+  }
   // The pass of a presentation, pass end or the verdict (the last pass).
   int32_t PassOf(int64_t step) const;
 
@@ -177,10 +179,12 @@ class Course {
   // and After around every presentation, EndPass after each pass, Finish at the end.
   void Begin(const Training& s, bool exact);
   void Before(const WeightSet& weights) {
-    if (verdicts_.size() % kCheckpointEvery == 0 && !verdicts_.empty()) checkpoints_.push_back(weights);
+    if (verdicts_.size() % kCheckpointEvery == 0 && !verdicts_.empty())
+      checkpoints_.push_back(weights);
   }
   void After(int32_t winner, bool tie, bool corrected) {
-    verdicts_.push_back(static_cast<uint8_t>(winner | (tie ? kTie : 0) | (corrected ? kCorrected : 0)));
+    verdicts_.push_back(
+        static_cast<uint8_t>(winner | (tie ? kTie : 0) | (corrected ? kCorrected : 0)));
   }
   void EndPass(int32_t corrections) { corrections_.push_back(corrections); }
   void Finish(bool limitReached) { limit_ = limitReached; }
@@ -206,10 +210,10 @@ class Course {
   int32_t k_ = 0, n_ = 0;
   bool exact_ = true;
   bool limit_ = false;
-  std::vector<Place> order_;          // class and object of each presentation of a pass, in order
-  std::vector<FeatCol> objects_;      // the objects of a pass in the same order
-  std::vector<uint8_t> verdicts_;     // every presentation: winner | tie | corrected
-  std::vector<int32_t> corrections_;  // every pass
+  std::vector<Place> order_;            // class and object of each presentation of a pass, in order
+  std::vector<FeatCol> objects_;        // the objects of a pass in the same order
+  std::vector<uint8_t> verdicts_;       // every presentation: winner | tie | corrected
+  std::vector<int32_t> corrections_;    // every pass
   std::vector<WeightSet> checkpoints_;  // before presentations 0, kCheckpointEvery, ...
   std::optional<StopStep> stop_;
   std::vector<TestStep> tests_;

@@ -65,21 +65,31 @@ std::vector<std::string> CourseView::Row(int64_t step) const {
       const Presentation p = course_->PresentationAt(step);
       std::string winner = Int(p.winner);
       if (p.tie) winner = rt::Fill(rt::Tr("perceptron", "%1 (ничья)"), {winner});
-      return {(Int(p.pass)), (rt::Tr("perceptron", "предъявление")), (Int(p.cls)),
-              (Int(p.object)), (winner),
-              (p.corrected ? rt::Tr("perceptron", "да") : rt::Tr("perceptron", "нет"))};
+      return {
+          (Int(p.pass)), (rt::Tr("perceptron", "предъявление")),
+          (Int(p.cls)),  (Int(p.object)),
+          (winner),      (p.corrected ? rt::Tr("perceptron", "да") : rt::Tr("perceptron", "нет"))};
     }
     case StepKind::PassEnd: {
       const int32_t pass = course_->PassOf(step);
-      return {(Int(pass)), (rt::Tr("perceptron", "конец прохода")), {}, {}, {},
-              (rt::Fill(rt::Tr("perceptron", "исправлений: %1"), {Int(course_->Corrections(pass))}))};
+      return {
+          (Int(pass)),
+          (rt::Tr("perceptron", "конец прохода")),
+          {},
+          {},
+          {},
+          (rt::Fill(rt::Tr("perceptron", "исправлений: %1"), {Int(course_->Corrections(pass))}))};
     }
     case StepKind::PassLimit:
       return {(Int(course_->Passes())), (rt::Tr("perceptron", "предел проходов")), {}, {}, {}, {}};
     case StepKind::Test: {
       const TestStep& t = course_->Test(step);
-      return {{}, (rt::Tr("perceptron", "распределение")),
-              t.failure ? (rt::Tr("perceptron", "ошибка")) : (Int(t.cls)), {}, {}, {}};
+      return {{},
+              (rt::Tr("perceptron", "распределение")),
+              t.failure ? (rt::Tr("perceptron", "ошибка")) : (Int(t.cls)),
+              {},
+              {},
+              {}};
     }
     case StepKind::Stop:
       break;
@@ -95,19 +105,29 @@ std::vector<std::string> CourseView::Details(int64_t step) const {
       const Presentation p = course_->PresentationAt(step);
       const int64_t index = step - course_->PassStart(p.pass) + 1;
       text += rt::Fill(rt::Tr("perceptron", "Проход %1, предъявление %2 из %3"),
-                       {Int(p.pass), Int(index), Int(course_->PresentationsPerPass())}) + "\n";
+                       {Int(p.pass), Int(index), Int(course_->PresentationsPerPass())}) +
+              "\n";
       text += rt::Fill(rt::Tr("perceptron", "Объект %1 класса %2: %3"),
-                       {Int(p.object), Int(p.cls), SampleRowLine(course_->Features(step), n)}) + "\n";
+                       {Int(p.object), Int(p.cls), SampleRowLine(course_->Features(step), n)}) +
+              "\n";
       text += rt::Tr("perceptron", "Решающие значения до исправления:") + "\n";
       const std::array<Real, kMaxClasses> values = course_->Values(step);
-      for (int32_t c = 1; c <= k; ++c) text += ValueLine(c, values[static_cast<std::size_t>(c - 1)]) + "\n";
-      text += rt::Fill(p.tie ? rt::Tr("perceptron", "Наибольшее значение у класса %1 и ещё у другого: ничья")
+      for (int32_t c = 1; c <= k; ++c)
+        text += ValueLine(c, values[static_cast<std::size_t>(c - 1)]) + "\n";
+      text += rt::Fill(p.tie ? rt::Tr("perceptron",
+                                      "Наибольшее значение у класса %1 и ещё у другого: ничья")
                              : rt::Tr("perceptron", "Наибольшее значение у класса %1"),
-                       {Int(p.winner)}) + "\n";
-      text += (p.corrected ? rt::Fill(rt::Tr("perceptron",
-                                 "Исправление: вектор класса %1 увеличен на объект, векторы других классов уменьшены на него"),
-                                      {Int(p.cls)})
-                           : rt::Tr("perceptron", "Исправления нет")) + "\n";
+                       {Int(p.winner)}) +
+              "\n";
+      text +=
+          (p.corrected
+               ? rt::Fill(
+                     rt::Tr(
+                         "perceptron",
+                         "Исправление: вектор класса %1 увеличен на объект, векторы других классов уменьшены на него"),
+                     {Int(p.cls)})
+               : rt::Tr("perceptron", "Исправления нет")) +
+          "\n";
       text += rt::Tr("perceptron", "Решающие функции после шага:") + "\n";
       AddFunctions(text, course_->WeightsAfter(step), k, n);
       break;
@@ -116,9 +136,13 @@ std::vector<std::string> CourseView::Details(int64_t step) const {
       const int32_t pass = course_->PassOf(step);
       const int32_t corrections = course_->Corrections(pass);
       text += rt::Fill(rt::Tr("perceptron", "Конец прохода %1"), {Int(pass)}) + "\n";
-      text += rt::Fill(rt::Tr("perceptron", "Исправлений за проход: %1"), {Int(corrections)}) + "\n";
+      text +=
+          rt::Fill(rt::Tr("perceptron", "Исправлений за проход: %1"), {Int(corrections)}) + "\n";
       if (corrections == 0)
-        text += rt::Tr("perceptron", "Проход без исправлений: все объекты распределены верно, обучение закончено.") + "\n";
+        text +=
+            rt::Tr("perceptron",
+                   "Проход без исправлений: все объекты распределены верно, обучение закончено.") +
+            "\n";
       text += rt::Tr("perceptron", "Решающие функции после прохода:") + "\n";
       AddFunctions(text, course_->WeightsAfter(step), k, n);
       break;
@@ -126,7 +150,8 @@ std::vector<std::string> CourseView::Details(int64_t step) const {
     case StepKind::PassLimit:
       text += rt::Tr("perceptron", kPassLimitText) + "\n";
       text += rt::Fill(rt::Tr("perceptron", "Проходов: %1, исправлений в последнем: %2"),
-                       {Int(course_->Passes()), Int(course_->Corrections(course_->Passes()))}) + "\n";
+                       {Int(course_->Passes()), Int(course_->Corrections(course_->Passes()))}) +
+              "\n";
       text += rt::Tr("perceptron", "Решающие функции:") + "\n";
       AddFunctions(text, course_->WeightsAfter(step), k, n);
       break;
@@ -134,19 +159,25 @@ std::vector<std::string> CourseView::Details(int64_t step) const {
       const TestStep& t = course_->Test(step);
       text += rt::Tr("perceptron", "Распределение тестового объекта") + "\n";
       text += "x = " + SampleRowLine(t.x, t.features) + "\n";
-      for (int32_t c = 1; c <= t.classes; ++c) text += ValueLine(c, t.values[static_cast<std::size_t>(c - 1)]) + "\n";
+      for (int32_t c = 1; c <= t.classes; ++c)
+        text += ValueLine(c, t.values[static_cast<std::size_t>(c - 1)]) + "\n";
       text += (t.failure ? rt::Fill(rt::Tr("perceptron", "Ошибка: %1"), {FailureText(*t.failure)})
-                         : ClassMessage(t.cls)) + "\n";
+                         : ClassMessage(t.cls)) +
+              "\n";
       break;
     }
     case StepKind::Stop: {
       const StopStep& stop = course_->Stop();
-      const char* count = stop.count == StopStep::Count::Classes   ? PATREC_TR("perceptron", "Количество классов")
-                          : stop.count == StopStep::Count::Objects ? PATREC_TR("perceptron", "Количество объектов")
-                                                                   : PATREC_TR("perceptron", "Количество признаков");
+      const char* count = stop.count == StopStep::Count::Classes
+                              ? PATREC_TR("perceptron", "Количество классов")
+                          : stop.count == StopStep::Count::Objects
+                              ? PATREC_TR("perceptron", "Количество объектов")
+                              : PATREC_TR("perceptron", "Количество признаков");
       text += rt::Tr("perceptron", "Нажатие остановлено до вычислений.") + "\n";
       text += rt::Fill(rt::Tr("perceptron", "Поле: %1"), {rt::Tr("perceptron", count)}) + "\n";
-      text += stop.rangeText ? *stop.rangeText : stop.failure ? FailureText(*stop.failure) : std::string();
+      text += stop.rangeText ? *stop.rangeText
+              : stop.failure ? FailureText(*stop.failure)
+                             : std::string();
       text += "\n";
       break;
     }
@@ -189,9 +220,11 @@ void CourseView::Draw(int64_t step, rt::Canvas& canvas) const {
     return;
   }
   std::vector<picture::Bar> bars;
-  const auto valueBars = [&](const std::array<Real, kMaxClasses>& values, int32_t classes, int32_t winner) {
+  const auto valueBars = [&](const std::array<Real, kMaxClasses>& values, int32_t classes,
+                             int32_t winner) {
     for (int32_t c = 1; c <= classes; ++c)
-      bars.push_back({values[static_cast<std::size_t>(c - 1)], "d" + Int(c), picture::ClassColor(c), c == winner});
+      bars.push_back({values[static_cast<std::size_t>(c - 1)], "d" + Int(c), picture::ClassColor(c),
+                      c == winner});
   };
   switch (kind) {
     case StepKind::Presentation:
@@ -206,7 +239,10 @@ void CourseView::Draw(int64_t step, rt::Canvas& canvas) const {
       // A pass end and the verdict: the corrections of the passes so far.
       const int32_t last = course_->PassOf(step);
       for (int32_t pass = 1; pass <= last; ++pass)
-        bars.push_back({static_cast<Real>(course_->Corrections(pass)), Int(pass), {120, 120, 120}, pass == last});
+        bars.push_back({static_cast<Real>(course_->Corrections(pass)),
+                        Int(pass),
+                        {120, 120, 120},
+                        pass == last});
       break;
     }
   }
@@ -215,13 +251,16 @@ void CourseView::Draw(int64_t step, rt::Canvas& canvas) const {
 
 std::string CourseView::Describe(int64_t step) const {
   const StepKind kind = course_->Kind(step);
-  if (kind == StepKind::Stop) return rt::Tr("perceptron", "Пусто: нажатие остановлено до вычислений");
+  if (kind == StepKind::Stop)
+    return rt::Tr("perceptron", "Пусто: нажатие остановлено до вычислений");
   if (DrawsPlane(step)) {
-    std::string text = rt::Fill(rt::Tr("perceptron", "Выборка из %1 объектов и границы областей %2 классов"),
-                                {Int(static_cast<int64_t>(points_.size())), Int(course_->K())});
+    std::string text =
+        rt::Fill(rt::Tr("perceptron", "Выборка из %1 объектов и границы областей %2 классов"),
+                 {Int(static_cast<int64_t>(points_.size())), Int(course_->K())});
     if (kind == StepKind::Presentation) {
       const Presentation p = course_->PresentationAt(step);
-      text += rt::Fill(rt::Tr("perceptron", "; отмечен объект %1 класса %2"), {Int(p.object), Int(p.cls)});
+      text += rt::Fill(rt::Tr("perceptron", "; отмечен объект %1 класса %2"),
+                       {Int(p.object), Int(p.cls)});
     } else if (kind == StepKind::Test) {
       text += rt::Fill(rt::Tr("perceptron", "; отмечен тестовый объект %1-го класса"),
                        {Int(course_->Test(step).cls)});
@@ -230,10 +269,12 @@ std::string CourseView::Describe(int64_t step) const {
   }
   switch (kind) {
     case StepKind::Presentation:
-      return rt::Fill(rt::Tr("perceptron", "Решающие значения d1 … d%1 столбиками; выделен победитель %2"),
-                      {Int(course_->K()), Int(course_->PresentationAt(step).winner)});
+      return rt::Fill(
+          rt::Tr("perceptron", "Решающие значения d1 … d%1 столбиками; выделен победитель %2"),
+          {Int(course_->K()), Int(course_->PresentationAt(step).winner)});
     case StepKind::Test:
-      if (course_->Test(step).classes == 0) return rt::Tr("perceptron", "Пусто: решающие значения не вычислены");
+      if (course_->Test(step).classes == 0)
+        return rt::Tr("perceptron", "Пусто: решающие значения не вычислены");
       return rt::Fill(rt::Tr("perceptron", "Решающие значения d1 … d%1 столбиками"),
                       {Int(course_->Test(step).classes)});
     default:

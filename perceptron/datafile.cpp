@@ -40,8 +40,9 @@ int32_t FeatureCount(const Row& row) {
 int32_t ClassNumber(const Row& row) {
   const int32_t c = rt::csv::IntegerField(row, 0);
   if (c < 1 || c > kMaxClasses)
-    Refuse(row, 1, rt::Fill(rt::Tr("perceptron", "«%1» — номер класса не от 1 до %2"),
-                            {row.fields[0], rt::IntToStr(kMaxClasses)}));
+    Refuse(row, 1,
+           rt::Fill(rt::Tr("perceptron", "«%1» — номер класса не от 1 до %2"),
+                    {row.fields[0], rt::IntToStr(kMaxClasses)}));
   return c;
 }
 
@@ -125,12 +126,14 @@ Sample Read(const rt::csv::Document& document, const std::stop_token& stop) {
     rt::csv::RequireFields(row, static_cast<std::size_t>(sample.features) + 1);
     std::vector<FeatCol>& objects = sample.classes[static_cast<std::size_t>(c - 1)];
     if (objects.size() == static_cast<std::size_t>(kMaxSampleObjects))
-      Refuse(row, 1, rt::Fill(rt::Tr("perceptron", "в классе %1 больше %2 объектов"),
-                              {rt::IntToStr(c), rt::IntToStr(kMaxSampleObjects)}));
+      Refuse(row, 1,
+             rt::Fill(rt::Tr("perceptron", "в классе %1 больше %2 объектов"),
+                      {rt::IntToStr(c), rt::IntToStr(kMaxSampleObjects)}));
     if (firstRow[static_cast<std::size_t>(c - 1)] == nullptr) {
       firstRow[static_cast<std::size_t>(c - 1)] = &row;
       // Room at once for as many objects as the class can still get: no regrowing.
-      objects.reserve(std::min(document.rows.size() - r, static_cast<std::size_t>(kMaxSampleObjects)));
+      objects.reserve(
+          std::min(document.rows.size() - r, static_cast<std::size_t>(kMaxSampleObjects)));
     }
     objects.push_back(Object(row, sample.features, document.separator));
   }

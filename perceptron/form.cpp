@@ -20,8 +20,7 @@
 
 using namespace perceptron;
 
-constexpr const char* kCaption =
-    WindowCaption(QT_TRANSLATE_NOOP("TForm1", "Персептрон"));
+constexpr const char* kCaption = WindowCaption(QT_TRANSLATE_NOOP("TForm1", "Персептрон"));
 
 TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(random)) {
   rt::SetupForm(this, tr(kCaption), kClientWidth, kClientHeight);

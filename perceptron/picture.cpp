@@ -29,10 +29,12 @@ std::vector<std::size_t> Shown(const std::vector<Point>& points, const Plane& pl
   const auto at = [&](const Point& p) {
     const int32_t x = std::clamp(plane.X(p.x1), 0, plane.Width() - 1);
     const int32_t y = std::clamp(plane.Y(p.x2), 0, plane.Height() - 1);
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(plane.Width()) + static_cast<std::size_t>(x);
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(plane.Width()) +
+           static_cast<std::size_t>(x);
   };
-  std::vector<std::size_t> last(static_cast<std::size_t>(plane.Width()) * static_cast<std::size_t>(plane.Height()),
-                                points.size());
+  std::vector<std::size_t> last(
+      static_cast<std::size_t>(plane.Width()) * static_cast<std::size_t>(plane.Height()),
+      points.size());
   for (std::size_t i = 0; i < points.size(); ++i) last[at(points[i])] = i;
   std::vector<std::size_t> shown;
   for (std::size_t i = 0; i < points.size(); ++i)
@@ -178,7 +180,9 @@ void DrawBars(rt::Canvas& canvas, int32_t width, int32_t height, const std::vect
   if (bars.empty()) return;
   constexpr int32_t kTop = 8, kLabels = 20;
   const int32_t area = std::max(height - kTop - kLabels, 1);
-  const auto value = [](const Bar& bar) { return std::isfinite(bar.value) ? double{bar.value} : 0.0; };
+  const auto value = [](const Bar& bar) {
+    return std::isfinite(bar.value) ? double{bar.value} : 0.0;
+  };
   double up = 0, down = 0;
   for (const Bar& bar : bars) {
     up = std::max(up, value(bar));

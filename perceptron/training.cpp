@@ -27,7 +27,8 @@ namespace {
 // Makes room for `objects` objects of class c in the store.
 void Reserve(Training& s, int32_t c, int32_t objects) {
   std::vector<FeatCol>& stored = s.sample[static_cast<std::size_t>(c - 1)];
-  if (stored.size() < static_cast<std::size_t>(objects)) stored.resize(static_cast<std::size_t>(objects));
+  if (stored.size() < static_cast<std::size_t>(objects))
+    stored.resize(static_cast<std::size_t>(objects));
 }
 
 }  // namespace
@@ -70,7 +71,8 @@ namespace {
 constexpr int64_t kExactComponent = 10000;
 constexpr int64_t kMaxWeight =
     int64_t{kPassLimit} * kMaxClasses * kMaxSampleObjects * kExactComponent;
-static_assert(kFeatureOffset <= kExactComponent && kFeatureRange - kFeatureOffset <= kExactComponent,
+static_assert(kFeatureOffset <= kExactComponent &&
+                  kFeatureRange - kFeatureOffset <= kExactComponent,
               "drawn samples take the exact way");
 static_assert((kMaxFeatures + 1) * kMaxWeight * kExactComponent < (int64_t{1} << 53),
               "decision values during training must stay exact integers in a Real");
@@ -78,8 +80,8 @@ static_assert((kMaxFeatures + 1) * kMaxWeight * kExactComponent < (int64_t{1} <<
 // and VecMult round theirs. Its features lie within kMaxFeatureMagnitude, so weights stay within
 // kPassLimit * kMaxClasses * kMaxSampleObjects times that: no decision value or weight can
 // overflow a Real, and rounding needs no overflow check.
-static_assert(static_cast<double>(kMaxFeatures + 1) * kPassLimit * kMaxClasses *
-                      kMaxSampleObjects * kMaxFeatureMagnitude * kMaxFeatureMagnitude <
+static_assert(static_cast<double>(kMaxFeatures + 1) * kPassLimit * kMaxClasses * kMaxSampleObjects *
+                      kMaxFeatureMagnitude * kMaxFeatureMagnitude <
                   1e300,
               "training a sample within the feature limit must not overflow");
 

@@ -69,10 +69,10 @@ struct Step {
   int32_t correction = 0;
   // The function after the step; at every later step the function the training left.
   Coefficients coef{};
-  Verdict verdict = Verdict::Separated;       // Verdict only
+  Verdict verdict = Verdict::Separated;  // Verdict only
   // Failure: where it struck; Stop: TestPoint for a test press's, Start for a training's.
   FailureStage stage = FailureStage::Start;
-  std::optional<rt::Failure> failure;         // Stop and Failure: the error as the press kept it
+  std::optional<rt::Failure> failure;  // Stop and Failure: the error as the press kept it
 };
 
 class Course {

@@ -38,12 +38,18 @@ bool IsTestStep(const Step& s) {
 
 std::string KindText(const Step& s) {
   switch (s.kind) {
-    case StepKind::Start: return rt::Tr("potentials", "Начало");
-    case StepKind::Presentation: return rt::Tr("potentials", "Предъявление");
-    case StepKind::Verdict: return rt::Tr("potentials", "Итог");
-    case StepKind::TestPoint: return rt::Tr("potentials", "Тестовый объект");
-    case StepKind::Stop: return rt::Tr("potentials", "Остановка");
-    case StepKind::Failure: return rt::Tr("potentials", "Сбой");
+    case StepKind::Start:
+      return rt::Tr("potentials", "Начало");
+    case StepKind::Presentation:
+      return rt::Tr("potentials", "Предъявление");
+    case StepKind::Verdict:
+      return rt::Tr("potentials", "Итог");
+    case StepKind::TestPoint:
+      return rt::Tr("potentials", "Тестовый объект");
+    case StepKind::Stop:
+      return rt::Tr("potentials", "Остановка");
+    case StepKind::Failure:
+      return rt::Tr("potentials", "Сбой");
   }
   return {};
 }
@@ -61,7 +67,8 @@ std::string VerdictText(Verdict verdict) {
     case Verdict::FirstPointNotOnItsSide:
       return rt::Tr("potentials", "проход без коррекций оставил объект 1 на границе");
     case Verdict::PassLimit:
-      return rt::Fill(rt::Tr("potentials", "сделано предельное число проходов (%1)"), {IntToStr(kMaxPasses)});
+      return rt::Fill(rt::Tr("potentials", "сделано предельное число проходов (%1)"),
+                      {IntToStr(kMaxPasses)});
   }
   return {};
 }
@@ -70,14 +77,16 @@ std::string VerdictText(Verdict verdict) {
 std::string FailureWhere(const Step& s) {
   switch (s.stage) {
     case FailureStage::Start:
-      return rt::Fill(rt::Tr("potentials", "Сбой при вычислении потенциала объекта 1 %1"), {PointText(s.at)});
+      return rt::Fill(rt::Tr("potentials", "Сбой при вычислении потенциала объекта 1 %1"),
+                      {PointText(s.at)});
     case FailureStage::Presentation:
       return rt::Fill(rt::Tr("potentials", "Сбой в проходе %1 при предъявлении объекта %2 %3"),
                       {IntToStr(s.pass), IntToStr(s.point), PointText(s.at)});
     case FailureStage::Frame:
       return rt::Tr("potentials", "Сбой при построении рамки рисунка после итога обучения");
     case FailureStage::TestPoint:
-      return rt::Fill(rt::Tr("potentials", "Сбой при вычислении f в тестовом объекте %1"), {PointText(s.at)});
+      return rt::Fill(rt::Tr("potentials", "Сбой при вычислении f в тестовом объекте %1"),
+                      {PointText(s.at)});
   }
   return {};
 }
@@ -88,7 +97,9 @@ std::string ErrorText(const Step& s) { return s.failure ? rt::FailureLine(*s.fai
 
 CourseView::CourseView(std::shared_ptr<const Course> course, std::size_t count,
                        std::shared_ptr<PlotCache> plots)
-    : course_(std::move(course)), count_(std::min(count, course_->size())), plots_(std::move(plots)) {
+    : course_(std::move(course)),
+      count_(std::min(count, course_->size())),
+      plots_(std::move(plots)) {
   // The training's steps come first; a test press's steps follow them.
   for (; training_ < count_; ++training_) {
     const Step s = course_->At(training_);
@@ -99,8 +110,10 @@ CourseView::CourseView(std::shared_ptr<const Course> course, std::size_t count,
 }
 
 std::vector<std::string> CourseView::Columns() const {
-  return {(rt::Tr("potentials", "Действие")), (rt::Tr("potentials", "Проход")), (rt::Tr("potentials", "Объект")),    (rt::Tr("potentials", "Класс")),
-          (rt::Tr("potentials", "f")),        (rt::Tr("potentials", "Коррекция")), (rt::Tr("potentials", "Граница"))};
+  return {(rt::Tr("potentials", "Действие")), (rt::Tr("potentials", "Проход")),
+          (rt::Tr("potentials", "Объект")),   (rt::Tr("potentials", "Класс")),
+          (rt::Tr("potentials", "f")),        (rt::Tr("potentials", "Коррекция")),
+          (rt::Tr("potentials", "Граница"))};
 }
 
 std::vector<std::string> CourseView::Row(int64_t step) const {
@@ -108,17 +121,24 @@ std::vector<std::string> CourseView::Row(int64_t step) const {
   const Step s = course_->At(i);
   const std::string kind = KindText(s);
   const std::string pass = s.pass > 0 ? IntToStr(s.pass) : "";
-  const std::string point = s.point <= 0 ? "" : IsTestStep(s) ? rt::Tr("potentials", "тестовый") : IntToStr(s.point);
+  const std::string point = s.point <= 0    ? ""
+                            : IsTestStep(s) ? rt::Tr("potentials", "тестовый")
+                                            : IntToStr(s.point);
   switch (s.kind) {
     case StepKind::Start:
       return {(kind), "", (point), (IntToStr(s.cls)), "", "", (Formula(s.coef))};
     case StepKind::Presentation:
-      return {(kind), (pass), (point), (IntToStr(s.cls)), (FloatToStr(s.value)),
-              (CorrectionText(s.correction)), (Formula(s.coef))};
+      return {(kind),
+              (pass),
+              (point),
+              (IntToStr(s.cls)),
+              (FloatToStr(s.value)),
+              (CorrectionText(s.correction)),
+              (Formula(s.coef))};
     case StepKind::Verdict:
       return {(kind), (pass), (point), "", (FloatToStr(s.value)), "", (Formula(s.coef))};
     case StepKind::TestPoint:
-      return {(kind), "", (point), (ClassText(s.cls)), (FloatToStr(s.value)), "",
+      return {(kind),           "", (point), (ClassText(s.cls)), (FloatToStr(s.value)), "",
               (Formula(s.coef))};
     case StepKind::Stop:
     case StepKind::Failure:
@@ -141,16 +161,19 @@ std::vector<std::string> CourseView::Details(int64_t step) const {
   };
   switch (s.kind) {
     case StepKind::Start:
-      line(rt::Fill(rt::Tr("potentials", "Начало: функция — потенциал объекта 1 класса 1 в точке %1"),
-                    {PointText(s.at)}));
+      line(rt::Fill(
+          rt::Tr("potentials", "Начало: функция — потенциал объекта 1 класса 1 в точке %1"),
+          {PointText(s.at)}));
       function(rt::Tr("potentials", "Функция: %1"));
       break;
     case StepKind::Presentation:
       line(rt::Fill(rt::Tr("potentials", "Проход %1, объект %2 класса %3 в точке %4"),
                     {IntToStr(s.pass), IntToStr(s.point), IntToStr(s.cls), PointText(s.at)}));
-      line(rt::Fill(rt::Tr("potentials", "f%1 до коррекции = %2"), {PointText(s.at), FloatToStr(s.value)}));
+      line(rt::Fill(rt::Tr("potentials", "f%1 до коррекции = %2"),
+                    {PointText(s.at), FloatToStr(s.value)}));
       if (s.correction > 0)
-        line(rt::Tr("potentials", "Коррекция +: объект класса 1 при f < 0, его потенциал прибавлен"));
+        line(rt::Tr("potentials",
+                    "Коррекция +: объект класса 1 при f < 0, его потенциал прибавлен"));
       else if (s.correction < 0)
         line(rt::Tr("potentials", "Коррекция -: объект класса 2 при f > 0, его потенциал вычтен"));
       else
@@ -196,10 +219,10 @@ void CourseView::Draw(int64_t step, rt::Canvas& canvas) const {
   // Real range ends the picture where it got to.
   const rt::fpu::FlagsKeeper keep;
   if (plotted_) {
-    const auto& ops = plots_->Of(s.coef, canvas.Fineness(),
-                                 [&](const Coefficients& k, rt::Canvas& recorder) {
-                                   DrawFunctionPlot(k, course_->Points(), course_->Class1(), frame, recorder);
-                                 });
+    const auto& ops =
+        plots_->Of(s.coef, canvas.Fineness(), [&](const Coefficients& k, rt::Canvas& recorder) {
+          DrawFunctionPlot(k, course_->Points(), course_->Class1(), frame, recorder);
+        });
     rt::ReplayOps(ops, canvas);
   }
   (void)rt::FailureOf([&] {
@@ -216,11 +239,11 @@ rt::StepSource::AheadWork CourseView::WorkAhead(int32_t fineness) const {
   for (std::size_t i = training_; i-- > 0;)
     if (i == 0 || course_->Corrected(i)) functions.push_back(course_->At(i).coef);
   return [plots = plots_, functions = std::move(functions), fineness,
-          draw = PlotCache::DrawPlot([points = course_->Points(), class1 = course_->Class1(),
-                                      frame = course_->Frame()](
-                                         const Coefficients& k, rt::Canvas& canvas) {
-            DrawFunctionPlot(k, points, class1, frame, canvas);
-          })](std::stop_token stop, rt::Progress& progress) {
+          draw = PlotCache::DrawPlot(
+              [points = course_->Points(), class1 = course_->Class1(), frame = course_->Frame()](
+                  const Coefficients& k, rt::Canvas& canvas) {
+                DrawFunctionPlot(k, points, class1, frame, canvas);
+              })](std::stop_token stop, rt::Progress& progress) {
     return plots->DrawAll(functions, fineness, draw, std::move(stop), progress);
   };
 }
@@ -232,7 +255,8 @@ std::string CourseView::Describe(int64_t step) const {
   if (!plotted_ && !test) return rt::Tr("potentials", "Ничего не нарисовано");
   std::string marked;
   if (s.kind == StepKind::TestPoint)
-    marked = rt::Fill(rt::Tr("potentials", "тестовый объект %1 класса %2"), {PointText(s.at), ClassText(s.cls)});
+    marked = rt::Fill(rt::Tr("potentials", "тестовый объект %1 класса %2"),
+                      {PointText(s.at), ClassText(s.cls)});
   else if (IsTestStep(s) && s.kind != StepKind::Stop)
     marked = rt::Fill(rt::Tr("potentials", "тестовый объект %1"), {PointText(s.at)});
   else if (s.point > 0 && s.kind != StepKind::Stop)

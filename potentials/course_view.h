@@ -44,7 +44,6 @@ class CourseView : public rt::StepSource {
   AheadWork WorkAhead(int32_t fineness) const override;
 
  private:
-
   std::shared_ptr<const Course> course_;
   std::size_t count_;
   std::shared_ptr<PlotCache> plots_;

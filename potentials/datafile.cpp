@@ -21,9 +21,7 @@ using rt::csv::Row;
 
 constexpr std::size_t kClassColumn = 2;
 
-bool Blank(const std::string& field) {
-  return field.find_first_not_of(" \t") == std::string::npos;
-}
+bool Blank(const std::string& field) { return field.find_first_not_of(" \t") == std::string::npos; }
 
 // How many fields of the row count: a spreadsheet pads every row to its widest one, so empty
 // fields after the class column are padding; 0 for a row of empty fields only.
@@ -49,8 +47,7 @@ int32_t ClassField(const Row& row) {
   int32_t cls = 0;
   try {
     cls = rt::StrToInt(text);
-  } catch (const rt::ConvertError&) {
-  }
+  } catch (const rt::ConvertError&) {}
   if (cls != 1 && cls != 2)
     Refuse(row, kClassColumn,
            rt::Fill(rt::Tr("potentials", "«%1» — нет такого класса, есть только 1 и 2"), {text}));
@@ -65,8 +62,7 @@ bool ReadsAs(const std::string& text, rt::Real value) {
   try {
     return SameReal(rt::ToReal(rt::StrToFloat(text)), value);
   } catch (const rt::ConvertError&) {
-  } catch (const rt::FloatError&) {
-  }
+  } catch (const rt::FloatError&) {}
   return false;
 }
 
@@ -131,10 +127,10 @@ rt::csv::Read<PointsData> ReadPoints(std::string_view bytes, std::stop_token sto
   }
   for (int32_t cls = 1; cls <= 2; ++cls)
     if (classes[cls - 1].empty())
-      return Fault{0, 0,
-                   rt::Fill(rt::Tr("potentials",
-                                   "нет обучающих объектов класса %1: нужен хотя бы один"),
-                            {rt::IntToStr(cls)})};
+      return Fault{
+          0, 0,
+          rt::Fill(rt::Tr("potentials", "нет обучающих объектов класса %1: нужен хотя бы один"),
+                   {rt::IntToStr(cls)})};
   data.class1 = static_cast<int32_t>(classes[0].size());
   data.training = std::move(classes[0]);
   data.training.insert(data.training.end(), classes[1].begin(), classes[1].end());

@@ -30,12 +30,11 @@ TForm1::TForm1() {
   const rt::Bounds paintArea{24, 247, kAreaWidth, kAreaHeight};
   Bevel1 = rt::MakeBevel(this, "Bevel1", paintArea);
   PaintBox1 = rt::MakePaintBox(this, "PaintBox1", paintArea, rt::clBtnFace);
-  Label12 = rt::MakeLabel(this, "Label12", {592, 440, 156, 13},
-                          tr("Объект относится к классу №"));
+  Label12 = rt::MakeLabel(this, "Label12", {592, 440, 156, 13}, tr("Объект относится к классу №"));
 
   GroupBox1 = rt::MakeGroupBox(this, "GroupBox1", {24, 8, 545, 217}, tr("Обучающая выборка"));
-  GroupBox2 = rt::MakeGroupBox(GroupBox1, "GroupBox2", {16, 16, 249, 185},
-                               tr("Для первого класса"));
+  GroupBox2 =
+      rt::MakeGroupBox(GroupBox1, "GroupBox2", {16, 16, 249, 185}, tr("Для первого класса"));
   Label2 = rt::MakeLabel(GroupBox2, "Label2", {45, 59, 14, 13}, QStringLiteral("y="));
   GroupBox4 = rt::MakeGroupBox(GroupBox2, "GroupBox4", {16, 16, 217, 73}, tr("Объект 1"));
   Label1 = rt::MakeLabel(GroupBox4, "Label1", {28, 19, 14, 13}, QStringLiteral("x="));
@@ -47,8 +46,8 @@ TForm1::TForm1() {
   Edit3 = rt::MakeEdit(GroupBox5, "Edit3", {64, 16, 121, 21});
   Edit4 = rt::MakeEdit(GroupBox2, "Edit4", {80, 138, 121, 21});
 
-  GroupBox3 = rt::MakeGroupBox(GroupBox1, "GroupBox3", {279, 16, 250, 185},
-                               tr("Для второго класса"));
+  GroupBox3 =
+      rt::MakeGroupBox(GroupBox1, "GroupBox3", {279, 16, 250, 185}, tr("Для второго класса"));
   Label5 = rt::MakeLabel(GroupBox3, "Label5", {40, 36, 14, 13}, QStringLiteral("x="));
   Label6 = rt::MakeLabel(GroupBox3, "Label6", {40, 60, 14, 13}, QStringLiteral("y="));
   Label7 = rt::MakeLabel(GroupBox3, "Label7", {40, 115, 14, 13}, QStringLiteral("x="));
@@ -64,8 +63,8 @@ TForm1::TForm1() {
                                                     Edit5, Edit6, Edit7, Edit8})
     w->raise();
 
-  Button1 = rt::MakeButton(this, "Button1", {592, 24, 169, 64},
-                           tr("Построить разделяющие функции"));
+  Button1 =
+      rt::MakeButton(this, "Button1", {592, 24, 169, 64}, tr("Построить разделяющие функции"));
   Button2 = rt::MakeButton(this, "Button2", {592, 352, 166, 65},
                            tr("Распределить объект тестовой выборки"));
   Memo1 = rt::MakeMemo(this, "Memo1", {592, 135, 169, 89});
@@ -92,7 +91,8 @@ TForm1::TForm1() {
   Edit9->setToolTip(tr("Координата x объекта, класс которого нужно найти"));
   Edit10->setToolTip(tr("Координата y объекта, класс которого нужно найти"));
   Edit11->setToolTip(tr("Класс тестового объекта: 1, 2 или «Граница»"));
-  Button1->setToolTip(tr("Обучить разделяющую функцию на четырёх объектах и нарисовать границу классов"));
+  Button1->setToolTip(
+      tr("Обучить разделяющую функцию на четырёх объектах и нарисовать границу классов"));
   Button2->setToolTip(tr("Найти класс тестового объекта по знаку разделяющей функции"));
   Memo1->setToolTip(tr("Граница классов: линия, на которой разделяющая функция равна нулю"));
   PaintBox1->setToolTip(
@@ -118,12 +118,11 @@ TForm1::TForm1() {
   rt::NameByLabel(Memo1, Label9);
   rt::NamePicture(PaintBox1, tr("График разделяющей функции"));
   rt::OfferPicture(PaintBox1);
-  rt::OfferData(this,
-                {.open = [this](std::string_view bytes) { return OpenData(bytes); },
-                 .save = [this] { return SaveData(); }},
-                [this](std::string_view bytes, const std::string& name) {
-                  return OpenData(bytes, name);
-                });
+  rt::OfferData(
+      this,
+      {.open = [this](std::string_view bytes) { return OpenData(bytes); },
+       .save = [this] { return SaveData(); }},
+      [this](std::string_view bytes, const std::string& name) { return OpenData(bytes, name); });
   for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8})
     connect(field, &QLineEdit::textEdited, this, [this] { DropSet(); });
   rt::OfferCourse(this, tr("Нажмите «Построить разделяющие функции»."),
@@ -220,13 +219,13 @@ void TForm1::ShowSetLine() {
   }
   // The word after the two counts agrees with the nearer one, class 2's.
   const int64_t class2 = static_cast<int64_t>(t.Set.size()) - t.Class1;
-  const QString text = QString::fromStdString(rt::Fill(
-      rt::Tr("potentials",
-             "Обучающая выборка из файла «%1»: %2 и %n точка|"
-             "Обучающая выборка из файла «%1»: %2 и %n точки|"
-             "Обучающая выборка из файла «%1»: %2 и %n точек",
-             nullptr, class2),
-      {setFile_, rt::IntToStr(t.Class1)}));
+  const QString text =
+      QString::fromStdString(rt::Fill(rt::Tr("potentials",
+                                             "Обучающая выборка из файла «%1»: %2 и %n точка|"
+                                             "Обучающая выборка из файла «%1»: %2 и %n точки|"
+                                             "Обучающая выборка из файла «%1»: %2 и %n точек",
+                                             nullptr, class2),
+                                      {setFile_, rt::IntToStr(t.Class1)}));
   SetLine->setText(text);
   SetLine->setAccessibleName(text);
   SetLine->show();
@@ -275,11 +274,13 @@ std::string TForm1::SaveData() const {
 }
 
 void TForm1::ShowCourse() {
-  rt::ShowCourse(this, std::make_shared<CourseView>(state_.Course, state_.Course->size(), state_.Plots));
+  rt::ShowCourse(this,
+                 std::make_shared<CourseView>(state_.Course, state_.Course->size(), state_.Plots));
 }
 
 void TForm1::AppendSteps() {
-  rt::AppendSteps(this, std::make_shared<CourseView>(state_.Course, state_.Course->size(), state_.Plots));
+  rt::AppendSteps(this,
+                  std::make_shared<CourseView>(state_.Course, state_.Course->size(), state_.Plots));
 }
 
 void TForm1::DescribePicture() {

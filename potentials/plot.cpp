@@ -62,8 +62,8 @@ bool InFrame(const PlotFrame& p, Extended y) { return p.YMin <= y && y <= p.YMax
 // Between a sample inside the frame and the next one outside it, the last abscissa still
 // inside, to the last bit. Coarse samples would otherwise stop a branch well short of the edge
 // it leaves by, where the fine samples run right up to it.
-Real LastInside(const Coefficients& k, const PlotFrame& p, Real inside, Real outside,
-                Extended pole, bool hasPole) {
+Real LastInside(const Coefficients& k, const PlotFrame& p, Real inside, Real outside, Extended pole,
+                bool hasPole) {
   for (;;) {
     const Real middle = static_cast<Real>((static_cast<Extended>(inside) + outside) / 2);
     if (middle == inside || middle == outside) return inside;
@@ -185,8 +185,8 @@ void DrawPlot(const SeparatingResult& result, rt::Canvas& canvas) {
   DrawFunctionPlot(t.Coef, TrainingPoints(t), Class1Count(t), result.frame, canvas);
 }
 
-void DrawFunctionPlot(const Coefficients& k, const std::vector<PlanePoint>& points,
-                      int32_t class1, const PlotFrame& frame, rt::Canvas& canvas) {
+void DrawFunctionPlot(const Coefficients& k, const std::vector<PlanePoint>& points, int32_t class1,
+                      const PlotFrame& frame, rt::Canvas& canvas) {
   PlotState p{frame};
   DrawAxes(p, canvas);
   if (IsVerticalBoundary(k))

@@ -72,8 +72,8 @@ void DrawCurve(const Coefficients& k, PlotState& p, rt::Canvas& canvas);
 void DrawPlot(const SeparatingResult& result, rt::Canvas& canvas);
 // The same for any function over the training points (element 0 is point 1; the first class1
 // of class 1) in a frame: the plot of one step of the training.
-void DrawFunctionPlot(const Coefficients& k, const std::vector<PlanePoint>& points,
-                      int32_t class1, const PlotFrame& frame, rt::Canvas& canvas);
+void DrawFunctionPlot(const Coefficients& k, const std::vector<PlanePoint>& points, int32_t class1,
+                      const PlotFrame& frame, rt::Canvas& canvas);
 
 // A dot of radius 3 around the pixel of q, outlined and filled in `color`.
 void DrawDot(const PlotFrame& p, PlanePoint q, rt::Color color, rt::Canvas& canvas);

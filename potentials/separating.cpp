@@ -248,9 +248,10 @@ TestPointResult Classify(const Training& last, const PlotFrame& lastFrame, X x, 
   r.step.failure = r.failure;
   if (!r.failure) r.classText = ClassText(r.cls);
   if (!r.failure && describe) {
-    r.description = r.cls == 0 ? rt::Fill(rt::Tr("potentials", "%1 — Граница"), {PointText(r.point)})
-                               : rt::Fill(rt::Tr("potentials", "%1 — класс %2"),
-                                          {PointText(r.point), r.classText});
+    r.description =
+        r.cls == 0
+            ? rt::Fill(rt::Tr("potentials", "%1 — Граница"), {PointText(r.point)})
+            : rt::Fill(rt::Tr("potentials", "%1 — класс %2"), {PointText(r.point), r.classText});
   }
   return r;
 }

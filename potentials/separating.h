@@ -54,8 +54,8 @@ int32_t Class1Count(const Training& t);
 bool TrainSeparating(Training& t, Course* course);
 bool TrainSeparating(Training& t);
 // The failure verdict's message, shown through rt::Tr("potentials", ...).
-inline constexpr const char* kTrainingFailedText = PATREC_TR(
-    "potentials", "При данной обучающей выборке построить разделяющую функцию нельзя.");
+inline constexpr const char* kTrainingFailedText =
+    PATREC_TR("potentials", "При данной обучающей выборке построить разделяющую функцию нельзя.");
 
 // 1 or 2 for the side of the boundary q lies on, 0 on the boundary itself.
 int32_t ClassifyPoint(const Coefficients& coef, PlanePoint q);

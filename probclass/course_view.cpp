@@ -37,16 +37,17 @@ std::vector<std::string> TextbookLines(Extended p1, Extended p2, Extended falseA
   };
   return {
       rt::Tr("probclass", "По учебнику (не цифры программы, которая делит обе суммы на p(C1)):"),
-      conditional(t.falseAlarm, falseAlarmSum, p2,
-                  PATREC_TR("probclass",
-                            "P(x < T | C2) = сумма ложной тревоги / p(C2) = %1 / %2 = %3"),
-                  PATREC_TR("probclass", "P(x < T | C2) = — (p(C2) = 0)")),
+      conditional(
+          t.falseAlarm, falseAlarmSum, p2,
+          PATREC_TR("probclass", "P(x < T | C2) = сумма ложной тревоги / p(C2) = %1 / %2 = %3"),
+          PATREC_TR("probclass", "P(x < T | C2) = — (p(C2) = 0)")),
       conditional(t.miss, missSum, p1,
                   PATREC_TR("probclass", "P(x ≥ T | C1) = сумма пропуска / p(C1) = %1 / %2 = %3"),
                   PATREC_TR("probclass", "P(x ≥ T | C1) = — (p(C1) = 0)")),
-      rt::Fill(rt::Tr("probclass",
-                      "Вероятность ошибки P_e = сумма ложной тревоги + сумма пропуска = %1 + %2 = %3"),
-               {Num(falseAlarmSum), Num(missSum), Num(t.error)}),
+      rt::Fill(
+          rt::Tr("probclass",
+                 "Вероятность ошибки P_e = сумма ложной тревоги + сумма пропуска = %1 + %2 = %3"),
+          {Num(falseAlarmSum), Num(missSum), Num(t.error)}),
   };
 }
 
@@ -72,9 +73,9 @@ std::vector<std::string> PressCourse::Row(int64_t step) const {
       return {(rt::Tr("probclass", "Сообщение")), rt::Tr("probclass", kPriorsRejectedText)};
     case CourseStep::Samples:
       return {(rt::Tr("probclass", "Выборки")),
-              (rt::Fill(rt::Tr("probclass", "m1 = %1, s1 = %2; m2 = %3, s2 = %4"),
-                         {Num(e.class1.mu), Num(e.class1.sigma), Num(e.class2.mu),
-                          Num(e.class2.sigma)}))};
+              (rt::Fill(
+                  rt::Tr("probclass", "m1 = %1, s1 = %2; m2 = %3, s2 = %4"),
+                  {Num(e.class1.mu), Num(e.class1.sigma), Num(e.class2.mu), Num(e.class2.sigma)}))};
     case CourseStep::Densities:
       return {(rt::Tr("probclass", "Взвешенные плотности")),
               (rt::Fill("p(C1) = %1, p(C2) = %2", {Num(r.p1), Num(r.p2)}))};
@@ -83,9 +84,8 @@ std::vector<std::string> PressCourse::Row(int64_t step) const {
     case CourseStep::Miss:
       return {(rt::Tr("probclass", "Сумма пропуска")), (Num(r.missSum))};
     case CourseStep::Figures:
-      return {(rt::Tr("probclass", "Ошибки")),
-              (Num(r.figures.falseAlarm) + "; " + Num(r.figures.miss) + "; " +
-                Num(r.figures.total))};
+      return {(rt::Tr("probclass", "Ошибки")), (Num(r.figures.falseAlarm) + "; " +
+                                                Num(r.figures.miss) + "; " + Num(r.figures.total))};
     case CourseStep::Failure:
       return {(rt::Tr("probclass", "Ошибка")), (FailureText(*r.failure))};
   }
@@ -124,7 +124,8 @@ std::vector<std::string> PressCourse::Details(int64_t step) const {
                     {Num(r.scan.falseAlarmSum)}));
       const Crossings& c = r.course.crossings;
       if (c.count == 2) {
-        line(rt::Fill(rt::Tr("probclass", "Взвешенные плотности пересекаются дважды: при x = %1 и при x = %2"),
+        line(rt::Fill(rt::Tr("probclass",
+                             "Взвешенные плотности пересекаются дважды: при x = %1 и при x = %2"),
                       {Num(c.at[0]), Num(c.at[1])}));
       } else if (c.count == 1) {
         line(rt::Fill(rt::Tr("probclass", "Взвешенные плотности пересекаются при x = %1"),
@@ -173,8 +174,7 @@ void PressCourse::DrawAt(int64_t step, std::optional<Extended> moved, rt::Canvas
   (void)rt::FailureOf([&] { DrawStep(step, moved, canvas); });
 }
 
-void PressCourse::DrawStep(int64_t step, std::optional<Extended> moved,
-                           rt::Canvas& canvas) const {
+void PressCourse::DrawStep(int64_t step, std::optional<Extended> moved, rt::Canvas& canvas) const {
   const Classification& r = press_;
   const CourseStep kind = Kind(step);
   if (kind == CourseStep::Message) return;
@@ -192,7 +192,8 @@ void PressCourse::DrawStep(int64_t step, std::optional<Extended> moved,
   const bool shifted = kind == CourseStep::Figures && moved.has_value();
   const Extended at = shifted ? *moved : r.scan.threshold;
   if (kind != CourseStep::Densities) ShadeFalseAlarm(canvas, r.estimates, r.p2, at);
-  if (kind == CourseStep::Miss || kind == CourseStep::Figures) ShadeMiss(canvas, r.estimates, r.p1, at);
+  if (kind == CourseStep::Miss || kind == CourseStep::Figures)
+    ShadeMiss(canvas, r.estimates, r.p1, at);
   DrawDensities(canvas, r.estimates, r.p1, r.p2);
   DrawFrame(canvas);
   if (kind == CourseStep::Densities) return;
@@ -212,18 +213,21 @@ std::string PressCourse::DescribeAt(int64_t step, std::optional<Extended> moved)
     case CourseStep::Densities:
       return curves;
     case CourseStep::Threshold:
-      return rt::Fill(rt::Tr("probclass", "%1; порог %2 (зелёная линия); закрашена площадь "
-                                          "ложной тревоги под C2 левее порога"),
+      return rt::Fill(rt::Tr("probclass",
+                             "%1; порог %2 (зелёная линия); закрашена площадь "
+                             "ложной тревоги под C2 левее порога"),
                       {curves, Num(r.scan.threshold)});
     case CourseStep::Miss:
     case CourseStep::Figures: {
-      std::string text = rt::Fill(rt::Tr("probclass", "%1; порог %2 (зелёная линия); закрашены "
-                                                      "площади ложной тревоги под C2 левее порога "
-                                                      "и пропуска под C1 правее него"),
+      std::string text = rt::Fill(rt::Tr("probclass",
+                                         "%1; порог %2 (зелёная линия); закрашены "
+                                         "площади ложной тревоги под C2 левее порога "
+                                         "и пропуска под C1 правее него"),
                                   {curves, Num(r.scan.threshold)});
       if (Kind(step) == CourseStep::Figures && moved) {
-        text += rt::Fill(rt::Tr("probclass", "; сдвинутый порог %1 (фиолетовая линия), площади "
-                                             "закрашены при нём"),
+        text += rt::Fill(rt::Tr("probclass",
+                                "; сдвинутый порог %1 (фиолетовая линия), площади "
+                                "закрашены при нём"),
                          {Num(*moved)});
       }
       return text;
@@ -249,9 +253,10 @@ std::vector<std::string> SampleCourse::Row(int64_t step) const {
     case CourseStep::Message:
       return {rt::Tr("probclass", "Сообщение"), rt::Tr("probclass", kPriorsRejectedText)};
     case CourseStep::Samples:
-      return {rt::Tr("probclass", "Выборки"),
-              rt::Fill(rt::Tr("probclass", "m1 = %1, s1 = %2; m2 = %3, s2 = %4"),
-                       {Num(e.class1.mu), Num(e.class1.sigma), Num(e.class2.mu), Num(e.class2.sigma)})};
+      return {
+          rt::Tr("probclass", "Выборки"),
+          rt::Fill(rt::Tr("probclass", "m1 = %1, s1 = %2; m2 = %3, s2 = %4"),
+                   {Num(e.class1.mu), Num(e.class1.sigma), Num(e.class2.mu), Num(e.class2.sigma)})};
     case CourseStep::Densities:
       return {rt::Tr("probclass", "Взвешенные плотности"),
               rt::Fill("p(C1) = %1, p(C2) = %2", {Num(r.p1), Num(r.p2)})};
@@ -260,8 +265,8 @@ std::vector<std::string> SampleCourse::Row(int64_t step) const {
     case CourseStep::Miss:
       return {};
     case CourseStep::Figures:
-      return {rt::Tr("probclass", "Ошибки"), Num(r.figures.falseAlarm) + "; " +
-                                                 Num(r.figures.miss) + "; " + Num(r.figures.total)};
+      return {rt::Tr("probclass", "Ошибки"),
+              Num(r.figures.falseAlarm) + "; " + Num(r.figures.miss) + "; " + Num(r.figures.total)};
     case CourseStep::Failure:
       return {rt::Tr("probclass", "Ошибка"), FailureText(*r.failure)};
   }
@@ -278,60 +283,74 @@ std::vector<std::string> SampleCourse::Details(int64_t step) const {
   const int below = scan.class1Below ? 1 : 2, above = scan.class1Below ? 2 : 1;
   switch (Kind(step)) {
     case CourseStep::Message:
-      lines.push_back(rt::Fill(rt::Tr("probclass", "p(C1) = %1, p(C2) = %2"), {Num(r.p1), Num(r.p2)}));
+      lines.push_back(
+          rt::Fill(rt::Tr("probclass", "p(C1) = %1, p(C2) = %2"), {Num(r.p1), Num(r.p2)}));
       lines.push_back(rt::Tr("probclass", kPriorsRejectedText));
       break;
     case CourseStep::Samples:
       lines.push_back(rt::Fill(rt::Tr("probclass", "Выборки из файла: %1 и %2 значений"),
                                {rt::IntToStr(n1), rt::IntToStr(n2)}));
-      lines.push_back(rt::Fill(rt::Tr("probclass", "Класс C1: среднее %1, среднеквадратичное отклонение %2"),
-                               {Num(e.class1.mu), Num(e.class1.sigma)}));
-      lines.push_back(rt::Fill(rt::Tr("probclass", "Класс C2: среднее %1, среднеквадратичное отклонение %2"),
-                               {Num(e.class2.mu), Num(e.class2.sigma)}));
+      lines.push_back(
+          rt::Fill(rt::Tr("probclass", "Класс C1: среднее %1, среднеквадратичное отклонение %2"),
+                   {Num(e.class1.mu), Num(e.class1.sigma)}));
+      lines.push_back(
+          rt::Fill(rt::Tr("probclass", "Класс C2: среднее %1, среднеквадратичное отклонение %2"),
+                   {Num(e.class2.mu), Num(e.class2.sigma)}));
       break;
     case CourseStep::Densities:
-      lines.push_back(rt::Fill(rt::Tr("probclass", "p(C1) = %1, p(C2) = %2"), {Num(r.p1), Num(r.p2)}));
-      lines.push_back(rt::Fill(rt::Tr("probclass", "Наибольшее значение p(C1)·f1(x): %1 при x = %2"),
-                               {Peak(r.p1, e.class1), Num(e.class1.mu)}));
-      lines.push_back(rt::Fill(rt::Tr("probclass", "Наибольшее значение p(C2)·f2(x): %1 при x = %2"),
-                               {Peak(r.p2, e.class2), Num(e.class2.mu)}));
+      lines.push_back(
+          rt::Fill(rt::Tr("probclass", "p(C1) = %1, p(C2) = %2"), {Num(r.p1), Num(r.p2)}));
+      lines.push_back(
+          rt::Fill(rt::Tr("probclass", "Наибольшее значение p(C1)·f1(x): %1 при x = %2"),
+                   {Peak(r.p1, e.class1), Num(e.class1.mu)}));
+      lines.push_back(
+          rt::Fill(rt::Tr("probclass", "Наибольшее значение p(C2)·f2(x): %1 при x = %2"),
+                   {Peak(r.p2, e.class2), Num(e.class2.mu)}));
       break;
     case CourseStep::Threshold:
       lines.push_back(rt::Fill(rt::Tr("probclass", "Сканирование от %1 до %2 с шагом %3"),
                                {Num(scan.lo), Num(scan.hi), Num(scan.step)}));
-      lines.push_back(rt::Fill(rt::Tr("probclass", "Ниже порога — класс C%1, от порога — класс C%2"),
-                               {rt::IntToStr(below), rt::IntToStr(above)}));
+      lines.push_back(
+          rt::Fill(rt::Tr("probclass", "Ниже порога — класс C%1, от порога — класс C%2"),
+                   {rt::IntToStr(below), rt::IntToStr(above)}));
       lines.push_back(rt::Fill(rt::Tr("probclass", "Порог T = %1"), {Num(scan.threshold)}));
       if (scan.otherCrossing) {
-        lines.push_back(rt::Fill(
-            rt::Tr("probclass", "Второе пересечение взвешенных плотностей: x = %1 (порогом не служит)"),
-            {Num(*scan.otherCrossing)}));
+        lines.push_back(
+            rt::Fill(rt::Tr("probclass",
+                            "Второе пересечение взвешенных плотностей: x = %1 (порогом не служит)"),
+                     {Num(*scan.otherCrossing)}));
       }
-      lines.push_back(rt::Fill(rt::Tr("probclass", "Сумма ложной тревоги (p(C2)·f2(x)·шаг на стороне C1) = %1"),
-                               {Num(scan.falseAlarmSum)}));
-      lines.push_back(rt::Fill(rt::Tr("probclass", "Сумма пропуска (p(C1)·f1(x)·шаг на стороне C2) = %1"),
-                               {Num(scan.missSum)}));
+      lines.push_back(
+          rt::Fill(rt::Tr("probclass", "Сумма ложной тревоги (p(C2)·f2(x)·шаг на стороне C1) = %1"),
+                   {Num(scan.falseAlarmSum)}));
+      lines.push_back(
+          rt::Fill(rt::Tr("probclass", "Сумма пропуска (p(C1)·f1(x)·шаг на стороне C2) = %1"),
+                   {Num(scan.missSum)}));
       break;
     case CourseStep::Miss:
       break;
     case CourseStep::Figures: {
       const Figures& f = r.figures;
       if (r.p1 == 0 || r.p2 == 0) {
-        lines.push_back(rt::Fill(rt::Tr("probclass", "При p(C1) = %1 и p(C2) = %2 ошибки не зависят от сумм"),
-                                 {Num(r.p1), Num(r.p2)}));
-        lines.push_back(rt::Fill(rt::Tr("probclass", "Вероятность ложной тревоги = %1"), {Num(f.falseAlarm)}));
-        lines.push_back(rt::Fill(rt::Tr("probclass", "Вероятность пропуска обнаружения ошибки = %1"),
-                                 {Num(f.miss)}));
+        lines.push_back(
+            rt::Fill(rt::Tr("probclass", "При p(C1) = %1 и p(C2) = %2 ошибки не зависят от сумм"),
+                     {Num(r.p1), Num(r.p2)}));
+        lines.push_back(
+            rt::Fill(rt::Tr("probclass", "Вероятность ложной тревоги = %1"), {Num(f.falseAlarm)}));
+        lines.push_back(rt::Fill(
+            rt::Tr("probclass", "Вероятность пропуска обнаружения ошибки = %1"), {Num(f.miss)}));
       } else {
         lines.push_back(rt::Fill(rt::Tr("probclass", "Вероятность ложной тревоги = %1 / %2 = %3"),
                                  {Num(scan.falseAlarmSum), Num(r.p1), Num(f.falseAlarm)}));
-        lines.push_back(rt::Fill(rt::Tr("probclass", "Вероятность пропуска обнаружения ошибки = %1 / %2 = %3"),
-                                 {Num(scan.missSum), Num(r.p1), Num(f.miss)}));
+        lines.push_back(
+            rt::Fill(rt::Tr("probclass", "Вероятность пропуска обнаружения ошибки = %1 / %2 = %3"),
+                     {Num(scan.missSum), Num(r.p1), Num(f.miss)}));
       }
       lines.push_back(rt::Fill(rt::Tr("probclass", "Суммарная ошибка классификации = %1 + %2 = %3"),
                                {Num(f.falseAlarm), Num(f.miss), Num(f.total)}));
       lines.push_back("");
-      for (const std::string& textbook : TextbookLines(r.p1, r.p2, scan.falseAlarmSum, scan.missSum))
+      for (const std::string& textbook :
+           TextbookLines(r.p1, r.p2, scan.falseAlarmSum, scan.missSum))
         lines.push_back(textbook);
       break;
     }
@@ -380,8 +399,9 @@ std::string SampleCourse::Describe(int64_t step) const {
     case CourseStep::Threshold:
     case CourseStep::Miss:
     case CourseStep::Figures:
-      return rt::Fill(rt::Tr("probclass", "%1; закрашены площади ложной тревоги под C2 на стороне C1 "
-                                          "и пропуска под C1 на стороне C2"),
+      return rt::Fill(rt::Tr("probclass",
+                             "%1; закрашены площади ложной тревоги под C2 на стороне C1 "
+                             "и пропуска под C1 на стороне C2"),
                       {SamplePictureDescription(r)});
     case CourseStep::Failure:
       return rt::Fill(rt::Tr("probclass", "Рисунок до ошибки: %1"), {FailureText(*r.failure)});

@@ -34,7 +34,9 @@ class PressCourse : public rt::StepSource {
   std::string Describe(int64_t step) const override { return DescribeAt(step, std::nullopt); }
 
   const Classification& Press() const { return press_; }
-  CourseStep Kind(int64_t step) const { return press_.course.steps[static_cast<std::size_t>(step)]; }
+  CourseStep Kind(int64_t step) const {
+    return press_.course.steps[static_cast<std::size_t>(step)];
+  }
   // The step of the figures, -1 when the press did not reach them.
   int64_t FiguresStep() const;
 
@@ -64,7 +66,9 @@ class SampleCourse : public rt::StepSource {
   std::string Describe(int64_t step) const override;
 
   const SampleClassification& Press() const { return press_; }
-  CourseStep Kind(int64_t step) const { return press_.course.steps[static_cast<std::size_t>(step)]; }
+  CourseStep Kind(int64_t step) const {
+    return press_.course.steps[static_cast<std::size_t>(step)];
+  }
 
  private:
   SampleClassification press_;

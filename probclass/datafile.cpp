@@ -26,8 +26,8 @@ bool IsHeader(const Row& row, char separator) { return !rt::csv::IsNumberField(r
 int32_t ClassNumber(const Row& row) {
   const int32_t c = rt::csv::IntegerField(row, 0);
   if (c != 1 && c != 2)
-    Refuse(row.line, 1, rt::Fill(rt::Tr("probclass", "«%1» — номер класса не 1 и не 2"),
-                                 {row.fields[0]}));
+    Refuse(row.line, 1,
+           rt::Fill(rt::Tr("probclass", "«%1» — номер класса не 1 и не 2"), {row.fields[0]}));
   return c;
 }
 
@@ -106,7 +106,8 @@ std::string WriteSamplesFile(const Samples& samples, char separator) {
   text.reserve(text.size() + 24 * (samples.class1.size() + samples.class2.size()));
   for (const int c : {1, 2})
     for (const Real value : c == 1 ? samples.class1 : samples.class2)
-      text += rt::csv::WriteRow({rt::IntToStr(c), rt::csv::NumberText(value, separator)}, separator);
+      text +=
+          rt::csv::WriteRow({rt::IntToStr(c), rt::csv::NumberText(value, separator)}, separator);
   return text;
 }
 

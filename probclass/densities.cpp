@@ -228,8 +228,8 @@ Crossings WeightedCrossings(Extended p1, Extended p2, const Estimates& estimates
   const Extended v1 = d1.sigma * d1.sigma, v2 = d2.sigma * d2.sigma;
   const Extended a = 1 / (2 * v2) - 1 / (2 * v1);
   const Extended b = d1.mu / v1 - d2.mu / v2;
-  const Extended c = std::log(p1 / d1.sigma) - std::log(p2 / d2.sigma) -
-                     d1.mu * d1.mu / (2 * v1) + d2.mu * d2.mu / (2 * v2);
+  const Extended c = std::log(p1 / d1.sigma) - std::log(p2 / d2.sigma) - d1.mu * d1.mu / (2 * v1) +
+                     d2.mu * d2.mu / (2 * v2);
   Extended roots[2];
   int count = 0;
   if (std::fabs(a) * 1e12L <= std::fabs(b)) {
@@ -251,8 +251,8 @@ Crossings WeightedCrossings(Extended p1, Extended p2, const Estimates& estimates
   return found;
 }
 
-Classification Classify(Extended p1, Extended p2, rt::RandomSource& random,
-                        const Sharing& sharing, bool record) {
+Classification Classify(Extended p1, Extended p2, rt::RandomSource& random, const Sharing& sharing,
+                        bool record) {
   Classification r;
   r.p1 = p1;
   r.p2 = p2;
@@ -275,8 +275,8 @@ Classification Classify(Extended p1, Extended p2, rt::RandomSource& random,
     r.scan = ScanThreshold(p1, p2, r.estimates, sharing);
     r.reached = Stage::Scan;
     if (record) {
-      r.course.crossings = WeightedCrossings(p1, p2, r.estimates,
-                                             std::max(r.scan.threshold, kMissLimit));
+      r.course.crossings =
+          WeightedCrossings(p1, p2, r.estimates, std::max(r.scan.threshold, kMissLimit));
     }
     step(CourseStep::Threshold);
     r.missSum = MissSum(r.scan.threshold, p1, r.estimates.class1, sharing);

@@ -108,12 +108,12 @@ struct Classification {
   Extended p2 = 0;
   bool accepted = false;  // rejected priors compute nothing
   Stage reached = Stage::None;
-  Estimates estimates;   // from Stage::Estimates on
-  ThresholdScan scan;    // from Stage::Scan on
-  Extended missSum = 0;  // from Stage::Miss on
-  Figures figures;       // at Stage::Figures
+  Estimates estimates;                 // from Stage::Estimates on
+  ThresholdScan scan;                  // from Stage::Scan on
+  Extended missSum = 0;                // from Stage::Miss on
+  Figures figures;                     // at Stage::Figures
   std::optional<rt::Failure> failure;  // the floating-point error that stopped the press
-  Course course;  // the stages as they were completed; empty when the press did not record it
+  Course course;    // the stages as they were completed; empty when the press did not record it
   Samples samples;  // the values drawn, from Stage::Estimates on, when the press records
 
   bool Reached(Stage stage) const { return reached >= stage; }

@@ -65,12 +65,11 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random, Sharing sharing)
          "(зелёная линия)"));
   rt::OfferPicture(PaintBox1);
   rt::OfferCourse(this, tr("Нажмите «Показать результат»."), QSize(kAreaWidth, kAreaHeight));
-  rt::OfferData(this,
-                {.open = [this](std::string_view bytes) { return OpenData(bytes); },
-                 .save = [this] { return SaveData(); }},
-                [this](std::string_view bytes, const std::string& name) {
-                  return OpenData(bytes, name);
-                });
+  rt::OfferData(
+      this,
+      {.open = [this](std::string_view bytes) { return OpenData(bytes); },
+       .save = [this] { return SaveData(); }},
+      [this](std::string_view bytes, const std::string& name) { return OpenData(bytes, name); });
   auto* toRandom = new QAction(tr("&Случайные выборки"), this);
   toRandom->setObjectName("RandomSamples");
   toRandom->setShortcutContext(Qt::WindowShortcut);
@@ -120,7 +119,8 @@ void TForm1::UseRandomSamples() {
 void TForm1::ShowSamplesLine() {
   // Nothing to save before the first press or file; back to random only from a file's samples.
   if (QAction* save = ActionNamed(this, "SaveData")) save->setEnabled(state_.saved != nullptr);
-  if (QAction* random = ActionNamed(this, "RandomSamples")) random->setEnabled(state_.opened != nullptr);
+  if (QAction* random = ActionNamed(this, "RandomSamples"))
+    random->setEnabled(state_.opened != nullptr);
   if (!state_.opened) {
     if (SamplesLine != nullptr) SamplesLine->hide();
     return;
@@ -130,12 +130,13 @@ void TForm1::ShowSamplesLine() {
     SamplesLine = rt::MakeLabel(this, "SamplesLine", {21, 57, kAreaWidth, 15}, {});
   }
   // All three at once: a "%2" in the file's name stays as it is.
-  const QString text = tr("Выборки из файла «%1»: %2 и %3 значений")
-                           .arg(QString::fromStdString(state_.openedName),
-                                QString::fromStdString(rt::IntToStr(
-                                    static_cast<int64_t>(state_.opened->class1.size()))),
-                                QString::fromStdString(rt::IntToStr(
-                                    static_cast<int64_t>(state_.opened->class2.size()))));
+  const QString text =
+      tr("Выборки из файла «%1»: %2 и %3 значений")
+          .arg(QString::fromStdString(state_.openedName),
+               QString::fromStdString(
+                   rt::IntToStr(static_cast<int64_t>(state_.opened->class1.size()))),
+               QString::fromStdString(
+                   rt::IntToStr(static_cast<int64_t>(state_.opened->class2.size()))));
   SamplesLine->setText(text);
   SamplesLine->setAccessibleName(text);
   SamplesLine->show();

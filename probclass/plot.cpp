@@ -269,15 +269,15 @@ std::string SamplePictureDescription(const SampleClassification& result) {
     other = rt::Fill(rt::Tr("probclass", "; второе пересечение %1 (зелёный пунктир)"),
                      {rt::FloatToStr(*result.scan.otherCrossing)});
   }
-  return rt::Fill(rt::Tr("probclass",
-                         "Плотности классов C1 (красная) и C2 (синяя), умноженные на p(C1) и "
-                         "p(C2), на оси значений от %1 до %2; порог %3 (зелёная линия)%4; "
-                         "вероятность ложной тревоги %5, вероятность пропуска обнаружения "
-                         "ошибки %6, суммарная ошибка классификации %7"),
-                  {rt::FloatToStr(result.scan.lo), rt::FloatToStr(result.scan.hi),
-                   rt::FloatToStr(result.scan.threshold), other,
-                   rt::FloatToStr(result.figures.falseAlarm), rt::FloatToStr(result.figures.miss),
-                   rt::FloatToStr(result.figures.total)});
+  return rt::Fill(
+      rt::Tr("probclass",
+             "Плотности классов C1 (красная) и C2 (синяя), умноженные на p(C1) и "
+             "p(C2), на оси значений от %1 до %2; порог %3 (зелёная линия)%4; "
+             "вероятность ложной тревоги %5, вероятность пропуска обнаружения "
+             "ошибки %6, суммарная ошибка классификации %7"),
+      {rt::FloatToStr(result.scan.lo), rt::FloatToStr(result.scan.hi),
+       rt::FloatToStr(result.scan.threshold), other, rt::FloatToStr(result.figures.falseAlarm),
+       rt::FloatToStr(result.figures.miss), rt::FloatToStr(result.figures.total)});
 }
 
 std::string PictureDescription(const Classification& result) {

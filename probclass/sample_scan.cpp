@@ -91,10 +91,10 @@ SampleScan Scan(Extended p1, Extended p2, const Samples& samples, const Estimate
           return std::fabs(a.x - middle) < std::fabs(b.x - middle);
         });
     at = *nearest;
-    const auto furthest = std::max_element(
-        crossings.begin(), crossings.end(), [&at](const Crossing& a, const Crossing& b) {
-          return std::fabs(a.x - at.x) < std::fabs(b.x - at.x);
-        });
+    const auto furthest = std::max_element(crossings.begin(), crossings.end(),
+                                           [&at](const Crossing& a, const Crossing& b) {
+                                             return std::fabs(a.x - at.x) < std::fabs(b.x - at.x);
+                                           });
     if (furthest->k != at.k) s.otherCrossing = furthest->x;
   }
   s.threshold = at.x;

@@ -61,8 +61,8 @@ struct SampleClassification {
 
 inline constexpr const char* kZeroDeviationText =
     PATREC_TR("probclass", "Все значения класса %1 равны: отклонение нулевое, плотности нет");
-inline constexpr const char* kTooNarrowText = PATREC_TR(
-    "probclass", "Значения различаются слишком мало для шага сетки при их величине");
+inline constexpr const char* kTooNarrowText =
+    PATREC_TR("probclass", "Значения различаются слишком мало для шага сетки при их величине");
 
 // One press on opened samples: the check of the priors, the estimates, the scan and the
 // figures. Stops early, with `stopped`, once `stop` is requested; reports the grid points done

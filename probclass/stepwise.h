@@ -139,8 +139,7 @@ class Team {
   }
   void PublishStop(std::size_t s) {
     std::size_t seen = stop_.load(std::memory_order_relaxed);
-    while (s < seen && !stop_.compare_exchange_weak(seen, s, std::memory_order_release)) {
-    }
+    while (s < seen && !stop_.compare_exchange_weak(seen, s, std::memory_order_release)) {}
   }
 
   bool TryClaim(std::size_t batch, std::size_t column, std::size_t thread) {
@@ -346,8 +345,8 @@ class Team {
   // taking it from in[k] otherwise. False where an evaluation here ends the sum; `steps` then
   // counts the steps of the batch up to that one.
   template <bool Evaluate0, bool Evaluate1>
-  static bool Rows2(const Local& local, const Extended* const* in, std::size_t from,
-                    std::size_t to, Extended& xInOut, Extended& sumInOut, std::size_t& steps) {
+  static bool Rows2(const Local& local, const Extended* const* in, std::size_t from, std::size_t to,
+                    Extended& xInOut, Extended& sumInOut, std::size_t& steps) {
     Extended x = xInOut, sum = sumInOut;
     bool more = true;
     std::size_t j = from;

@@ -27,17 +27,19 @@ void ThresholdMove::MoveTo(int64_t index) {
   const ThresholdSums& sums = Sums();
   index = std::clamp<int64_t>(index, 0, sums.Count() - 1);
   // Back on the program's threshold is no move.
-  if (index == sums.ProgramIndex()) index_.reset();
-  else index_ = index;
+  if (index == sums.ProgramIndex())
+    index_.reset();
+  else
+    index_ = index;
 }
 
 std::string ThresholdMove::Figures() const {
   const Classification& r = course_->Press();
   const auto figures = [](const std::string& at, const std::optional<probclass::Figures>& f) {
     if (!f) return rt::Fill(rt::Tr("probclass", "%1: переполнение при делении сумм"), {at});
-    return rt::Fill(rt::Tr("probclass", "%1: ложная тревога %2, пропуск %3, суммарная ошибка %4"),
-                    {at, rt::FloatToStr(f->falseAlarm), rt::FloatToStr(f->miss),
-                     rt::FloatToStr(f->total)});
+    return rt::Fill(
+        rt::Tr("probclass", "%1: ложная тревога %2, пропуск %3, суммарная ошибка %4"),
+        {at, rt::FloatToStr(f->falseAlarm), rt::FloatToStr(f->miss), rt::FloatToStr(f->total)});
   };
   // Beside each threshold's figures the textbook's, from the same sums.
   const auto textbook = [&r](Extended falseAlarmSum, Extended missSum) {

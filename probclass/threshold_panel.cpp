@@ -56,7 +56,8 @@ class ThresholdPanel : public rt::StepTool {
     layout->addWidget(figures_);
     // Through the window's handler runner: a move waits for the sums, whose building can fail
     // (out of memory), and that is shown in the error box like any press's error.
-    connect(field_, &QLineEdit::returnPressed, this, [this] { rt::RunHandler([this] { Typed(); }); });
+    connect(field_, &QLineEdit::returnPressed, this,
+            [this] { rt::RunHandler([this] { Typed(); }); });
   }
 
   // The building stops and goes before the move it hands its sums to.
@@ -125,8 +126,8 @@ class ThresholdPanel : public rt::StepTool {
     }
     const Extended low = sums.First(), high = sums.Last();
     if (!(value >= low && value <= high)) {
-      rt::ShowMessage(rt::Fill(rt::Tr("probclass", "Порог должен лежать от %1 до %2."),
-                               {Num(low), Num(high)}));
+      rt::ShowMessage(
+          rt::Fill(rt::Tr("probclass", "Порог должен лежать от %1 до %2."), {Num(low), Num(high)}));
       return;
     }
     Move(sums.Nearest(value));

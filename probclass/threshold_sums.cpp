@@ -113,7 +113,8 @@ std::optional<Figures> ThresholdSums::FiguresAt(int64_t i) const {
 }
 
 std::size_t ThresholdSums::Bytes() const {
-  return (checkpoints_.capacity() + falseAlarm_.capacity() + missRun_.capacity()) * sizeof(Extended);
+  return (checkpoints_.capacity() + falseAlarm_.capacity() + missRun_.capacity()) *
+         sizeof(Extended);
 }
 
 }  // namespace probclass

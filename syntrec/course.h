@@ -19,19 +19,37 @@ namespace syntrec {
 // The rules in the order they are tested: the trunk group T1 to T10, the cephalothorax group
 // C1 to C10, the relation of the groups F1.
 enum class Rule {
-  T1, T2, T3, T4, T5, T6, T7, T8, T9, T10,
-  C1, C2, C3, C4, C5, C6, C7, C8, C9, C10,
+  T1,
+  T2,
+  T3,
+  T4,
+  T5,
+  T6,
+  T7,
+  T8,
+  T9,
+  T10,
+  C1,
+  C2,
+  C3,
+  C4,
+  C5,
+  C6,
+  C7,
+  C8,
+  C9,
+  C10,
   F1,
 };
 inline constexpr int kRuleCount = static_cast<int>(Rule::F1) + 1;
 
 // The points the analysis derives on its way (see Analysis), as flags of what a rule uses.
 enum DerivedPoint : uint8_t {
-  kPointC = 1,  // the middle of the abdomen
-  kPointL = 2,  // the middle of the left legs
-  kPointR = 4,  // the middle of the right legs
-  kPointE = 8,  // between the eyes
-  kPointH = 16, // between the chelicerae
+  kPointC = 1,   // the middle of the abdomen
+  kPointL = 2,   // the middle of the left legs
+  kPointR = 4,   // the middle of the right legs
+  kPointE = 8,   // between the eyes
+  kPointH = 16,  // between the chelicerae
 };
 
 // The rule's name ("T1" ... "F1"), the kinds of the table it reads and the derived points it

@@ -32,43 +32,48 @@ const RuleText kRuleTexts[kRuleCount] = {
      PATREC_TR("syntrec",
                "правые конечности сверху вниз, соседние не дальше 30 друг от друга по x")},
     {PATREC_TR("syntrec", "левые конечности слева от брюшка"),
-     PATREC_TR("syntrec", "x брюшка − Lx = %1 (нужно больше 50 и меньше 120), |Cy − Ly| = %2 "
-                          "(нужно меньше 40)")},
+     PATREC_TR("syntrec",
+               "x брюшка − Lx = %1 (нужно больше 50 и меньше 120), |Cy − Ly| = %2 "
+               "(нужно меньше 40)")},
     {PATREC_TR("syntrec", "правые конечности справа от брюшка"),
-     PATREC_TR("syntrec", "Rx − x брюшка = %1 (нужно больше 50 и меньше 120), |Cy − Ry| = %2 "
-                          "(нужно меньше 40)")},
+     PATREC_TR("syntrec",
+               "Rx − x брюшка = %1 (нужно больше 50 и меньше 120), |Cy − Ry| = %2 "
+               "(нужно меньше 40)")},
     {PATREC_TR("syntrec", "рисунок на брюшке на месте"),
-     PATREC_TR("syntrec", "квадрат расстояния от C до рисунка на брюшке = %1 (нужно меньше "
-                          "10000)"),
+     PATREC_TR("syntrec",
+               "квадрат расстояния от C до рисунка на брюшке = %1 (нужно меньше "
+               "10000)"),
      PATREC_TR("syntrec", "рисунка на брюшке нет")},
     {PATREC_TR("syntrec", "стигматы на месте"),
      PATREC_TR("syntrec", "квадрат расстояния от C до стигматов = %1 (нужно меньше 900)"),
      PATREC_TR("syntrec", "стигматов нет")},
     {PATREC_TR("syntrec", "нет крыльев"), PATREC_TR("syntrec", "крыльев нет на рисунке")},
-    {PATREC_TR("syntrec", "есть головогрудь"),
-     PATREC_TR("syntrec", "головогрудь есть на рисунке")},
+    {PATREC_TR("syntrec", "есть головогрудь"), PATREC_TR("syntrec", "головогрудь есть на рисунке")},
     {PATREC_TR("syntrec", "есть левый глаз"), PATREC_TR("syntrec", "левый глаз есть на рисунке")},
-    {PATREC_TR("syntrec", "есть правый глаз"),
-     PATREC_TR("syntrec", "правый глаз есть на рисунке")},
+    {PATREC_TR("syntrec", "есть правый глаз"), PATREC_TR("syntrec", "правый глаз есть на рисунке")},
     {PATREC_TR("syntrec", "глаза на месте"),
-     PATREC_TR("syntrec", "|y левого глаза − y правого| = %1 (нужно меньше 50), x правого − x "
-                          "левого = %2 (нужно больше 0)")},
+     PATREC_TR("syntrec",
+               "|y левого глаза − y правого| = %1 (нужно меньше 50), x правого − x "
+               "левого = %2 (нужно больше 0)")},
     {PATREC_TR("syntrec", "есть левый хелицер"),
      PATREC_TR("syntrec", "левый хелицер есть на рисунке")},
     {PATREC_TR("syntrec", "есть правый хелицер"),
      PATREC_TR("syntrec", "правый хелицер есть на рисунке")},
     {PATREC_TR("syntrec", "хелицеры на месте"),
-     PATREC_TR("syntrec", "|y левого хелицера − y правого| = %1 (нужно меньше 25), x правого − "
-                          "x левого = %2 (нужно больше 0)")},
+     PATREC_TR("syntrec",
+               "|y левого хелицера − y правого| = %1 (нужно меньше 25), x правого − "
+               "x левого = %2 (нужно больше 0)")},
     {PATREC_TR("syntrec", "хелицеры между глаз"),
      PATREC_TR("syntrec", "|Ex − Hx| = %1 (нужно меньше 15), |Ey − Hy| = %2 (нужно меньше 15)")},
     {PATREC_TR("syntrec", "глаза и хелицеры выше головогруди"),
-     PATREC_TR("syntrec", "|x головогруди − Ex| = %1 (нужно меньше 30), y головогруди − Ey = %2 "
-                          "(нужно больше 20 и меньше 70)")},
+     PATREC_TR("syntrec",
+               "|x головогруди − Ex| = %1 (нужно меньше 30), y головогруди − Ey = %2 "
+               "(нужно больше 20 и меньше 70)")},
     {PATREC_TR("syntrec", "нет усов"), PATREC_TR("syntrec", "усов нет на рисунке")},
     {PATREC_TR("syntrec", "головогрудь выше брюшка"),
-     PATREC_TR("syntrec", "y брюшка − y головогруди = %1 (нужно больше 180 и меньше 230), |x "
-                          "головогруди − x брюшка| = %2 (нужно меньше 50)")},
+     PATREC_TR("syntrec",
+               "y брюшка − y головогруди = %1 (нужно больше 180 и меньше 230), |x "
+               "головогруди − x брюшка| = %2 (нужно меньше 50)")},
 };
 
 // The derived points in the order of their flags: letter, what it is.
@@ -114,19 +119,24 @@ std::string Joined(const std::vector<std::string>& parts, const std::string& bet
 
 std::optional<rt::Point> PointOf(const Analysis& a, uint8_t flag) {
   switch (flag) {
-    case kPointC: return a.abdomenCentre;
-    case kPointL: return a.leftLegs;
-    case kPointR: return a.rightLegs;
-    case kPointE: return a.eyes;
-    case kPointH: return a.chelicerae;
-    default: return std::nullopt;
+    case kPointC:
+      return a.abdomenCentre;
+    case kPointL:
+      return a.leftLegs;
+    case kPointR:
+      return a.rightLegs;
+    case kPointE:
+      return a.eyes;
+    case kPointH:
+      return a.chelicerae;
+    default:
+      return std::nullopt;
   }
 }
 
 std::string Verdict(const RuleStep& step) {
   if (!step.rule) return (rt::Tr("syntrec", "распознан"));
-  return step.held ? (rt::Tr("syntrec", "выполнено"))
-                   : (rt::Tr("syntrec", "не выполнено"));
+  return step.held ? (rt::Tr("syntrec", "выполнено")) : (rt::Tr("syntrec", "не выполнено"));
 }
 
 std::string Condition(const RuleStep& step) {
@@ -150,9 +160,7 @@ AnalysisView::AnalysisView(Analysis analysis, const PrimitiveTable& table,
                            std::vector<Placement> drawn)
     : analysis_(std::move(analysis)), table_(table), drawn_(std::move(drawn)) {}
 
-int64_t AnalysisView::Count() const {
-  return static_cast<int64_t>(analysis_.course.steps.size());
-}
+int64_t AnalysisView::Count() const { return static_cast<int64_t>(analysis_.course.steps.size()); }
 
 std::vector<std::string> AnalysisView::Columns() const {
   return {(rt::Tr("syntrec", "Правило")), (rt::Tr("syntrec", "Проверка")),
@@ -167,8 +175,8 @@ std::vector<std::string> AnalysisView::Row(int64_t index) const {
   std::vector<std::string> values;
   for (int i = 0; i < step.valueCount; ++i)
     values.push_back(Int(step.values.at(static_cast<std::size_t>(i))));
-  return {RuleName(*step.rule), Text(kRuleTexts[static_cast<int>(*step.rule)].name),
-          Verdict(step), Joined(values, "; ")};
+  return {RuleName(*step.rule), Text(kRuleTexts[static_cast<int>(*step.rule)].name), Verdict(step),
+          Joined(values, "; ")};
 }
 
 bool AnalysisView::Reads(const RuleStep& step, int kind) const {
@@ -201,7 +209,7 @@ std::vector<std::string> AnalysisView::Details(int64_t index) const {
     if (!Reads(step, kind)) continue;
     const PrimitiveRow& row = table_[kind];
     lines.push_back("  " + Caption(kind) + ": " +
-                 (row.present == 1 ? At(row.x, row.y) : (rt::Tr("syntrec", "нет"))));
+                    (row.present == 1 ? At(row.x, row.y) : (rt::Tr("syntrec", "нет"))));
   }
   const uint8_t points = Points(step);
   if (points != 0) {
@@ -209,7 +217,8 @@ std::vector<std::string> AnalysisView::Details(int64_t index) const {
     for (const PointText& p : kPointTexts) {
       if ((points & p.flag) == 0) continue;
       if (const std::optional<rt::Point> at = PointOf(analysis_, p.flag))
-        lines.push_back("  " + std::string(p.letter) + " = " + At(at->x, at->y) + ": " + Text(p.meaning));
+        lines.push_back("  " + std::string(p.letter) + " = " + At(at->x, at->y) + ": " +
+                        Text(p.meaning));
     }
   }
   return lines;
@@ -277,8 +286,7 @@ std::vector<std::string> SynthesisView::Columns() const {
 namespace {
 
 std::string Outcome(const PlacementStep& step) {
-  return step.present ? (rt::Tr("syntrec", "поставлен"))
-                      : (rt::Tr("syntrec", "не поставлен"));
+  return step.present ? (rt::Tr("syntrec", "поставлен")) : (rt::Tr("syntrec", "не поставлен"));
 }
 
 }  // namespace
@@ -298,23 +306,21 @@ std::vector<std::string> SynthesisView::Details(int64_t index) const {
       parent = &course_.steps.at(static_cast<std::size_t>(i));
   if (parent != nullptr)
     lines.push_back(rt::Fill(rt::Tr("syntrec", "Относительно: %1 %2"),
-                        {Caption(parent->kind),
-                         At(parent->x, parent->y)}));
+                             {Caption(parent->kind), At(parent->x, parent->y)}));
   else
     lines.push_back(rt::Tr("syntrec", "Первая часть: её место выбирается на всём поле"));
   const auto range = [&](const char* axis, int32_t from, int32_t span, int32_t got) {
-    lines.push_back(rt::Fill(rt::Tr("syntrec", "%1: от %2 до %3, выпало %4"),
-                        {axis, rt::IntToStr(from), rt::IntToStr(int64_t{from} + span - 1),
-                         rt::IntToStr(got)}));
+    lines.push_back(rt::Fill(
+        rt::Tr("syntrec", "%1: от %2 до %3, выпало %4"),
+        {axis, rt::IntToStr(from), rt::IntToStr(int64_t{from} + span - 1), rt::IntToStr(got)}));
   };
   range("x", step.fromX, step.spanX, step.x);
   range("y", step.fromY, step.spanY, step.y);
   if (step.optional)
     lines.push_back(rt::Fill(rt::Tr("syntrec", "Есть ли на рисунке: выпало %1 (1: есть, 0: нет)"),
-                        {step.present ? "1" : "0"}));
+                             {step.present ? "1" : "0"}));
   if (step.present)
-    lines.push_back(rt::Fill(rt::Tr("syntrec", "Итог: поставлен в %1"),
-                        {At(step.x, step.y)}));
+    lines.push_back(rt::Fill(rt::Tr("syntrec", "Итог: поставлен в %1"), {At(step.x, step.y)}));
   else
     lines.push_back(rt::Tr("syntrec", "Итог: не поставлен"));
   return lines;

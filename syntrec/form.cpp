@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr const char* kCaption =
-    WindowCaption(QT_TRANSLATE_NOOP("TForm1", "Распознавание объектов с помощью синтаксических методов"));
+constexpr const char* kCaption = WindowCaption(
+    QT_TRANSLATE_NOOP("TForm1", "Распознавание объектов с помощью синтаксических методов"));
 
 struct RadioLayout {
   const char* name;

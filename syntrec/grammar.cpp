@@ -102,18 +102,15 @@ bool TrunkHolds(const PrimitiveTable& t, Analysis& a) {
   const PrimitiveRow& pattern = t[kAbdomenPattern];
   const bool patternThere = pattern.present == 1;
   const int64_t patternDistance = patternThere ? SquaredDistance(c, {pattern.x, pattern.y}) : 0;
-  if (!Check(a, Rule::T8,
-             pattern.present == 0 || (patternThere && patternDistance < 100 * 100),
+  if (!Check(a, Rule::T8, pattern.present == 0 || (patternThere && patternDistance < 100 * 100),
              PATREC_TR("syntrec", "Это не паук: рисунок на брюшке не на месте!"),
              patternThere ? std::initializer_list<int64_t>{patternDistance}
                           : std::initializer_list<int64_t>{}))
     return false;
   const PrimitiveRow& stigmata = t[kStigmata];
   const bool stigmataThere = stigmata.present == 1;
-  const int64_t stigmataDistance =
-      stigmataThere ? SquaredDistance(c, {stigmata.x, stigmata.y}) : 0;
-  if (!Check(a, Rule::T9,
-             stigmata.present == 0 || (stigmataThere && stigmataDistance < 30 * 30),
+  const int64_t stigmataDistance = stigmataThere ? SquaredDistance(c, {stigmata.x, stigmata.y}) : 0;
+  if (!Check(a, Rule::T9, stigmata.present == 0 || (stigmataThere && stigmataDistance < 30 * 30),
              PATREC_TR("syntrec", "Это не паук: стигматы не на месте!"),
              stigmataThere ? std::initializer_list<int64_t>{stigmataDistance}
                            : std::initializer_list<int64_t>{}))
@@ -176,8 +173,7 @@ bool RelationHolds(const PrimitiveTable& t, Analysis& a) {
   const PrimitiveRow& abdomen = t[kAbdomen];
   const PrimitiveRow& head = t[kCephalothorax];
   return Check(a, Rule::F1,
-               head.y < abdomen.y - 180 && abdomen.y - 230 < head.y &&
-                   Abs(head.x - abdomen.x) < 50,
+               head.y < abdomen.y - 180 && abdomen.y - 230 < head.y && Abs(head.x - abdomen.x) < 50,
                PATREC_TR("syntrec", "Это не паук: головогрудь должна быть выше брюшка!"),
                {int64_t{abdomen.y} - head.y, Wide(int64_t{head.x} - abdomen.x)});
 }

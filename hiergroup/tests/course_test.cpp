@@ -18,7 +18,7 @@
 namespace hiergroup {
 namespace {
 
-using Clusters = std::vector<std::vector<int>>;       // the objects at positions 1 .. m
+using Clusters = std::vector<std::vector<int>>;      // the objects at positions 1 .. m
 using Entries = std::vector<std::vector<rt::Real>>;  // entries 1 .. m, row by row
 
 Clusters ClustersOf(const Grouping& state) {
@@ -49,7 +49,8 @@ struct Worked {
 };
 
 // Checks a whole course of a table that passes the check against the merges worked out by hand.
-void ExpectCourse(const Course& course, const Matrix& read, int n, const std::vector<Worked>& worked) {
+void ExpectCourse(const Course& course, const Matrix& read, int n,
+                  const std::vector<Worked>& worked) {
   ASSERT_EQ(course.size(), worked.size() + 1);
   EXPECT_EQ(course.Step(0).kind, StepKind::Criterion);
   EXPECT_TRUE(course.valid());
@@ -85,7 +86,9 @@ TEST_F(CourseTest, JoiningLateUnderMinimumStepByStep) {
        {{1}, {2}, {3}, {4, 5}},
        {{0, 4, 8, 9}, {4, 0, 8, 6}, {8, 8, 0, 5}, {9, 6, 5, 0}},
        {{0, 4, 8, 9}, {4, 0, 8, 6}, {8, 8, 0, 5}, {9, 6, 5, 0}}},
-      {{4, 2, 1, 4}, {{3}, {4, 5}, {1, 2}}, {{0, 5, 8}, {5, 0, 6}, {8, 6, 0}},
+      {{4, 2, 1, 4},
+       {{3}, {4, 5}, {1, 2}},
+       {{0, 5, 8}, {5, 0, 6}, {8, 6, 0}},
        {{0, 5, 8}, {5, 0, 6}, {8, 6, 0}}},
       {{3, 2, 1, 5}, {{1, 2}, {3, 4, 5}}, {{0, 6}, {6, 0}}, {{0, 6}, {6, 0}}},
       {{2, 2, 1, 6}, {{1, 2, 3, 4, 5}}, {{0}}, {{0}}},
@@ -207,15 +210,31 @@ TEST_F(CourseTest, AStoppedBuildEndsAtItsStop) {
     std::optional<rt::Failure> failure;
   };
   const std::vector<Case> cases = {
-      {"not a number", 3, abc, true, {S::Failure},
+      {"not a number",
+       3,
+       abc,
+       true,
+       {S::Failure},
        rt::Failure{K::Conversion, "'abc' is not a valid floating point value"}},
-      {"reciprocal beyond the Real range", 2, Cells(2, {"4.9e-324"}), true, {S::Failure},
+      {"reciprocal beyond the Real range",
+       2,
+       Cells(2, {"4.9e-324"}),
+       true,
+       {S::Failure},
        rt::Failure{K::FloatingPoint, rt::kOverflowText}},
       {"asymmetric", 3, asymmetric, true, {S::Criterion}, std::nullopt},
       {"negative", 2, Cells(2, {"-1"}), false, {S::Criterion}, std::nullopt},
-      {"maximum of zeros", 2, Cells(2, {"0"}), true, {S::Criterion, S::Failure},
+      {"maximum of zeros",
+       2,
+       Cells(2, {"0"}),
+       true,
+       {S::Criterion, S::Failure},
        rt::Failure{K::FloatingPoint, rt::kDivByZeroText}},
-      {"minimum without objects", 0, {}, false, {S::Criterion, S::Failure},
+      {"minimum without objects",
+       0,
+       {},
+       false,
+       {S::Criterion, S::Failure},
        rt::Failure{K::FloatingPoint, rt::kDivByZeroText}},
       {"minimum of zeros", 2, Cells(2, {"0"}), false, {S::Criterion, S::Merge}, std::nullopt},
   };

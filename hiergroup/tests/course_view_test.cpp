@@ -63,9 +63,7 @@ class CourseViewTest : public ::testing::Test {
   }
   ~CourseViewTest() override { rt::SetDecimalSeparator(separator_); }
 
-  QWidget* Open() {
-    return rt::testing::OpenStepWindow(form);
-  }
+  QWidget* Open() { return rt::testing::OpenStepWindow(form); }
   void Choose(int n) { Find<QListWidget>(form, "ListBox1")->setCurrentRow(n - 2); }
   void TypeUpper(int n, const std::vector<std::string>& upper) {
     auto* grid = Find<rt::StringGrid>(form, "StringGrid1");
@@ -252,11 +250,14 @@ TEST_F(CourseViewTest, AStoppedBuildEndsAtItsStop) {
     const char* name;
     std::vector<std::string> upper;
     int rows;
-    std::string last;  // a line of the last step's details
+    std::string last;     // a line of the last step's details
     std::string picture;  // what screen readers hear of the blank picture
   };
   const std::vector<Case> cases = {
-      {"not a number", {"1", "a", "3"}, 1, "'a' is not a valid floating point value.",
+      {"not a number",
+       {"1", "a", "3"},
+       1,
+       "'a' is not a valid floating point value.",
        "Рисунок пуст: построение остановлено ошибкой"},
       {"negative",
        {"1", "-5", "3"},

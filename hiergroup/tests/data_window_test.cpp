@@ -251,7 +251,8 @@ TEST_F(DataWindowTest, BadFilesSayWhereAndWhyAndChangeNothing) {
        "строка 2, столбец 3: строка длиннее, чем нужно: полей 3, а нужно 2."},
       {"text.csv", "A;B\n0;1\n1;один\n", "строка 3, столбец 2: «один» — не число."},
       {"one.csv", "0\n", "строка 1, столбец 2: объектов 1, а нужно от 2 до 2000."},
-      {"too_many.csv", [] {
+      {"too_many.csv",
+       [] {
          std::string header = "A";
          for (int i = 1; i <= 2000; ++i) header += ",B";
          return header + "\n";
@@ -480,9 +481,10 @@ TEST_F(DataWindowTest, NamesLabelTheLeavesUntilAnotherCountIsChosen) {
 // saved SVG shows it. Choosing a count returns to typing: the same table typed draws the axis
 // it always has, one label per unit under Минимум.
 TEST_F(DataWindowTest, AnOpenedTableGetsTheAxisThatReadsUntilACountIsChosen) {
-  rt::OpenDataFile(form_.get(), WriteFile("towns.csv", "A;B;C;D;E\n0;45;120;200;160\n"
-                                                       "45;0;95;180;150\n120;95;0;110;70\n"
-                                                       "200;180;110;0;60\n160;150;70;60;0\n"));
+  rt::OpenDataFile(form_.get(), WriteFile("towns.csv",
+                                          "A;B;C;D;E\n0;45;120;200;160\n"
+                                          "45;0;95;180;150\n120;95;0;110;70\n"
+                                          "200;180;110;0;60\n160;150;70;60;0\n"));
   ASSERT_TRUE(form_->State().opened);
   const auto axisLabels = [&] {
     std::vector<int> tops;
@@ -514,8 +516,9 @@ TEST_F(DataWindowTest, AnOpenedTableGetsTheAxisThatReadsUntilACountIsChosen) {
   EXPECT_FALSE(form_->State().opened);
   for (int row = 0; row < 5; ++row)
     for (int column = 0; column < 5; ++column)
-      Grid(form_.get())->SetCell(
-          column, row, towns[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+      Grid(form_.get())
+          ->SetCell(column, row,
+                    towns[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
   Find<QRadioButton>(form_.get(), "RadioButton2")->setChecked(true);
   Build(form_.get());
   EXPECT_EQ(axisLabels().size(), 111u);  // 0 to 110

@@ -68,7 +68,7 @@ TEST(ReadTable, ALargeTableKeepsItsNumbers) {
   EXPECT_EQ(read->Objects(), 12);
   EXPECT_TRUE(read->cells.empty());
   ASSERT_EQ(read->numbers.size(), 144u);
-  EXPECT_EQ(read->numbers[1], 3.5);   // row 1, column 2
+  EXPECT_EQ(read->numbers[1], 3.5);  // row 1, column 2
   EXPECT_EQ(read->numbers[143], 0);
   EXPECT_EQ(read->names.size(), 12u);
 }
@@ -117,13 +117,16 @@ const BadFile kBadFiles[] = {
     {"BeyondTheRealRange", "0,1e400\n1e400,0\n", {1, 2, "«1e400» — слишком большое число"}},
     {"OneObject", "5\n", {1, 2, "объектов 1, а нужно от 2 до 2000"}},
     {"OneNamedObject", "Москва\n0\n", {1, 2, "объектов 1, а нужно от 2 до 2000"}},
-    {"TooManyObjects", [] {
+    {"TooManyObjects",
+     [] {
        std::string row = "0";
        for (int i = 1; i < 2001; ++i) row += ",1";
        return row + "\n";
-     }(), {1, 2001, "объектов 2001, а нужно от 2 до 2000"}},
+     }(),
+     {1, 2001, "объектов 2001, а нужно от 2 до 2000"}},
     // Past the objects a large table has, a row that is short says so as in a small one.
-    {"LargeTableRowTooShort", [] {
+    {"LargeTableRowTooShort",
+     [] {
        std::string rows;
        for (int r = 0; r < 12; ++r) {
          for (int c = 0; c < (r == 5 ? 11 : 12); ++c)
@@ -131,9 +134,12 @@ const BadFile kBadFiles[] = {
          rows += "\n";
        }
        return rows;
-     }(), {6, 12, "строка короче, чем нужно: полей 11, а нужно 12"}},
+     }(),
+     {6, 12, "строка короче, чем нужно: полей 11, а нужно 12"}},
     // Not square: a table of features, whose rows must be as long as its first.
-    {"FeatureRowTooLong", "0,1,2\n1,0,3,4\n", {2, 4, "строка длиннее, чем нужно: полей 4, а нужно 3"}},
+    {"FeatureRowTooLong",
+     "0,1,2\n1,0,3,4\n",
+     {2, 4, "строка длиннее, чем нужно: полей 4, а нужно 3"}},
     {"FeatureTextForANumber", "Имя;a;b\nx;1;2\ny;3;z\n", {3, 3, "«z» — не число"}},
     {"FeatureOneObject", "Имя;a;b\nx;1;2\n", {2, 0, "объектов 1, а нужно от 2 до 2000"}},
     {"FeatureNoNumbers", "Имя;species\nx;a\ny;b\n", {1, 0, "в таблице нет столбцов с числами"}},
@@ -180,7 +186,8 @@ TEST(ReadTable, IrisGroupsAsScipysSingleLinkage) {
   ASSERT_EQ(read->Objects(), 150);
   ASSERT_EQ(read->names.size(), 150u);
   EXPECT_EQ(read->names[101], "Цветок 102 (virginica)");
-  EXPECT_EQ(FeaturesNote(read->features), "Расстояния вычислены по 4 признакам (евклидово расстояние)");
+  EXPECT_EQ(FeaturesNote(read->features),
+            "Расстояния вычислены по 4 признакам (евклидово расстояние)");
 
   std::vector<double> expected;
   std::istringstream levels(FixtureBytes("iris_single_levels.txt"));

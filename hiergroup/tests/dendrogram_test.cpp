@@ -55,8 +55,7 @@ Built Build(rt::RecordingCanvas& axis, rt::RecordingCanvas& tree, int n,
   return built;
 }
 
-Built Build(rt::RecordingCanvas& canvas, int n, const std::vector<rt::Real>& upper,
-            bool maximum) {
+Built Build(rt::RecordingCanvas& canvas, int n, const std::vector<rt::Real>& upper, bool maximum) {
   return Build(canvas, canvas, n, upper, maximum);
 }
 
@@ -72,17 +71,13 @@ TEST(DendrogramTest, TwoObjectsUnderMaximum) {
   const Built state = Build(canvas, 2, {3}, true);
   EXPECT_EQ(state.PixelsPerUnit, 1011);
   const Ops expected = {
-      "Pen(0,0,0)",
-      "MoveTo(0,-674)", "LineTo(15,-674)", "TextOut(15,-679,1/1)",
-      "MoveTo(0,-168)", "LineTo(15,-168)", "TextOut(15,-174,1/2)",
-      "MoveTo(0,0)",    "LineTo(15,0)",    "TextOut(15,-5,1/3)",
-      "MoveTo(0,84)",   "LineTo(15,84)",   "TextOut(15,79,1/4)",
-      "MoveTo(0,135)",  "LineTo(15,135)",  "TextOut(15,130,1/5)",
-      "MoveTo(0,168)",  "LineTo(15,168)",  "TextOut(15,164,1/6)",
-      "MoveTo(0,193)",  "LineTo(15,193)",  "TextOut(15,188,1/7)",
-      "Pen(0,0,0)",
-      "TextOut(25,322,x2)",
-      "MoveTo(20,337)", "LineTo(20,0)", "LineTo(240,0)", "LineTo(240,337)",
+      "Pen(0,0,0)",          "MoveTo(0,-674)",      "LineTo(15,-674)",      "TextOut(15,-679,1/1)",
+      "MoveTo(0,-168)",      "LineTo(15,-168)",     "TextOut(15,-174,1/2)", "MoveTo(0,0)",
+      "LineTo(15,0)",        "TextOut(15,-5,1/3)",  "MoveTo(0,84)",         "LineTo(15,84)",
+      "TextOut(15,79,1/4)",  "MoveTo(0,135)",       "LineTo(15,135)",       "TextOut(15,130,1/5)",
+      "MoveTo(0,168)",       "LineTo(15,168)",      "TextOut(15,164,1/6)",  "MoveTo(0,193)",
+      "LineTo(15,193)",      "TextOut(15,188,1/7)", "Pen(0,0,0)",           "TextOut(25,322,x2)",
+      "MoveTo(20,337)",      "LineTo(20,0)",        "LineTo(240,0)",        "LineTo(240,337)",
       "TextOut(245,322,x1)",
   };
   EXPECT_EQ(canvas.Ops(), expected);
@@ -93,16 +88,12 @@ TEST(DendrogramTest, ThreeObjectsUnderMinimum) {
   const Built state = Build(canvas, kThreeObjects.n, kThreeObjects.upper, false);
   EXPECT_EQ(state.PixelsPerUnit, 105.3125);
   const Ops expected = {
-      "Pen(0,0,0)",
-      "MoveTo(0,337)", "LineTo(15,337)", "TextOut(15,332,0)",
-      "MoveTo(0,232)", "LineTo(15,232)", "TextOut(15,227,1)",
-      "MoveTo(0,126)", "LineTo(15,126)", "TextOut(15,121,2)",
-      "MoveTo(0,21)",  "LineTo(15,21)",  "TextOut(15,16,3)",
-      "Pen(0,0,0)",
-      "TextOut(25,322,x2)",
-      "MoveTo(20,337)", "LineTo(20,232)", "LineTo(167,232)", "LineTo(167,337)",
-      "TextOut(172,322,x1)",
-      "MoveTo(93,232)", "LineTo(93,21)", "LineTo(313,21)", "LineTo(313,337)",
+      "Pen(0,0,0)",          "MoveTo(0,337)",     "LineTo(15,337)",     "TextOut(15,332,0)",
+      "MoveTo(0,232)",       "LineTo(15,232)",    "TextOut(15,227,1)",  "MoveTo(0,126)",
+      "LineTo(15,126)",      "TextOut(15,121,2)", "MoveTo(0,21)",       "LineTo(15,21)",
+      "TextOut(15,16,3)",    "Pen(0,0,0)",        "TextOut(25,322,x2)", "MoveTo(20,337)",
+      "LineTo(20,232)",      "LineTo(167,232)",   "LineTo(167,337)",    "TextOut(172,322,x1)",
+      "MoveTo(93,232)",      "LineTo(93,21)",     "LineTo(313,21)",     "LineTo(313,337)",
       "TextOut(318,322,x3)",
   };
   EXPECT_EQ(canvas.Ops(), expected);
@@ -117,8 +108,8 @@ TEST(DendrogramTest, PixelsAreRoundedOnceFromExtended) {
   Build(canvas, 3, {3, 6, 6}, true);
   const Ops& ops = canvas.Ops();
   EXPECT_EQ(ops[1 + 5 * 3], "MoveTo(0,168)");  // the tick 1/6 itself sits exactly on 168.5
-  const Ops bracket = {"TextOut(25,322,x1)", "MoveTo(20,337)", "LineTo(20,169)",
-                       "LineTo(167,169)", "LineTo(167,337)", "TextOut(172,322,x3)"};
+  const Ops bracket = {"TextOut(25,322,x1)", "MoveTo(20,337)",  "LineTo(20,169)",
+                       "LineTo(167,169)",    "LineTo(167,337)", "TextOut(172,322,x3)"};
   EXPECT_EQ(Ops(ops.begin() + 1 + 8 * 3 + 1, ops.begin() + 1 + 8 * 3 + 7), bracket);
 }
 
@@ -130,11 +121,10 @@ TEST(DendrogramTest, EqualLevelsShareTheirHeightAndEachClusterKeepsItsTop) {
   const Ops tail(ops.end() - 16, ops.end());
   // f = 337 / 2.2; level 2 at Round(337 - 306.36...) = 31.
   const Ops expected = {
-      "TextOut(25,322,x2)", "MoveTo(20,337)", "LineTo(20,31)", "LineTo(130,31)",
-      "LineTo(130,337)", "TextOut(135,322,x1)",
-      "TextOut(245,322,x4)", "MoveTo(240,337)", "LineTo(240,31)", "LineTo(350,31)",
-      "LineTo(350,337)", "TextOut(355,322,x3)",
-      "MoveTo(75,31)", "LineTo(75,31)", "LineTo(295,31)", "LineTo(295,31)",
+      "TextOut(25,322,x2)", "MoveTo(20,337)",      "LineTo(20,31)",       "LineTo(130,31)",
+      "LineTo(130,337)",    "TextOut(135,322,x1)", "TextOut(245,322,x4)", "MoveTo(240,337)",
+      "LineTo(240,31)",     "LineTo(350,31)",      "LineTo(350,337)",     "TextOut(355,322,x3)",
+      "MoveTo(75,31)",      "LineTo(75,31)",       "LineTo(295,31)",      "LineTo(295,31)",
   };
   EXPECT_EQ(tail, expected);
 }
@@ -187,16 +177,12 @@ TEST(LayoutTest, ObjectJoiningAClusterStandsBesideIt) {
   EXPECT_EQ(built.leaves, (LeafXs{0, 372, 284, 196, 20, 108}));
   // f = 337 / 7.2 (B = 7, the sixth largest); levels 3, 4, 5, 6 at y = 197, 150, 103, 56.
   const Ops expected = {
-      "Pen(0,0,0)",
-      "TextOut(25,322,x4)",
-      "MoveTo(20,337)", "LineTo(20,197)", "LineTo(108,197)", "LineTo(108,337)",
-      "TextOut(113,322,x5)",
-      "TextOut(289,322,x2)",
-      "MoveTo(284,337)", "LineTo(284,150)", "LineTo(372,150)", "LineTo(372,337)",
-      "TextOut(377,322,x1)",
-      "MoveTo(64,197)", "LineTo(64,103)", "LineTo(196,103)", "LineTo(196,337)",
-      "TextOut(201,322,x3)",
-      "MoveTo(130,103)", "LineTo(130,56)", "LineTo(328,56)", "LineTo(328,150)",
+      "Pen(0,0,0)",          "TextOut(25,322,x4)",  "MoveTo(20,337)",      "LineTo(20,197)",
+      "LineTo(108,197)",     "LineTo(108,337)",     "TextOut(113,322,x5)", "TextOut(289,322,x2)",
+      "MoveTo(284,337)",     "LineTo(284,150)",     "LineTo(372,150)",     "LineTo(372,337)",
+      "TextOut(377,322,x1)", "MoveTo(64,197)",      "LineTo(64,103)",      "LineTo(196,103)",
+      "LineTo(196,337)",     "TextOut(201,322,x3)", "MoveTo(130,103)",     "LineTo(130,56)",
+      "LineTo(328,56)",      "LineTo(328,150)",
   };
   EXPECT_EQ(tree.Ops(), expected);
   EXPECT_EQ(built.TopPoints[1], (rt::Point{229, 56}));
@@ -251,8 +237,7 @@ std::vector<Segment> LinesOf(const Ops& ops) {
 
 // A horizontal line crosses a vertical one when each passes strictly through the other.
 bool Cross(const Segment& h, const Segment& v) {
-  return h.y1 == h.y2 && v.x1 == v.x2 && h.x1 < v.x1 && v.x1 < h.x2 && v.y1 < h.y1 &&
-         h.y1 < v.y2;
+  return h.y1 == h.y2 && v.x1 == v.x2 && h.x1 < v.x1 && v.x1 < h.x2 && v.y1 < h.y1 && h.y1 < v.y2;
 }
 
 // The x of each object's leaf, read from its label.
@@ -332,7 +317,7 @@ TEST(ScaleTest, MinimumWithTwoObjectsPutsTheMergeAtTheTopOfTheAxis) {
   const Built state = Build(canvas, 2, {5}, false);
   EXPECT_DOUBLE_EQ(state.PixelsPerUnit, 337 / 5.2);
   const Ops ops = canvas.Ops();
-  EXPECT_EQ(TextsOf(ops).size(), 6u + 2u);  // ticks 0 .. 5 and the two leaves
+  EXPECT_EQ(TextsOf(ops).size(), 6u + 2u);    // ticks 0 .. 5 and the two leaves
   EXPECT_EQ(ops[1 + 5 * 3], "MoveTo(0,13)");  // tick 5 at Round(337 - 5 * 64.8...)
   EXPECT_EQ(ops[ops.size() - 4], "LineTo(20,13)");
 }
@@ -344,7 +329,8 @@ TEST(ScaleTest, MinimumWithTooFewValuesHasOneTickAtZero) {
   DrawScale(axis, canvas);
   const rt::Real f = axis.PixelsPerUnit;
   EXPECT_EQ(f, 1685);
-  EXPECT_EQ(canvas.Ops(), (Ops{"Pen(0,0,0)", "MoveTo(0,337)", "LineTo(15,337)", "TextOut(15,332,0)"}));
+  EXPECT_EQ(canvas.Ops(),
+            (Ops{"Pen(0,0,0)", "MoveTo(0,337)", "LineTo(15,337)", "TextOut(15,332,0)"}));
 }
 
 TEST(ScaleTest, MaximumWithMoreObjectsSpreadsTheLevelsAndHasNPlusFiveTicks) {
@@ -443,7 +429,8 @@ TEST(FailureTest, MinimumWithoutObjectsDrawsTheAxisThenFailsBeforeAnyMerge) {
   EXPECT_FALSE(built.dendrogram.has_value());
   EXPECT_EQ(built.failure, (Failure{Failure::Kind::FloatingPoint, rt::kDivByZeroText}));
   EXPECT_TRUE(ThrowsText<rt::FloatError>([] { LeafStepOf(0); }, rt::kDivByZeroText));
-  EXPECT_EQ(canvas.Ops(), (Ops{"Pen(0,0,0)", "MoveTo(0,337)", "LineTo(15,337)", "TextOut(15,332,0)"}));
+  EXPECT_EQ(canvas.Ops(),
+            (Ops{"Pen(0,0,0)", "MoveTo(0,337)", "LineTo(15,337)", "TextOut(15,332,0)"}));
 }
 
 TEST(FailureTest, MaximumFactorBeyondTheRealRangeIsAnOverflow) {

@@ -83,15 +83,12 @@ TEST_F(FormTest, LayoutAtStart) {
     const char* name;
     QRect rect;
   };
-  for (const Placed& p : {Placed{"StringGrid1", {16, 27, 263, 253}},
-                          Placed{"PaintBox1", {320, 27, 449, 337}},
-                          Placed{"Bevel1", {320, 27, 449, 337}},
-                          Placed{"RadioGroup1", {16, 286, 145, 78}},
-                          Placed{"RadioButton1", {24, 305, 113, 17}},
-                          Placed{"RadioButton2", {24, 328, 113, 17}},
-                          Placed{"ListBox1", {176, 305, 48, 17}},
-                          Placed{"Button2", {176, 328, 66, 36}},
-                          Placed{"Button1", {249, 328, 66, 36}}}) {
+  for (const Placed& p :
+       {Placed{"StringGrid1", {16, 27, 263, 253}}, Placed{"PaintBox1", {320, 27, 449, 337}},
+        Placed{"Bevel1", {320, 27, 449, 337}}, Placed{"RadioGroup1", {16, 286, 145, 78}},
+        Placed{"RadioButton1", {24, 305, 113, 17}}, Placed{"RadioButton2", {24, 328, 113, 17}},
+        Placed{"ListBox1", {176, 305, 48, 17}}, Placed{"Button2", {176, 328, 66, 36}},
+        Placed{"Button1", {249, 328, 66, 36}}}) {
     EXPECT_EQ(Find<QWidget>(form_.get(), p.name)->geometry(), p.rect) << p.name;
     EXPECT_EQ(Find<QWidget>(form_.get(), p.name)->parentWidget(), form_.get()) << p.name;
   }
@@ -141,8 +138,8 @@ TEST_F(FormTest, FillThenBuildDrawsUnderEitherCriterion) {
     Build();
     EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_FALSE(Empty());
-    EXPECT_TRUE(Black(20, 336));  // the first leaf rises from the bottom edge
-    EXPECT_TRUE(Black(372, 336)); // and the fifth
+    EXPECT_TRUE(Black(20, 336));   // the first leaf rises from the bottom edge
+    EXPECT_TRUE(Black(372, 336));  // and the fifth
   }
 }
 
@@ -204,10 +201,9 @@ TEST_F(FormTest, ErrorsOfTheBuildGoToTheErrorBox) {
   Build();
   ASSERT_EQ(boxes.Boxes().size(), 3u);
   for (const auto& box : boxes.Boxes()) EXPECT_EQ(box.kind, rt::ShownBox::Kind::Error);
-  EXPECT_EQ(boxes.Texts(),
-            (std::vector<std::string>{"Floating point division by zero.",
-                                      "'abc' is not a valid floating point value.",
-                                      "'' is not a valid floating point value."}));
+  EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Floating point division by zero.",
+                                                     "'abc' is not a valid floating point value.",
+                                                     "'' is not a valid floating point value."}));
   EXPECT_TRUE(Empty());
   // The program goes on: a valid table builds again.
   Grid()->SetCell(2, 1, Grid()->Cell(1, 2));
@@ -237,12 +233,12 @@ TEST_F(FormTest, KeyboardAloneFromCountToDendrogram) {
   rt::testing::Activate(form_.get());
   EXPECT_EQ(rt::testing::FocusName(), "StringGrid1");
   // Of the two radio buttons, the checked one is the tab stop.
-  EXPECT_EQ(rt::testing::TabWalk(5), (std::vector<std::string>{"RadioButton1", "Button1",
-                                                               "ListBox1", "Button2",
-                                                               "StringGrid1"}));
-  EXPECT_EQ(rt::testing::TabWalk(5, true), (std::vector<std::string>{"Button2", "ListBox1",
-                                                                     "Button1", "RadioButton1",
-                                                                     "StringGrid1"}));
+  EXPECT_EQ(
+      rt::testing::TabWalk(5),
+      (std::vector<std::string>{"RadioButton1", "Button1", "ListBox1", "Button2", "StringGrid1"}));
+  EXPECT_EQ(
+      rt::testing::TabWalk(5, true),
+      (std::vector<std::string>{"Button2", "ListBox1", "Button1", "RadioButton1", "StringGrid1"}));
   rt::testing::BoxRecorder boxes;
   Key(Qt::Key_Tab);
   Key(Qt::Key_Down);
@@ -336,8 +332,8 @@ TEST_F(FormTest, ScreenReadersReadNamesGroupsAndTheDendrogram) {
   for (const auto& [control, name] : names)
     EXPECT_EQ(rt::testing::AccessibleText(Find<QWidget>(form_.get(), control)), name) << control;
   for (const char* radio : {"RadioButton1", "RadioButton2"}) {
-    const auto labels = rt::testing::Accessible(Find<QWidget>(form_.get(), radio))
-                            ->relations(QAccessible::Label);
+    const auto labels =
+        rt::testing::Accessible(Find<QWidget>(form_.get(), radio))->relations(QAccessible::Label);
     ASSERT_FALSE(labels.isEmpty()) << radio;
     EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Критерий классификации");
   }

@@ -52,32 +52,45 @@ INSTANTIATE_TEST_SUITE_P(
         // A typed 0 under the maximum is no similarity: an infinite reciprocal.
         GroupingCase{"TwoObjectsAtZero", 2, {0}, true, {{2, 2, 1, kNone}}},
         // A pair typed 0 never wins; object 1 joins the cluster {2, 3} through its typed 2.
-        GroupingCase{"MaximumZeroJoinsLast", 3, {0, 2, 4}, true,
-                     {{3, 2, 3, 0.25}, {2, 2, 1, 0.5}}},
-        GroupingCase{"MaximumZerosLeftToTheEnd", 4, {4, 0, 0, 0, 0, 0}, true,
+        GroupingCase{"MaximumZeroJoinsLast", 3, {0, 2, 4}, true, {{3, 2, 3, 0.25}, {2, 2, 1, 0.5}}},
+        GroupingCase{"MaximumZerosLeftToTheEnd",
+                     4,
+                     {4, 0, 0, 0, 0, 0},
+                     true,
                      {{4, 2, 1, 0.25}, {3, 2, 1, kNone}, {2, 2, 1, kNone}}},
         GroupingCase{"ThreeMinimum", kThreeObjects.n, kThreeObjects.upper, false,
                      kThreeObjects.minimumMerges},
         // Reciprocals 1, 0.2, 1/3: objects 1 and 3 (typed 5) first; then min(1, 1/3).
-        GroupingCase{"ThreeMaximum", kThreeObjects.n, kThreeObjects.upper, true,
+        GroupingCase{"ThreeMaximum",
+                     kThreeObjects.n,
+                     kThreeObjects.upper,
+                     true,
                      {{3, 1, 3, 0.2}, {2, 2, 1, 1.0 / 3}}},
         GroupingCase{"JoiningLate", kJoiningLate.n, kJoiningLate.upper, false,
                      kJoiningLate.minimumMerges},
         // All equal: the start pair wins every step; 1+2, then 3+4, then the two pairs.
-        GroupingCase{"AllEqual", 4, {4, 4, 4, 4, 4, 4}, false,
-                     {{4, 2, 1, 4}, {3, 2, 1, 4}, {2, 2, 1, 4}}},
+        GroupingCase{
+            "AllEqual", 4, {4, 4, 4, 4, 4, 4}, false, {{4, 2, 1, 4}, {3, 2, 1, 4}, {2, 2, 1, 4}}},
         // A zero between objects 1 and 2 is the start pair and is joined at level 0.
-        GroupingCase{"ZeroAtStartPair", 4, {0, 2, 3, 4, 5, 6}, false,
+        GroupingCase{"ZeroAtStartPair",
+                     4,
+                     {0, 2, 3, 4, 5, 6},
+                     false,
                      {{4, 2, 1, 0}, {3, 1, 3, 2}, {2, 2, 1, 3}}},
         // A zero anywhere is the smallest distance: identical objects 1 and 3 join first, and
         // the pair's value to object 2 is the smaller, 1.
-        GroupingCase{"ZeroAwayFromStartPair", 3, {5, 0, 1}, false,
-                     {{3, 1, 3, 0}, {2, 2, 1, 1}}},
+        GroupingCase{"ZeroAwayFromStartPair", 3, {5, 0, 1}, false, {{3, 1, 3, 0}, {2, 2, 1, 1}}},
         // Two zeros: the first in row-by-row order, then the zero spreads to the cluster.
-        GroupingCase{"ZeroSpreadsToTheCluster", 4, {3, 4, 5, 6, 0, 0}, false,
+        GroupingCase{"ZeroSpreadsToTheCluster",
+                     4,
+                     {3, 4, 5, 6, 0, 0},
+                     false,
                      {{4, 2, 4, 0}, {3, 2, 3, 0}, {2, 2, 1, 3}}},
         // First of equal smallest values in scan order: (1,3) before (2,4).
-        GroupingCase{"TieTakesFirstInScan", 4, {9, 2, 8, 7, 2, 6}, false,
+        GroupingCase{"TieTakesFirstInScan",
+                     4,
+                     {9, 2, 8, 7, 2, 6},
+                     false,
                      {{4, 1, 3, 2}, {3, 2, 1, 2}, {2, 2, 1, 6}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -95,7 +108,8 @@ TEST(GroupingTest, AlwaysNMinusOneMergesEndingWithTheStartPair) {
 
 TEST(JoinPairTest, KeepsTheOthersInOrderAndGivesTheJoinedClusterTheSmallerValue) {
   // Objects 1..4; join positions 2 and 4.
-  Matrix dist = Symmetric(4, {1, 2, 3, 4, 5, 6});  // (1,2)=1 (1,3)=2 (1,4)=3 (2,3)=4 (2,4)=5 (3,4)=6
+  Matrix dist =
+      Symmetric(4, {1, 2, 3, 4, 5, 6});  // (1,2)=1 (1,3)=2 (1,4)=3 (2,3)=4 (2,4)=5 (3,4)=6
   Matrix next{};
   JoinPair(dist, next, 4, 2, 4);
   EXPECT_EQ(dist[1][2], 2);  // objects 1 and 3 keep their value
@@ -174,7 +188,9 @@ TEST(CheckTest, ExactSymmetryNonNegativeAndZeroDiagonal) {
   };
   const std::vector<Case> cases = {
       {"symmetric", {{{0, 1}, "2"}, {{1, 0}, "2"}}, true},
-      {"same Real from other texts", {{{0, 1}, "2"}, {{1, 0}, "02"}, {{2, 0}, "2.50"}, {{0, 2}, "2.5"}}, true},
+      {"same Real from other texts",
+       {{{0, 1}, "2"}, {{1, 0}, "02"}, {{2, 0}, "2.50"}, {{0, 2}, "2.5"}},
+       true},
       {"zero off the diagonal", {}, true},
       {"asymmetric by a tiny amount", {{{0, 1}, "2"}, {{1, 0}, "2.000000000000001"}}, false},
       {"asymmetric", {{{0, 1}, "2"}, {{1, 0}, "3"}}, false},

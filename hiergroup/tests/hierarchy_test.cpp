@@ -29,7 +29,8 @@ using rt::Raise;
 // cells of `typed` (column, row) over it.
 GridTexts Cells(int n, const std::vector<std::string>& upper,
                 const std::map<std::pair<int, int>, std::string>& typed = {}) {
-  GridTexts cells(static_cast<std::size_t>(n), std::vector<std::string>(static_cast<std::size_t>(n), "0"));
+  GridTexts cells(static_cast<std::size_t>(n),
+                  std::vector<std::string>(static_cast<std::size_t>(n), "0"));
   std::size_t k = 0;
   for (int i = 0; i < n; ++i)
     for (int j = i + 1; j < n; ++j) cells[i][j] = cells[j][i] = upper.at(k++);
@@ -60,8 +61,10 @@ TEST(HierarchyTest, ThreeObjectsUnderMinimum) {
   EXPECT_EQ(d.leaves, (LeafXs{0, 167, 20, 313}));
   ASSERT_EQ(d.brackets.size(), 2u);
   // The start pair: position 2 (object 2) stands left, both leaves labelled.
-  EXPECT_EQ(d.brackets[0], (Bracket{Label{{25, 322}, "x2"}, {20, 337}, 232, {167, 337},
-                                    Label{{172, 322}, "x1"}, {93, 232}}));
+  EXPECT_EQ(
+      d.brackets[0],
+      (Bracket{
+          Label{{25, 322}, "x2"}, {20, 337}, 232, {167, 337}, Label{{172, 322}, "x1"}, {93, 232}}));
   // Object 3, now at position 1, joins the pair's cluster at position 2 from the right.
   EXPECT_EQ(d.brackets[1],
             (Bracket{std::nullopt, {93, 232}, 21, {313, 337}, Label{{318, 322}, "x3"}, {203, 21}}));
@@ -85,9 +88,10 @@ TEST(HierarchyTest, TwoObjectsUnderMaximum) {
   EXPECT_EQ(texts, (std::vector<std::string>{"1/1", "1/2", "1/3", "1/4", "1/5", "1/6", "1/7"}));
   EXPECT_EQ(built.merges, (std::vector<Merge>{{2, 2, 1, 1.0 / 3}}));
   ASSERT_TRUE(built.dendrogram.has_value());
-  EXPECT_EQ(built.dendrogram->brackets,
-            (std::vector<Bracket>{{Label{{25, 322}, "x2"}, {20, 337}, 0, {240, 337},
-                                   Label{{245, 322}, "x1"}, {130, 0}}}));
+  EXPECT_EQ(
+      built.dendrogram->brackets,
+      (std::vector<Bracket>{
+          {Label{{25, 322}, "x2"}, {20, 337}, 0, {240, 337}, Label{{245, 322}, "x1"}, {130, 0}}}));
 }
 
 // Named objects are labelled with their names, cut to the space up to the next leaf to the
@@ -149,12 +153,18 @@ TEST(HierarchyTest, StopsKeepWhatWasCompleted) {
       {"asymmetric", 3, Cells(3, {"1", "5", "3"}, {{{1, 0}, "2"}}), true, std::nullopt, false, 0,
        false},
       {"negative", 2, Cells(2, {"-1"}), false, std::nullopt, false, 0, false},
-      {"maximum of zeros", 2, Cells(2, {"0"}), true,
-       Failure{K::FloatingPoint, rt::kDivByZeroText}, true, 0, false},
+      {"maximum of zeros", 2, Cells(2, {"0"}), true, Failure{K::FloatingPoint, rt::kDivByZeroText},
+       true, 0, false},
       {"maximum factor overflow", 2, Cells(2, {"1e308"}), true,
        Failure{K::FloatingPoint, rt::kOverflowText}, true, 0, false},
-      {"minimum without objects", 0, {}, false, Failure{K::FloatingPoint, rt::kDivByZeroText},
-       true, 1, false},
+      {"minimum without objects",
+       0,
+       {},
+       false,
+       Failure{K::FloatingPoint, rt::kDivByZeroText},
+       true,
+       1,
+       false},
       {"minimum of zeros", 2, Cells(2, {"0"}), false, std::nullopt, true, 1, true},
   };
   for (const Case& c : cases) {
@@ -168,8 +178,7 @@ TEST(HierarchyTest, StopsKeepWhatWasCompleted) {
 
 // Reading goes row by row: the values before the bad cell are kept, the ones after are not.
 TEST(HierarchyTest, AConversionErrorKeepsTheValuesReadBeforeIt) {
-  const Hierarchy built =
-      BuildHierarchy(Cells(3, {"1", "5", "3"}, {{{1, 1}, "x"}}), 3, false);
+  const Hierarchy built = BuildHierarchy(Cells(3, {"1", "5", "3"}, {{{1, 1}, "x"}}), 3, false);
   EXPECT_EQ(built.DistMatrix[1][3], 5);
   EXPECT_EQ(built.DistMatrix[2][1], 1);
   EXPECT_EQ(built.DistMatrix[2][3], 0);
@@ -227,9 +236,10 @@ TEST(HierarchyTest, RandomTablesGroupAsTheReferenceWithoutInversions) {
     const int n = 2 + static_cast<int>(random() % (kMaxObjects - 1));
     const bool maximum = round % 2 == 1;
     const int zeroChance = static_cast<int>(random() % 4);  // in eighths
-    GridTexts cells(static_cast<std::size_t>(n), std::vector<std::string>(static_cast<std::size_t>(n), "0"));
-    std::vector<std::vector<rt::Real>> typed(static_cast<std::size_t>(n + 1),
-                                             std::vector<rt::Real>(static_cast<std::size_t>(n + 1), 0));
+    GridTexts cells(static_cast<std::size_t>(n),
+                    std::vector<std::string>(static_cast<std::size_t>(n), "0"));
+    std::vector<std::vector<rt::Real>> typed(
+        static_cast<std::size_t>(n + 1), std::vector<rt::Real>(static_cast<std::size_t>(n + 1), 0));
     for (int i = 1; i <= n; ++i) {
       for (int j = i + 1; j <= n; ++j) {
         const int value =
@@ -275,16 +285,17 @@ TEST(GroupingAtScaleTest, GivesTheReferenceMergesOnTablesUpTo30Objects) {
   for (int round = 0; round < 300; ++round) {
     const int n = 2 + static_cast<int>(random() % 29);
     const bool maximum = round % 3 == 2;
-    const int zeroChance = static_cast<int>(random() % 4);  // in eighths
-    const int spread = 1 + static_cast<int>(random() % 40);   // few values: many ties
+    const int zeroChance = static_cast<int>(random() % 4);   // in eighths
+    const int spread = 1 + static_cast<int>(random() % 40);  // few values: many ties
     std::vector<std::vector<rt::Real>> d(static_cast<std::size_t>(n + 1),
                                          std::vector<rt::Real>(static_cast<std::size_t>(n + 1), 0));
     Matrix matrix(n);
     for (int i = 1; i <= n; ++i) {
       for (int j = i + 1; j <= n; ++j) {
-        rt::Real value = static_cast<int>(random() % 8) < zeroChance
-                             ? 0
-                             : (1 + static_cast<int>(random() % static_cast<unsigned>(spread))) / 4.0;
+        rt::Real value =
+            static_cast<int>(random() % 8) < zeroChance
+                ? 0
+                : (1 + static_cast<int>(random() % static_cast<unsigned>(spread))) / 4.0;
         if (maximum) value = value == 0 ? std::numeric_limits<rt::Real>::infinity() : 1 / value;
         d[i][j] = d[j][i] = matrix[i][j] = matrix[j][i] = value;
       }
@@ -311,15 +322,16 @@ TEST(GroupingAtScaleTest, TheCourseOfALargeTableKeepsNoMatrixPerStep) {
   for (int i = 0; i < n; ++i)
     for (int j = i + 1; j < n; ++j)
       table.numbers[static_cast<std::size_t>(i) * n + j] =
-          table.numbers[static_cast<std::size_t>(j) * n + i] = 1 + static_cast<int>(random() % 1000);
+          table.numbers[static_cast<std::size_t>(j) * n + i] =
+              1 + static_cast<int>(random() % 1000);
   const Hierarchy built = BuildHierarchy(table, false);
   ASSERT_FALSE(built.failure.has_value());
   EXPECT_EQ(built.merges.size(), static_cast<std::size_t>(n - 1));
   EXPECT_LT(built.course.Bytes(), std::size_t{64} << 20);
   const CourseView view(built, {});
   const std::vector<std::string> details = view.Details(1);
-  EXPECT_NE(std::find(details.begin(), details.end(), "Строка объединённого кластера " +
-                                                          std::to_string(n - 1) + ":"),
+  EXPECT_NE(std::find(details.begin(), details.end(),
+                      "Строка объединённого кластера " + std::to_string(n - 1) + ":"),
             details.end());
   // With two clusters left, the joined one's row holds the level of the last merge.
   const std::vector<std::string> last = view.Details(n - 2);

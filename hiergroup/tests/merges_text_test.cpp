@@ -23,14 +23,20 @@ TEST(MergesText, NamesTheClustersJoinedAndTheirLevels) {
     bool maximum;
     const char* text;
   } cases[] = {
-      {3, {1, 5, 3}, false,
+      {3,
+       {1, 5, 3},
+       false,
        "Критерий Минимум; объединения: x1 и x2 на уровне 1; (x1, x2) и x3 на уровне 3"},
       // Levels are reciprocals; they read as the axis labels them.
-      {3, {1, 5, 3}, true,
+      {3,
+       {1, 5, 3},
+       true,
        "Критерий Максимум; объединения: x1 и x3 на уровне 1/5; (x1, x3) и x2 на уровне 1/3"},
       // The joined clusters move to the end; each lists its objects in order, and of two
       // clusters the one with the first object comes first.
-      {4, {4, 4, 4, 4, 4, 4}, false,
+      {4,
+       {4, 4, 4, 4, 4, 4},
+       false,
        "Критерий Минимум; объединения: x1 и x2 на уровне 4; x3 и x4 на уровне 4; "
        "(x1, x2) и (x3, x4) на уровне 4"},
       // A typed 0 under the maximum is no similarity.

@@ -48,8 +48,13 @@ inline const std::vector<GoodFile>& GoodFiles() {
        {"A", "", "7"},
        {{"0", "1", "2"}, {"1", "0", "3"}, {"2", "3", "0"}}},
       // The file's own byte-order mark, then a name that begins with one.
-      {"NameStartingWithAByteOrderMark", "\xEF\xBB\xBF\xEF\xBB\xBF" "A,B\n0,1\n1,0\n",
-       {"\xEF\xBB\xBF" "A", "B"}, {{"0", "1"}, {"1", "0"}}},
+      {"NameStartingWithAByteOrderMark",
+       "\xEF\xBB\xBF\xEF\xBB\xBF"
+       "A,B\n0,1\n1,0\n",
+       {"\xEF\xBB\xBF"
+        "A",
+        "B"},
+       {{"0", "1"}, {"1", "0"}}},
       // Values are taken as written: signs, exponents, leading zeros; the table need not pass
       // the build's check.
       {"TenObjectsAsWritten",

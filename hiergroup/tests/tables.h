@@ -29,8 +29,7 @@ struct Example {
 inline const Example kThreeObjects{3, {1, 5, 3}, {{3, 2, 1, 1}, {2, 2, 1, 3}}};
 
 // x4 and x5 join at 3, x2 and x1 at 4, then x3 joins {x4, x5} at 5 and the rest at 6.
-inline const Example kJoiningLate{5,
-                                  {4, 8, 9, 9, 8, 6, 7, 5, 10, 3},
-                                  {{5, 4, 5, 3}, {4, 2, 1, 4}, {3, 2, 1, 5}, {2, 2, 1, 6}}};
+inline const Example kJoiningLate{
+    5, {4, 8, 9, 9, 8, 6, 7, 5, 10, 3}, {{5, 4, 5, 3}, {4, 2, 1, 4}, {3, 2, 1, 5}, {2, 2, 1, 6}}};
 
 }  // namespace hiergroup

@@ -67,7 +67,8 @@ struct Row {
 };
 
 // Checks a course step by step against rows worked out by hand.
-void ExpectSteps(const Course& course, const std::vector<Row>& rows, const std::vector<FeatCol>& objects) {
+void ExpectSteps(const Course& course, const std::vector<Row>& rows,
+                 const std::vector<FeatCol>& objects) {
   ASSERT_EQ(course.Size(), static_cast<int64_t>(rows.size()));
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto step = static_cast<int64_t>(i);
@@ -76,7 +77,8 @@ void ExpectSteps(const Course& course, const std::vector<Row>& rows, const std::
     ASSERT_EQ(course.Kind(step), row.kind);
     EXPECT_EQ(course.PassOf(step), row.pass);
     const WeightSet weights = course.WeightsAfter(step);
-    for (std::size_t c = 0; c < row.weights.size(); ++c) EXPECT_EQ(weights[c], row.weights[c]) << "w" << c + 1;
+    for (std::size_t c = 0; c < row.weights.size(); ++c)
+      EXPECT_EQ(weights[c], row.weights[c]) << "w" << c + 1;
     if (row.kind == StepKind::PassEnd) {
       EXPECT_EQ(course.Corrections(row.pass), row.corrections);
       EXPECT_EQ(course.PassEndStep(row.pass), step);
@@ -87,7 +89,8 @@ void ExpectSteps(const Course& course, const std::vector<Row>& rows, const std::
               (Presentation{row.pass, row.cls, row.object, row.winner, row.tie, row.corrected}));
     EXPECT_EQ(course.Features(step), objects[static_cast<std::size_t>(row.cls - 1)]);
     const std::array<Real, kMaxClasses> values = course.Values(step);
-    for (std::size_t c = 0; c < row.values.size(); ++c) EXPECT_EQ(values[c], row.values[c]) << "d" << c + 1;
+    for (std::size_t c = 0; c < row.values.size(); ++c)
+      EXPECT_EQ(values[c], row.values[c]) << "d" << c + 1;
   }
 }
 
@@ -99,17 +102,98 @@ TEST(Course, ThreeClassesStepByStepByHand) {
   const FeatCol x1 = Vec({5, 1}), x2 = Vec({-5, 1}), x3 = Vec({0, 1});
   using enum StepKind;
   const std::vector<Row> rows = {
-      {Presentation, 1, 1, 1, {0, 0, 0}, 1, true, true, {Vec({5, 1}), Vec({-5, -1}), Vec({-5, -1})}, 0},
-      {Presentation, 1, 2, 1, {-24, 24, 24}, 2, true, true, {Vec({10, 0}), Vec({-10, 0}), Vec({0, -2})}, 0},
-      {Presentation, 1, 3, 1, {0, 0, -2}, 1, true, true, {Vec({10, -1}), Vec({-10, -1}), Vec({0, -1})}, 0},
+      {Presentation,
+       1,
+       1,
+       1,
+       {0, 0, 0},
+       1,
+       true,
+       true,
+       {Vec({5, 1}), Vec({-5, -1}), Vec({-5, -1})},
+       0},
+      {Presentation,
+       1,
+       2,
+       1,
+       {-24, 24, 24},
+       2,
+       true,
+       true,
+       {Vec({10, 0}), Vec({-10, 0}), Vec({0, -2})},
+       0},
+      {Presentation,
+       1,
+       3,
+       1,
+       {0, 0, -2},
+       1,
+       true,
+       true,
+       {Vec({10, -1}), Vec({-10, -1}), Vec({0, -1})},
+       0},
       {PassEnd, 1, 0, 0, {}, 0, false, false, {Vec({10, -1}), Vec({-10, -1}), Vec({0, -1})}, 3},
-      {Presentation, 2, 1, 1, {49, -51, -1}, 1, false, false, {Vec({10, -1}), Vec({-10, -1}), Vec({0, -1})}, 0},
-      {Presentation, 2, 2, 1, {-51, 49, -1}, 2, false, false, {Vec({10, -1}), Vec({-10, -1}), Vec({0, -1})}, 0},
-      {Presentation, 2, 3, 1, {-1, -1, -1}, 1, true, true, {Vec({10, -2}), Vec({-10, -2}), Vec({0, 0})}, 0},
+      {Presentation,
+       2,
+       1,
+       1,
+       {49, -51, -1},
+       1,
+       false,
+       false,
+       {Vec({10, -1}), Vec({-10, -1}), Vec({0, -1})},
+       0},
+      {Presentation,
+       2,
+       2,
+       1,
+       {-51, 49, -1},
+       2,
+       false,
+       false,
+       {Vec({10, -1}), Vec({-10, -1}), Vec({0, -1})},
+       0},
+      {Presentation,
+       2,
+       3,
+       1,
+       {-1, -1, -1},
+       1,
+       true,
+       true,
+       {Vec({10, -2}), Vec({-10, -2}), Vec({0, 0})},
+       0},
       {PassEnd, 2, 0, 0, {}, 0, false, false, {Vec({10, -2}), Vec({-10, -2}), Vec({0, 0})}, 1},
-      {Presentation, 3, 1, 1, {48, -52, 0}, 1, false, false, {Vec({10, -2}), Vec({-10, -2}), Vec({0, 0})}, 0},
-      {Presentation, 3, 2, 1, {-52, 48, 0}, 2, false, false, {Vec({10, -2}), Vec({-10, -2}), Vec({0, 0})}, 0},
-      {Presentation, 3, 3, 1, {-2, -2, 0}, 3, false, false, {Vec({10, -2}), Vec({-10, -2}), Vec({0, 0})}, 0},
+      {Presentation,
+       3,
+       1,
+       1,
+       {48, -52, 0},
+       1,
+       false,
+       false,
+       {Vec({10, -2}), Vec({-10, -2}), Vec({0, 0})},
+       0},
+      {Presentation,
+       3,
+       2,
+       1,
+       {-52, 48, 0},
+       2,
+       false,
+       false,
+       {Vec({10, -2}), Vec({-10, -2}), Vec({0, 0})},
+       0},
+      {Presentation,
+       3,
+       3,
+       1,
+       {-2, -2, 0},
+       3,
+       false,
+       false,
+       {Vec({10, -2}), Vec({-10, -2}), Vec({0, 0})},
+       0},
       {PassEnd, 3, 0, 0, {}, 0, false, false, {Vec({10, -2}), Vec({-10, -2}), Vec({0, 0})}, 0},
   };
   ExpectSteps(run.course, rows, {x1, x2, x3});
@@ -223,10 +307,12 @@ TEST(Course, LastStepIsThePressResultOnWorkedAndRandomSamples) {
   }
   const struct {
     const char *k, *m, *n;
-  } drawn[] = {{"1", "15", "10"}, {"2", "15", "3"}, {"3", "4", "6"}, {"5", "7", "2"}, {"10", "15", "10"}};
+  } drawn[] = {
+      {"1", "15", "10"}, {"2", "15", "3"}, {"3", "4", "6"}, {"5", "7", "2"}, {"10", "15", "10"}};
   for (uint32_t seed : {1u, 2u, 3u})
     for (const auto& d : drawn) {
-      SCOPED_TRACE(std::string("drawn ") + d.k + "x" + d.m + "x" + d.n + " seed " + std::to_string(seed));
+      SCOPED_TRACE(std::string("drawn ") + d.k + "x" + d.m + "x" + d.n + " seed " +
+                   std::to_string(seed));
       ExpectCourseOfRun(Trained(Scrambled(seed, 10 * 15 * 10), {d.k, d.m, d.n}));
     }
   for (uint32_t seed : {4u, 5u})
@@ -257,7 +343,7 @@ TEST(Course, AStoppedPressHasOneStep) {
     CountTexts counts;
     Count count;
   } cases[] = {
-      {{"x", "3", "2"}, Count::Classes},   {{"3", "", "2"}, Count::Objects},
+      {{"x", "3", "2"}, Count::Classes},    {{"3", "", "2"}, Count::Objects},
       {{"3", "4", "2.5"}, Count::Features}, {{"11", "abc", "2"}, Count::Classes},
       {{"3", "16", "x"}, Count::Objects},   {{"3", "15", "0"}, Count::Features},
   };
@@ -289,9 +375,26 @@ TEST(Course, AClassificationAppendsItsStepAndAFailureEndsThere) {
   } cases[] = {
       {{"1", "0.5"}, 2, 2, Vec({1, 0.5}), {1, -1}, 1, {}},
       {{"-1", "1"}, 2, 2, Vec({-1, 1}), {-5, 5}, 2, {}},
-      {{"1", "abc"}, 1, 0, Vec({1}), {}, 0, rt::Failure{Kind::Conversion, "'abc' is not a valid floating point value"}},
-      {{"1e400", "1"}, 0, 0, Vec({}), {}, 0, rt::Failure{Kind::FloatingPoint, "Floating point overflow"}},
-      {{"1.7976931348623158e308", "0"}, 2, 0, Vec({largest, 0}), {}, 0,
+      {{"1", "abc"},
+       1,
+       0,
+       Vec({1}),
+       {},
+       0,
+       rt::Failure{Kind::Conversion, "'abc' is not a valid floating point value"}},
+      {{"1e400", "1"},
+       0,
+       0,
+       Vec({}),
+       {},
+       0,
+       rt::Failure{Kind::FloatingPoint, "Floating point overflow"}},
+      {{"1.7976931348623158e308", "0"},
+       2,
+       0,
+       Vec({largest, 0}),
+       {},
+       0,
        rt::Failure{Kind::FloatingPoint, "Floating point overflow"}},
   };
   for (const auto& c : cases) {
@@ -341,9 +444,9 @@ TEST(Course, LargestCourseFitsAndReplaysTheStraightRun) {
   RecordProperty("course_bytes", std::to_string(course.Bytes()));
 
   constexpr int64_t every = Course::kCheckpointEvery;
-  const std::set<int64_t> shown = {0,         1,          every - 1,      every,         every + 1,
-                                   perPass - 1, perPass,  5 * every + 17, 123456,        perPass * 50 + 3,
-                                   999998,    999999};
+  const std::set<int64_t> shown = {0,           1,       every - 1,      every,  every + 1,
+                                   perPass - 1, perPass, 5 * every + 17, 123456, perPass * 50 + 3,
+                                   999998,      999999};
   // Straight: every presentation in Real, exact for these integers.
   std::array<std::array<Real, kMaxFeatures + 1>, kMaxClasses> w{};
   int64_t j = 0;

@@ -46,9 +46,7 @@ class PerceptronSteps : public ::testing::Test {
     window = std::make_unique<rt::MainWindow>(std::move(owned));
     rt::testing::Activate(window.get());
   }
-  QWidget* Open() {
-    return rt::testing::OpenStepWindow(form);
-  }
+  QWidget* Open() { return rt::testing::OpenStepWindow(form); }
   void Train(const char* k, const char* m, const char* n) {
     rt::testing::Type(Find<QLineEdit>(form, "Edit1"), k);
     rt::testing::Type(Find<QLineEdit>(form, "Edit2"), m);
@@ -66,7 +64,9 @@ class PerceptronSteps : public ::testing::Test {
   std::string Cell(int row, int column) {
     return Table()->model()->index(row, column).data().toString().toStdString();
   }
-  std::string Details() { return Find<QPlainTextEdit>(form, "StepDetails")->toPlainText().toStdString(); }
+  std::string Details() {
+    return Find<QPlainTextEdit>(form, "StepDetails")->toPlainText().toStdString();
+  }
   void Press(const char* name) { Find<QPushButton>(form, name)->click(); }
   void GoTo(int row) {
     Press("FirstStep");
@@ -106,7 +106,8 @@ TEST_F(PerceptronSteps, FollowsEachPressAndShowsTheWorkedExampleStepByStep) {
   };
   for (int row = 0; row < Rows(); ++row)
     for (int column = 0; column < 7; ++column)
-      EXPECT_EQ(Cell(row, column), rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)])
+      EXPECT_EQ(Cell(row, column),
+                rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)])
           << row << "," << column;
 
   GoTo(0);
@@ -134,8 +135,9 @@ TEST_F(PerceptronSteps, FollowsEachPressAndShowsTheWorkedExampleStepByStep) {
   EXPECT_EQ(Row(), 6);
   EXPECT_EQ(Cell(6, 2), "распределение");
   EXPECT_EQ(Cell(6, 3), "1");
-  EXPECT_EQ(Details(), "Распределение тестового объекта\nx = (0,25;)\nd1(x) = 1,5\nd2(x) = -1,5\n"
-                       "Представленный объект относится к 1-му классу.");
+  EXPECT_EQ(Details(),
+            "Распределение тестового объекта\nx = (0,25;)\nd1(x) = 1,5\nd2(x) = -1,5\n"
+            "Представленный объект относится к 1-му классу.");
   Classify({"-5"});
   EXPECT_EQ(Rows(), 8);
   EXPECT_EQ(Row(), 7);
@@ -187,8 +189,9 @@ TEST_F(PerceptronSteps, AFailingPressEndsItsCourseAtTheFailure) {
                            boxes.Texts().back());
   Train("11", "1", "1");
   ASSERT_EQ(Rows(), 1);
-  EXPECT_EQ(Details(), "Нажатие остановлено до вычислений.\nПоле: Количество классов\n"
-                       "Количество классов должно быть от 1 до 10!");
+  EXPECT_EQ(Details(),
+            "Нажатие остановлено до вычислений.\nПоле: Количество классов\n"
+            "Количество классов должно быть от 1 до 10!");
 
   Train("2", "1", "1");
   Classify({"1e400"});
@@ -299,13 +302,15 @@ TEST(PerceptronStepPicture, ALargeSampleShowsEveryPointOnce) {
   }
   const perceptron::picture::Plane plane = view.PlaneAt(step);
   const perceptron::FeatCol& x = course->Features(step);
-  EXPECT_TRUE(Is(image, plane.X(x[1]) - perceptron::picture::kMarkSize / 2, plane.Y(x[2]), rt::clBlack));
+  EXPECT_TRUE(
+      Is(image, plane.X(x[1]) - perceptron::picture::kMarkSize / 2, plane.Y(x[2]), rt::clBlack));
 
   rt::RecordingCanvas canvas;
   view.Draw(step, canvas);
-  const auto squares = std::count_if(canvas.Ops().begin(), canvas.Ops().end(), [](const std::string& op) {
-    return op.starts_with("Pen(") && op != "Pen(0,0,0)" && op != "Pen(160,160,160)";
-  });
+  const auto squares =
+      std::count_if(canvas.Ops().begin(), canvas.Ops().end(), [](const std::string& op) {
+        return op.starts_with("Pen(") && op != "Pen(0,0,0)" && op != "Pen(160,160,160)";
+      });
   std::set<std::pair<int32_t, int32_t>> pixels;
   for (const auto& objects : classes)
     for (const auto& object : objects) pixels.insert({plane.X(object[0]), plane.Y(object[1])});
@@ -368,7 +373,9 @@ TEST(PerceptronStepPicture, OtherFeatureCountsShowTheDecisionValuesAsBars) {
   const int64_t end = course->PassEndStep(1);
   view.Draw(end, canvas);
   const auto& ops = canvas.Ops();
-  EXPECT_EQ(std::count_if(ops.begin(), ops.end(), [](const std::string& op) { return op.starts_with("TextOut("); }), 1);
+  EXPECT_EQ(std::count_if(ops.begin(), ops.end(),
+                          [](const std::string& op) { return op.starts_with("TextOut("); }),
+            1);
   EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [](const std::string& op) {
     return op.starts_with("TextOut(") && op.ends_with(",1)");
   }));
@@ -380,8 +387,8 @@ TEST(PerceptronStepPicture, OtherFeatureCountsShowTheDecisionValuesAsBars) {
   };
   const auto label = std::find_if(ops.begin(), ops.end(),
                                   [](const std::string& op) { return op.starts_with("TextOut("); });
-  const auto zeroLine = std::find_if(ops.rbegin(), ops.rend(),
-                                     [](const std::string& op) { return op.starts_with("MoveTo(0,"); });
+  const auto zeroLine = std::find_if(
+      ops.rbegin(), ops.rend(), [](const std::string& op) { return op.starts_with("MoveTo(0,"); });
   ASSERT_TRUE(label != ops.end() && zeroLine != ops.rend());
   EXPECT_GT(coordinate(*label, 1), coordinate(*zeroLine, 1));
   EXPECT_EQ(view.Describe(end), "Исправления проходов 1 … 1 столбиками");
@@ -391,7 +398,8 @@ TEST(PerceptronStepPicture, OtherFeatureCountsShowTheDecisionValuesAsBars) {
 TEST(EnglishPerceptronSteps, TheStepWindowSpeaksEnglish) {
   rt::testing::App();
   rt::testing::LanguageScope english(rt::Language::English);
-  auto owned = std::make_unique<TForm1>(std::make_unique<rt::SequenceRandom>(perceptron::kInseparableDraws));
+  auto owned =
+      std::make_unique<TForm1>(std::make_unique<rt::SequenceRandom>(perceptron::kInseparableDraws));
   TForm1* form = owned.get();
   rt::MainWindow window(std::move(owned));
   rt::testing::Activate(&window);
@@ -418,7 +426,8 @@ TEST(EnglishPerceptronSteps, TheStepWindowSpeaksEnglish) {
     for (int row : {0, 1, 6, table->model()->rowCount() - 2, table->model()->rowCount() - 1}) {
       if (row < 0 || row >= table->model()->rowCount()) continue;
       table->setCurrentIndex(table->model()->index(row, 0));
-      for (const std::string& text : rt::testing::CyrillicTexts(steps)) ADD_FAILURE() << row << ": " << text;
+      for (const std::string& text : rt::testing::CyrillicTexts(steps))
+        ADD_FAILURE() << row << ": " << text;
     }
   };
   type("2", "3", "2");

@@ -42,8 +42,9 @@ namespace fs = std::filesystem;
 // A folder of its own for the files of one test, removed afterwards.
 class Folder {
  public:
-  Folder() : path_(fs::temp_directory_path() / ("perceptron_data_" + std::to_string(::getpid()) + "_" +
-                                                std::to_string(next_++))) {
+  Folder()
+      : path_(fs::temp_directory_path() /
+              ("perceptron_data_" + std::to_string(::getpid()) + "_" + std::to_string(next_++))) {
     fs::create_directories(path_);
   }
   ~Folder() {
@@ -141,7 +142,8 @@ class PerceptronData : public ::testing::Test {
     Find<QAction>(form, "SaveData")->trigger();
   }
 
-  static void Press(TForm1* form, const std::string& k, const std::string& m, const std::string& n) {
+  static void Press(TForm1* form, const std::string& k, const std::string& m,
+                    const std::string& n) {
     rt::testing::Type(Find<QLineEdit>(form, "Edit1"), k);
     rt::testing::Type(Find<QLineEdit>(form, "Edit2"), m);
     rt::testing::Type(Find<QLineEdit>(form, "Edit3"), n);
@@ -160,15 +162,17 @@ TEST_F(PerceptronData, EveryGoodFileOpensSavesAndOpensAgainToTheSameWindow) {
     rt::OpenDataFile(first.get(), folder.File(std::string(file.name) + ".csv", file.text));
     const Shown opened = Show(first.get());
     EXPECT_EQ(opened.sample, file.sample) << file.name;
-    const auto largest = std::max_element(file.sample.classes.begin(), file.sample.classes.end(),
-                                          [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    const auto largest =
+        std::max_element(file.sample.classes.begin(), file.sample.classes.end(),
+                         [](const auto& a, const auto& b) { return a.size() < b.size(); });
     EXPECT_EQ(opened.counts, (std::vector<std::string>{std::to_string(file.sample.classes.size()),
                                                        std::to_string(largest->size()),
                                                        std::to_string(file.sample.features)}))
         << file.name;
     EXPECT_EQ(opened.cells.size(), static_cast<std::size_t>(file.sample.features)) << file.name;
     EXPECT_EQ(opened.memo.front(), "1 класс:") << file.name;
-    EXPECT_EQ(opened.memo.back().rfind("d" + std::to_string(opened.K) + "(x)=", 0), 0u) << file.name;
+    EXPECT_EQ(opened.memo.back().rfind("d" + std::to_string(opened.K) + "(x)=", 0), 0u)
+        << file.name;
 
     const std::string saved = folder.Path(std::string("saved_") + file.name + ".csv");
     Save(first.get(), saved);
@@ -251,12 +255,16 @@ TEST_F(PerceptronData, BadFilesSayWhereAndWhyAndChangeNothing) {
       {"empty.csv", "", "файл пуст."},
       {"blank.csv", "\r\n\n", "файл пуст."},
       {"latin1.csv", "1,2\n2,\xE9\n", "строка 2, столбец 2: текст не в кодировке UTF-8."},
-      {"binary.csv", std::string("1,2\n\0\x01\x02", 7), "строка 2, столбец 1: это не текст, а двоичные данные."},
+      {"binary.csv", std::string("1,2\n\0\x01\x02", 7),
+       "строка 2, столбец 1: это не текст, а двоичные данные."},
       {"open_quote.csv", "1,\"2\n2,3\n", "строка 1, столбец 2: кавычка не закрыта."},
       {"stray_quote.csv", "1,2\n2,3\"4\n", "строка 2, столбец 2: кавычки не на своём месте."},
-      {"short_row.csv", "1,2,3\n2,4\n", "строка 2, столбец 3: строка короче, чем нужно: полей 2, а нужно 3."},
-      {"long_row.csv", "1;2\n\n2;4;5\n", "строка 3, столбец 3: строка длиннее, чем нужно: полей 3, а нужно 2."},
-      {"long_header.csv", "класс,x1,x2\n1,2\n", "строка 1, столбец 3: строка длиннее, чем нужно: полей 3, а нужно 2."},
+      {"short_row.csv", "1,2,3\n2,4\n",
+       "строка 2, столбец 3: строка короче, чем нужно: полей 2, а нужно 3."},
+      {"long_row.csv", "1;2\n\n2;4;5\n",
+       "строка 3, столбец 3: строка длиннее, чем нужно: полей 3, а нужно 2."},
+      {"long_header.csv", "класс,x1,x2\n1,2\n",
+       "строка 1, столбец 3: строка длиннее, чем нужно: полей 3, а нужно 2."},
       {"text_for_a_number.csv", "1;2\n2;abc\n", "строка 2, столбец 2: «abc» — не число."},
       {"two_decimal_marks.csv", "1;2,5.1\n", "строка 1, столбец 2: «2,5.1» — не число."},
       {"quoted_decimal_comma.csv", "1,\"2,5\"\n", "строка 1, столбец 2: «2,5» — не число."},
@@ -264,16 +272,22 @@ TEST_F(PerceptronData, BadFilesSayWhereAndWhyAndChangeNothing) {
       {"fractional_class.csv", "1.5,2\n", "строка 1, столбец 1: «1.5» — не целое число."},
       {"text_for_a_class.csv", "1,2\nА,3\n", "строка 2, столбец 1: «А» — не целое число."},
       {"short_row_bad_class.csv", "1,2,3\nx\n", "строка 2, столбец 1: «x» — не целое число."},
-      {"class_eleven.csv", "1;2\n11;2\n", "строка 2, столбец 1: «11» — номер класса не от 1 до 10."},
+      {"class_eleven.csv", "1;2\n11;2\n",
+       "строка 2, столбец 1: «11» — номер класса не от 1 до 10."},
       {"class_zero.csv", "0;2\n", "строка 1, столбец 1: «0» — номер класса не от 1 до 10."},
-      {"no_feature.csv", "1\n2\n", "строка 1, столбец 2: после номера класса нет ни одного признака."},
-      {"eleven_features.csv", "1,1,2,3,4,5,6,7,8,9,10,11\n", "строка 1, столбец 12: признаков больше 10."},
+      {"no_feature.csv", "1\n2\n",
+       "строка 1, столбец 2: после номера класса нет ни одного признака."},
+      {"eleven_features.csv", "1,1,2,3,4,5,6,7,8,9,10,11\n",
+       "строка 1, столбец 12: признаков больше 10."},
       {"beyond_real.csv", "1;1e400\n", "строка 1, столбец 2: «1e400» — слишком большое число."},
       {"beyond_extended.csv", "1;1e5000\n", "строка 1, столбец 2: «1e5000» — не число."},
-      {"beyond_the_limit.csv", "1;-2e100\n", "строка 1, столбец 2: «-2e100» — по модулю больше 1E100."},
+      {"beyond_the_limit.csv", "1;-2e100\n",
+       "строка 1, столбец 2: «-2e100» — по модулю больше 1E100."},
       {"header_alone.csv", "класс;x1\n", "в файле нет ни одного объекта."},
-      {"class_two_missing.csv", "1,5\n1,6\n3,7\n3,8\n", "строка 3, столбец 1: класс 3 есть, а класса 2 нет."},
-      {"classes_one_and_two_missing.csv", "3,1\n", "строка 1, столбец 1: класс 3 есть, а класса 1 нет."},
+      {"class_two_missing.csv", "1,5\n1,6\n3,7\n3,8\n",
+       "строка 3, столбец 1: класс 3 есть, а класса 2 нет."},
+      {"classes_one_and_two_missing.csv", "3,1\n",
+       "строка 1, столбец 1: класс 3 есть, а класса 1 нет."},
       {"too_many_objects.csv", tooMany, "строка 1001, столбец 1: в классе 1 больше 1000 объектов."},
       {"oversized.csv", oversized, "файл больше 16 МиБ."},
   };
@@ -287,7 +301,8 @@ TEST_F(PerceptronData, BadFilesSayWhereAndWhyAndChangeNothing) {
   const auto check = [&](const std::string& path, const std::string& message) {
     rt::testing::BoxRecorder boxes;
     rt::OpenDataFile(form.get(), path);
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Не удалось открыть файл «" + path + "»: " + message});
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>{"Не удалось открыть файл «" + path + "»: " + message});
     EXPECT_EQ(Show(form.get()), before) << path;
     EXPECT_EQ(form->grab().toImage(), pixels) << path;
   };
@@ -348,21 +363,23 @@ TEST_F(PerceptronData, AFileDroppedOnTheWindowOrOnAFieldOpens) {
 // The command line takes a file: a good one is opened once the window shows, a bad one ends the
 // program before any window with the message on standard error and status 2.
 TEST_F(PerceptronData, CommandLineFileIsCheckedBeforeAnyWindow) {
-  const rt::CommandLine offer{.summary = "",
-                              .seed = true,
-                              .checkData = [](const std::string& path) {
-                                return rt::CheckDataFile(path, &TForm1::CheckData);
-                              }};
+  const rt::CommandLine offer{
+      .summary = "", .seed = true, .checkData = [](const std::string& path) {
+        return rt::CheckDataFile(path, &TForm1::CheckData);
+      }};
   const std::string good = folder.File("good.csv", perceptron::GoodFiles()[1].text);
-  const rt::CommandLineResult started = rt::ReadCommandLine({"perceptron", QString::fromStdString(good)}, offer);
+  const rt::CommandLineResult started =
+      rt::ReadCommandLine({"perceptron", QString::fromStdString(good)}, offer);
   EXPECT_TRUE(started.start);
   EXPECT_EQ(started.options.dataFile, good);
 
   const std::string bad = folder.File("bad.csv", "1;2\n2;x\n");
-  const rt::CommandLineResult refused = rt::ReadCommandLine({"perceptron", QString::fromStdString(bad)}, offer);
+  const rt::CommandLineResult refused =
+      rt::ReadCommandLine({"perceptron", QString::fromStdString(bad)}, offer);
   EXPECT_FALSE(refused.start);
   EXPECT_EQ(refused.exitCode, 2);
-  EXPECT_EQ(refused.err, "Не удалось открыть файл «" + bad + "»: строка 2, столбец 2: «x» — не число.\n");
+  EXPECT_EQ(refused.err,
+            "Не удалось открыть файл «" + bad + "»: строка 2, столбец 2: «x» — не число.\n");
   EXPECT_TRUE(refused.out.empty());
 
   // What the window then opens is what CheckData let through.

@@ -80,8 +80,8 @@ TEST(WriteSampleFile, PythonsCsvModuleReadsTheSameValues) {
   if (std::system("python3 -c pass > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
   const Sample sample = MakeSample(
       3, {{{2.5, -4, 0.1}, {1e-7, 1e100, -1.5e-300}}, {{-0.3, 123456789012.345, 7}}, {{0, 1, -1}}});
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("perceptron_python_" + std::to_string(::getpid()));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("perceptron_python_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   for (const char separator : {',', ';'}) {
     const std::string path = (folder / "sample.csv").string();
@@ -124,10 +124,34 @@ TEST(WriteSampleFile, PythonsCsvModuleReadsTheSameValues) {
 // Real the program's own reading gives, in either locale, at the edges of its reach too.
 TEST(ReadSampleFile, NumbersReadAsTheProgramReadsThem) {
   std::vector<std::string> texts = {
-      "0", "-0", "+0", "7", "-7", ".5", "5.", "+.5", "-.5", "0.1", "0.3", "-2.675", "1.0000000000000002",
-      "9999999999999999999", "99999999999999999999", "0.0000000000000000001",
-      "123456789.0123456789", "1844674407370955161.5", "9007199254740993", "0.1000000000000000055511151231257827",
-      "4.35", "1.05", "2.5e3", " 1.5", "1.5 ", "0000000000000000000001.5", "1e100", "-1e100",
+      "0",
+      "-0",
+      "+0",
+      "7",
+      "-7",
+      ".5",
+      "5.",
+      "+.5",
+      "-.5",
+      "0.1",
+      "0.3",
+      "-2.675",
+      "1.0000000000000002",
+      "9999999999999999999",
+      "99999999999999999999",
+      "0.0000000000000000001",
+      "123456789.0123456789",
+      "1844674407370955161.5",
+      "9007199254740993",
+      "0.1000000000000000055511151231257827",
+      "4.35",
+      "1.05",
+      "2.5e3",
+      " 1.5",
+      "1.5 ",
+      "0000000000000000000001.5",
+      "1e100",
+      "-1e100",
   };
   // Random decimals with up to 19 digits and any position of the mark.
   std::mt19937_64 random(20240601);

@@ -72,71 +72,108 @@ const EnglishCase kCases[] = {
        Classify(f, {"-5"});
      },
      "The object presented belongs to class 2.", "Class 1:"},
-    {"classifies_before_any_training", {},
+    {"classifies_before_any_training",
+     {},
      [](TForm1* f, const std::string&) { Classify(f, {"abc"}); },
-     "The object presented belongs to class 1.", ""},
-    {"classes_out_of_range", {}, [](TForm1* f, const std::string&) { Press(f, "11", "1", "1"); },
-     "The number of classes must be from 1 to 10!", ""},
-    {"objects_out_of_range", {}, [](TForm1* f, const std::string&) { Press(f, "2", "16", "1"); },
-     "The number of objects must be from 1 to 15!", ""},
-    {"features_out_of_range", {}, [](TForm1* f, const std::string&) { Press(f, "2", "1", "0"); },
-     "The number of features must be from 1 to 10!", ""},
-    {"count_not_an_integer", {}, [](TForm1* f, const std::string&) { Press(f, "2", "x", "1"); },
-     "''x'' is not a valid integer value.", ""},
+     "The object presented belongs to class 1.",
+     ""},
+    {"classes_out_of_range",
+     {},
+     [](TForm1* f, const std::string&) { Press(f, "11", "1", "1"); },
+     "The number of classes must be from 1 to 10!",
+     ""},
+    {"objects_out_of_range",
+     {},
+     [](TForm1* f, const std::string&) { Press(f, "2", "16", "1"); },
+     "The number of objects must be from 1 to 15!",
+     ""},
+    {"features_out_of_range",
+     {},
+     [](TForm1* f, const std::string&) { Press(f, "2", "1", "0"); },
+     "The number of features must be from 1 to 10!",
+     ""},
+    {"count_not_an_integer",
+     {},
+     [](TForm1* f, const std::string&) { Press(f, "2", "x", "1"); },
+     "''x'' is not a valid integer value.",
+     ""},
     {"pass_limit", perceptron::kInseparableDraws,
      [](TForm1* f, const std::string&) { Press(f, "2", "3", "2"); },
      "The iterative process does not converge. The decision functions may be wrong.", "Class 1:"},
-    {"cell_not_a_number", {12, 6, 6, 12},
+    {"cell_not_a_number",
+     {12, 6, 6, 12},
      [](TForm1* f, const std::string&) {
        Press(f, "2", "1", "2");
        Classify(f, {"1", "abc"});
      },
-     "'abc' is not a valid floating point value.", "Class 1:"},
-    {"cell_overflow", {12, 6, 6, 12},
+     "'abc' is not a valid floating point value.",
+     "Class 1:"},
+    {"cell_overflow",
+     {12, 6, 6, 12},
      [](TForm1* f, const std::string&) {
        Press(f, "2", "1", "2");
        Classify(f, {"1e400", "1"});
      },
-     "Floating point overflow.", "Class 1:"},
-    {"file_opens", {},
-     [](TForm1* f, const std::string& dir) { Open(f, dir, "good.csv", "class,x1\n2,-1\n1,1\n2,0.5\n"); },
-     "", "Class 1:"},
-    {"file_without_features", {},
+     "Floating point overflow.",
+     "Class 1:"},
+    {"file_opens",
+     {},
+     [](TForm1* f, const std::string& dir) {
+       Open(f, dir, "good.csv", "class,x1\n2,-1\n1,1\n2,0.5\n");
+     },
+     "",
+     "Class 1:"},
+    {"file_without_features",
+     {},
      [](TForm1* f, const std::string& dir) { Open(f, dir, "f.csv", "1\n2\n"); },
      "Could not open the file “{dir}/f.csv”: line 1, column 2: there is no feature after the class "
      "number.",
      ""},
-    {"file_with_eleven_features", {},
-     [](TForm1* f, const std::string& dir) { Open(f, dir, "f.csv", "1,1,2,3,4,5,6,7,8,9,10,11\n"); },
-     "Could not open the file “{dir}/f.csv”: line 1, column 12: more than 10 features.", ""},
-    {"file_with_class_eleven", {},
+    {"file_with_eleven_features",
+     {},
+     [](TForm1* f, const std::string& dir) {
+       Open(f, dir, "f.csv", "1,1,2,3,4,5,6,7,8,9,10,11\n");
+     },
+     "Could not open the file “{dir}/f.csv”: line 1, column 12: more than 10 features.",
+     ""},
+    {"file_with_class_eleven",
+     {},
      [](TForm1* f, const std::string& dir) { Open(f, dir, "f.csv", "1;2\n11;2\n"); },
      "Could not open the file “{dir}/f.csv”: line 2, column 1: “11” is not a class number from 1 "
      "to 10.",
      ""},
-    {"file_beyond_the_limit", {},
+    {"file_beyond_the_limit",
+     {},
      [](TForm1* f, const std::string& dir) { Open(f, dir, "f.csv", "1;-2e100\n"); },
      "Could not open the file “{dir}/f.csv”: line 1, column 2: “-2e100” is larger than 1E100 in "
      "magnitude.",
      ""},
-    {"file_with_too_many_objects", {},
+    {"file_with_too_many_objects",
+     {},
      [](TForm1* f, const std::string& dir) { Open(f, dir, "f.csv", TooManyObjects()); },
      "Could not open the file “{dir}/f.csv”: line 1001, column 1: class 1 has more than 1000 "
      "objects.",
      ""},
-    {"file_of_a_header_alone", {},
+    {"file_of_a_header_alone",
+     {},
      [](TForm1* f, const std::string& dir) { Open(f, dir, "f.csv", "класс;x1\n"); },
-     "Could not open the file “{dir}/f.csv”: the file holds no objects.", ""},
-    {"file_missing_a_class", {},
+     "Could not open the file “{dir}/f.csv”: the file holds no objects.",
+     ""},
+    {"file_missing_a_class",
+     {},
      [](TForm1* f, const std::string& dir) { Open(f, dir, "f.csv", "1,5\n3,7\n"); },
      "Could not open the file “{dir}/f.csv”: line 2, column 1: there is class 3 but no class 2.",
      ""},
-    {"file_with_text_for_a_number", {},
+    {"file_with_text_for_a_number",
+     {},
      [](TForm1* f, const std::string& dir) { Open(f, dir, "f.csv", "1;abc\n"); },
-     "Could not open the file “{dir}/f.csv”: line 1, column 2: “abc” is not a number.", ""},
-    {"file_that_is_missing", {},
+     "Could not open the file “{dir}/f.csv”: line 1, column 2: “abc” is not a number.",
+     ""},
+    {"file_that_is_missing",
+     {},
      [](TForm1* f, const std::string& dir) { rt::OpenDataFile(f, dir + "/missing.csv"); },
-     "Could not open the file “{dir}/missing.csv”: no such file.", ""},
+     "Could not open the file “{dir}/missing.csv”: no such file.",
+     ""},
 };
 
 TEST(EnglishPerceptron, EveryMessageAndResultSpeaksEnglishAndFits) {
@@ -156,7 +193,8 @@ TEST(EnglishPerceptron, EveryMessageAndResultSpeaksEnglishAndFits) {
 
     rt::testing::BoxRecorder boxes;
     c.act(form, dir);
-    for (const std::string& text : boxes.Texts()) EXPECT_FALSE(rt::testing::HasCyrillic(text)) << text;
+    for (const std::string& text : boxes.Texts())
+      EXPECT_FALSE(rt::testing::HasCyrillic(text)) << text;
     if (c.box.empty()) {
       EXPECT_TRUE(boxes.Texts().empty());
     } else {
@@ -175,8 +213,8 @@ TEST(EnglishPerceptron, EveryMessageAndResultSpeaksEnglishAndFits) {
 // either language.
 TEST(EnglishPerceptron, SavedSampleOpensInBothLanguages) {
   rt::testing::App();
-  const perceptron::Sample sample = std::get<perceptron::Sample>(
-      perceptron::ReadSampleFile("1,2.5,-4\n1,3,-1.25\n2,-4,2\n"));
+  const perceptron::Sample sample =
+      std::get<perceptron::Sample>(perceptron::ReadSampleFile("1,2.5,-4\n1,3,-1.25\n2,-4,2\n"));
   std::string saved;
   {
     rt::testing::LanguageScope english(rt::Language::English);

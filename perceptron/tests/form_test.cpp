@@ -317,7 +317,7 @@ TEST_F(PerceptronWindow, KeyboardAloneFromCountsToTheClass) {
   Open(kTwoPointsDraws);
   rt::testing::Activate(form.get());
   EXPECT_EQ(rt::testing::FocusName(), "Edit1");
-  const std::vector<std::string> round = {"Edit2", "Edit3", "Button1", "Button2",
+  const std::vector<std::string> round = {"Edit2", "Edit3",       "Button1", "Button2",
                                           "Memo1", "StringGrid1", "Edit1"};
   EXPECT_EQ(rt::testing::TabWalk(7), round);
   EXPECT_EQ(rt::testing::TabWalk(7, true),

@@ -15,10 +15,8 @@ struct FunctionCase {
 
 TEST(DecisionFunctionLine, PlusBeforeWeightsOfZeroOrMoreAfterTheFirst) {
   const FunctionCase cases[] = {
-      {1, {3, -2, 0, -5}, 3, "d1(x)=3x1-2x2+0x3-5"},
-      {1, {-3, 2}, 1, "d1(x)=-3x1+2"},
-      {2, {0, 0, -5}, 2, "d2(x)=0x1+0x2-5"},
-      {3, {-10, -1, 0}, 2, "d3(x)=-10x1-1x2+0"},
+      {1, {3, -2, 0, -5}, 3, "d1(x)=3x1-2x2+0x3-5"},   {1, {-3, 2}, 1, "d1(x)=-3x1+2"},
+      {2, {0, 0, -5}, 2, "d2(x)=0x1+0x2-5"},           {3, {-10, -1, 0}, 2, "d3(x)=-10x1-1x2+0"},
       {10, {120, 7, -150}, 2, "d10(x)=120x1+7x2-150"},
   };
   for (const FunctionCase& k : cases)
@@ -43,8 +41,7 @@ TEST(Listing, ClassHeadersThenRowsThenOneFunctionPerClass) {
   s.Weights(2) = Vec({-4, 0});
   EXPECT_EQ(SampleListing(s),
             (std::vector<std::string>{"1 класс:", "(1;)", "(2;)", "2 класс:", "(-3;)", "(-4;)"}));
-  EXPECT_EQ(DecisionFunctionListing(s),
-            (std::vector<std::string>{"d1(x)=4x1+0", "d2(x)=-4x1+0"}));
+  EXPECT_EQ(DecisionFunctionListing(s), (std::vector<std::string>{"d1(x)=4x1+0", "d2(x)=-4x1+0"}));
 }
 
 TEST(ClassMessage, SameEndingForEveryNumber) {

@@ -20,7 +20,7 @@ std::string CheckDataFileBytes(std::string_view bytes) {
   auto read = ReadSampleFile(bytes);
   if (const auto* fault = std::get_if<rt::csv::Fault>(&read))
     return fault->why.empty() || fault->line < 0 || fault->column < 0 ? "a fault without a reason"
-                                                                       : "";
+                                                                      : "";
   const Sample& sample = std::get<Sample>(read);
   if (sample.features < 1 || sample.features > kMaxFeatures || sample.classes.empty() ||
       sample.classes.size() > static_cast<std::size_t>(kMaxClasses))

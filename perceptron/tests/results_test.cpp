@@ -61,8 +61,7 @@ TEST(TrainOnRandomSample, PassLimitIsReportedWithTheWholeListing) {
   for (const Pass& pass : run.trained.course) EXPECT_GT(pass.corrections, 0);
   EXPECT_EQ(run.trained.course.back().weights, run.training.weights);
   EXPECT_EQ(run.sampleLines.size(), 2u * (1 + 3));
-  EXPECT_EQ(run.functionLines,
-            (std::vector<std::string>{"d1(x)=0x1+0x2+0", "d2(x)=0x1+0x2+0"}));
+  EXPECT_EQ(run.functionLines, (std::vector<std::string>{"d1(x)=0x1+0x2+0", "d2(x)=0x1+0x2+0"}));
   EXPECT_EQ(run.gridRows, 2);
 }
 
@@ -77,12 +76,24 @@ TEST(TrainOnRandomSample, AStopKeepsTheCountsReadBeforeABadTextOnly) {
     std::optional<std::string> rangeText;
     int32_t K, M, N;
   } cases[] = {
-      {{"x", "3", "2"}, rt::Failure{Kind::Conversion, "''x'' is not a valid integer value"}, {},
-       2, 1, 1},
-      {{"3", "", "2"}, rt::Failure{Kind::Conversion, "'''' is not a valid integer value"}, {}, 3,
-       1, 1},
-      {{"3", "4", "2.5"}, rt::Failure{Kind::Conversion, "''2.5'' is not a valid integer value"},
-       {}, 3, 4, 1},
+      {{"x", "3", "2"},
+       rt::Failure{Kind::Conversion, "''x'' is not a valid integer value"},
+       {},
+       2,
+       1,
+       1},
+      {{"3", "", "2"},
+       rt::Failure{Kind::Conversion, "'''' is not a valid integer value"},
+       {},
+       3,
+       1,
+       1},
+      {{"3", "4", "2.5"},
+       rt::Failure{Kind::Conversion, "''2.5'' is not a valid integer value"},
+       {},
+       3,
+       4,
+       1},
       {{"11", "abc", "2"}, {}, kClassesRangeText, 2, 1, 1},
       {{"3", "16", "x"}, {}, kObjectsRangeText, 2, 1, 1},
       {{"3", "15", "0"}, {}, kFeaturesRangeText, 2, 1, 1},
@@ -182,7 +193,8 @@ TEST(ClassifyTestVector, ABadCellOrAValueBeyondRealStopsWithTheErrorsText) {
       {{"1", "abc"}, {Kind::Conversion, "'abc' is not a valid floating point value"}, Vec({1})},
       {{"1"}, {Kind::Conversion, "'' is not a valid floating point value"}, Vec({1})},
       {{"1e400", "1"}, {Kind::FloatingPoint, "Floating point overflow"}, Vec({})},
-      {{"1.7976931348623158e308", "0"}, {Kind::FloatingPoint, "Floating point overflow"},
+      {{"1.7976931348623158e308", "0"},
+       {Kind::FloatingPoint, "Floating point overflow"},
        Vec({largest, 0})},
   };
   for (const auto& c : cases) {

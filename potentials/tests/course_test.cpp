@@ -201,8 +201,7 @@ TEST(Course, FractionsStepByStep) {
 }
 
 TEST(Course, TwoDiagonalPairsStepByStep) {
-  const SeparatingResult r =
-      BuildSeparating({}, {}, {"1", "1", "2", "2", "-1", "-1", "-2", "-2"});
+  const SeparatingResult r = BuildSeparating({}, {}, {"1", "1", "2", "2", "-1", "-1", "-2", "-2"});
   const Coefficients k0{1, 4, 4, 16}, k1{0, 8, 8, 0};
   ExpectSteps(r.course, {
                             {kStart, 0, 1, 0, 0, k0, "y=-(1+4x)/(4+16x)"},
@@ -258,23 +257,53 @@ TEST(Course, PressStoppedOrFailedEndsAtItsError) {
     PlanePoint at;
   };
   const Case cases[] = {
-      {"BadText", {"3", "4", "5", "abc", "7", "8", "9", "10"},
-       {Kind::Conversion, "'abc' is not a valid floating point value"}, 1, StepKind::Stop,
-       FailureStage::Start, 0, 0, {0, 0}},
-      {"BeyondTheRealRange", {"1", "1", "2", "2", "-1", "1e400", "0", "0"},
-       {Kind::FloatingPoint, rt::kOverflowText}, 1, StepKind::Stop, FailureStage::Start, 0, 0,
+      {"BadText",
+       {"3", "4", "5", "abc", "7", "8", "9", "10"},
+       {Kind::Conversion, "'abc' is not a valid floating point value"},
+       1,
+       StepKind::Stop,
+       FailureStage::Start,
+       0,
+       0,
+       {0, 0}},
+      {"BeyondTheRealRange",
+       {"1", "1", "2", "2", "-1", "1e400", "0", "0"},
+       {Kind::FloatingPoint, rt::kOverflowText},
+       1,
+       StepKind::Stop,
+       FailureStage::Start,
+       0,
+       0,
        {0, 0}},
       // 4 * 1e308 is beyond the Real range: point 1's potential fails.
-      {"OverflowAtTheStart", {"1e308", "1", "2", "2", "-1", "-1", "-2", "-2"},
-       {Kind::FloatingPoint, rt::kOverflowText}, 1, StepKind::Failure, FailureStage::Start, 0, 1,
+      {"OverflowAtTheStart",
+       {"1e308", "1", "2", "2", "-1", "-1", "-2", "-2"},
+       {Kind::FloatingPoint, rt::kOverflowText},
+       1,
+       StepKind::Failure,
+       FailureStage::Start,
+       0,
+       1,
        {1e308, 1}},
-      {"OverflowPresentingPoint2", {"1", "1", "1e308", "1", "-1", "-1", "-2", "-2"},
-       {Kind::FloatingPoint, rt::kOverflowText}, 2, StepKind::Failure,
-       FailureStage::Presentation, 1, 2, {1e308, 1}},
+      {"OverflowPresentingPoint2",
+       {"1", "1", "1e308", "1", "-1", "-1", "-2", "-2"},
+       {Kind::FloatingPoint, rt::kOverflowText},
+       2,
+       StepKind::Failure,
+       FailureStage::Presentation,
+       1,
+       2,
+       {1e308, 1}},
       // Trained in 9 passes; the frame has no width.
-      {"FrameWithoutWidth", {"1e17", "1", "1e17", "2", "1e17", "3", "1e17", "4"},
-       {Kind::FloatingPoint, rt::kDivByZeroText}, 1 + 4 * 9 + 2, StepKind::Failure,
-       FailureStage::Frame, 0, 0, {0, 0}},
+      {"FrameWithoutWidth",
+       {"1e17", "1", "1e17", "2", "1e17", "3", "1e17", "4"},
+       {Kind::FloatingPoint, rt::kDivByZeroText},
+       1 + 4 * 9 + 2,
+       StepKind::Failure,
+       FailureStage::Frame,
+       0,
+       0,
+       {0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -321,10 +350,20 @@ TEST(Course, TestPressesAppendTheirStepOrTheirError) {
       {"3", "0", StepKind::TestPoint, 1, 24, std::nullopt, {3, 0}},
       {"1", "-1", StepKind::TestPoint, 0, 0, std::nullopt, {1, -1}},
       {"-3.5", "0", StepKind::TestPoint, 2, -28, std::nullopt, {-3.5, 0}},
-      {"x", "1", StepKind::Stop, 0, 0,
-       rt::Failure{Kind::Conversion, "'x' is not a valid floating point value"}, {0, 0}},
+      {"x",
+       "1",
+       StepKind::Stop,
+       0,
+       0,
+       rt::Failure{Kind::Conversion, "'x' is not a valid floating point value"},
+       {0, 0}},
       // 8 * 1e308 leaves the Real range while f is evaluated.
-      {"1e308", "0", StepKind::Failure, 0, 0, rt::Failure{Kind::FloatingPoint, rt::kOverflowText},
+      {"1e308",
+       "0",
+       StepKind::Failure,
+       0,
+       0,
+       rt::Failure{Kind::FloatingPoint, rt::kOverflowText},
        {1e308, 0}},
   };
   for (const Case& c : cases) {
@@ -364,8 +403,7 @@ TEST(Course, BytesOfTheLongestTrainingAndOfAMillionTestPoints) {
   EXPECT_GE(course.Bytes(), course.size() * sizeof(PlanePoint));
   EXPECT_LE(course.Bytes(), 64u << 20);
   // An error's text is counted with it.
-  const TestPointResult bad =
-      ClassifyTestPoint(r.training, r.frame, std::string(200, 'z'), "0");
+  const TestPointResult bad = ClassifyTestPoint(r.training, r.frame, std::string(200, 'z'), "0");
   Course one;
   one.Append(bad.step);
   EXPECT_GT(one.Bytes(), 200u);

@@ -49,8 +49,10 @@ TEST(PotentialsCoursePlots, AKeptPlotDrawsTheSameAsDrawingItAnew) {
         rt::RecordingCanvas anew, kept;
         anew.SetFineness(fineness);
         kept.SetFineness(fineness);
-        (void)rt::FailureOf(
-            [&] { potentials::DrawFunctionPlot(s.coef, course->Points(), course->Class1(), course->Frame(), anew); });
+        (void)rt::FailureOf([&] {
+          potentials::DrawFunctionPlot(s.coef, course->Points(), course->Class1(), course->Frame(),
+                                       anew);
+        });
         potentials::DrawMark(course->Frame(), s.at, anew);
         view.Draw(static_cast<int64_t>(i), kept);  // drawn, or drawn before and kept
         ASSERT_EQ(kept.Ops(), anew.Ops());

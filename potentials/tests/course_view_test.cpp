@@ -65,9 +65,7 @@ class PotentialsCourse : public ::testing::Test {
     rt::testing::Click(Find<QPushButton>(form, "Button2"));
   }
   // Ctrl+T in the main window opens the step window and gives it the keyboard.
-  QWidget* Open() {
-    return rt::testing::OpenStepWindow(form);
-  }
+  QWidget* Open() { return rt::testing::OpenStepWindow(form); }
   QTableView* Table() { return Find<QTableView>(form, "StepTable"); }
   int Rows() { return Table()->model()->rowCount(); }
   int Row() { return Table()->currentIndex().row(); }
@@ -83,7 +81,8 @@ class PotentialsCourse : public ::testing::Test {
     return Find<QPlainTextEdit>(form, "StepDetails")->toPlainText().toStdString();
   }
   std::string Described() {
-    return rt::testing::AccessibleText(Find<QWidget>(form, "StepPicture"), QAccessible::Description);
+    return rt::testing::AccessibleText(Find<QWidget>(form, "StepPicture"),
+                                       QAccessible::Description);
   }
   const QImage& Picture() { return Find<rt::PaintBox>(form, "StepPicture")->image(); }
   // The pixel of a plane point in the frame of the last training.
@@ -104,7 +103,8 @@ class PotentialsCourse : public ::testing::Test {
     const QPoint c = PixelOf(q);
     const int r = potentials::kMarkRadius;
     const QImage& image = Picture();
-    for (const QPoint corner : {c + QPoint(-r, -r), c + QPoint(r, -r), c + QPoint(r, r), c + QPoint(-r, r)})
+    for (const QPoint corner :
+         {c + QPoint(-r, -r), c + QPoint(r, -r), c + QPoint(r, r), c + QPoint(-r, r)})
       if (image.pixel(corner) != kBlack) return false;
     return true;
   }
@@ -150,26 +150,30 @@ TEST_F(PotentialsCourse, TheWorkedTrainingStepByStep) {
     std::string details;
   };
   const Expected steps[] = {
-      {0, {"Начало", "", "1", "1", "", "", "y=-(1+2x)/(2+4x)"},
+      {0,
+       {"Начало", "", "1", "1", "", "", "y=-(1+2x)/(2+4x)"},
        "Начало: функция — потенциал объекта 1 класса 1 в точке (0.5; 0.5)\n"
        "Функция: K0 = 1, K1 = 2, K2 = 2, K3 = 4\n"
        "Граница: y=-(1+2x)/(2+4x)"},
       // 1 + 2 + 4 + 8 = 15 at (1; 2): already on the side of class 1.
-      {1, {"Предъявление", "1", "2", "1", "15", "нет", "y=-(1+2x)/(2+4x)"},
+      {1,
+       {"Предъявление", "1", "2", "1", "15", "нет", "y=-(1+2x)/(2+4x)"},
        "Проход 1, объект 2 класса 1 в точке (1; 2)\n"
        "f(1; 2) до коррекции = 15\n"
        "Коррекции нет: объект на стороне своего класса или на границе\n"
        "Функция после: K0 = 1, K1 = 2, K2 = 2, K3 = 4\n"
        "Граница: y=-(1+2x)/(2+4x)"},
       // 1 - 2 - 2 + 4 = 1 at (-1; -1), class 2 above zero: (1, -4, -4, 16) subtracted.
-      {2, {"Предъявление", "1", "3", "2", "1", "-", "y=-(0+6x)/(6-12x)"},
+      {2,
+       {"Предъявление", "1", "3", "2", "1", "-", "y=-(0+6x)/(6-12x)"},
        "Проход 1, объект 3 класса 2 в точке (-1; -1)\n"
        "f(-1; -1) до коррекции = 1\n"
        "Коррекция -: объект класса 2 при f > 0, его потенциал вычтен\n"
        "Функция после: K0 = 0, K1 = 6, K2 = 6, K3 = -12\n"
        "Граница: y=-(0+6x)/(6-12x)"},
       // 6 + 12 - 24 = -6 at (1; 2), class 1 below zero: (1, 4, 8, 32) added.
-      {5, {"Предъявление", "2", "2", "1", "-6", "+", "y=-(1+10x)/(14+20x)"},
+      {5,
+       {"Предъявление", "2", "2", "1", "-6", "+", "y=-(1+10x)/(14+20x)"},
        "Проход 2, объект 2 класса 1 в точке (1; 2)\n"
        "f(1; 2) до коррекции = -6\n"
        "Коррекция +: объект класса 1 при f < 0, его потенциал прибавлен\n"
@@ -246,15 +250,21 @@ TEST_F(PotentialsCourse, APressThatStopsEndsItsCourseAtTheError) {
     std::string details;  // how they begin
   };
   const Case cases[] = {
-      {"BadText", {"3", "4", "5", "abc", "7", "8", "9", "10"}, 1,
+      {"BadText",
+       {"3", "4", "5", "abc", "7", "8", "9", "10"},
+       1,
        "Обучение остановлено до вычислений:\n'abc' is not a valid floating point value."},
-      {"OverflowPresentingPoint2", {"1", "1", "1e308", "1", "-1", "-1", "-2", "-2"}, 2,
+      {"OverflowPresentingPoint2",
+       {"1", "1", "1e308", "1", "-1", "-1", "-2", "-2"},
+       2,
        "Сбой в проходе 1 при предъявлении объекта 2 (1E308; 1):\n"
        "Floating point overflow.\n"
        "Функция в силе: K0 = 1, K1 = 4, K2 = 4, K3 = 16\n"
        "Граница: y=-(1+4x)/(4+16x)"},
       // Trained in 9 passes; a frame without width.
-      {"FrameWithoutWidth", {"1e17", "1", "1e17", "2", "1e17", "3", "1e17", "4"}, 1 + 4 * 9 + 2,
+      {"FrameWithoutWidth",
+       {"1e17", "1", "1e17", "2", "1e17", "3", "1e17", "4"},
+       1 + 4 * 9 + 2,
        "Сбой при построении рамки рисунка после итога обучения:\n"
        "Floating point division by zero.\n"
        "Функция в силе: "},

@@ -53,7 +53,17 @@ inline const std::vector<GoodFile> kGoodFiles = {
      "x;y;класс\n1;1;1\n2;2;1\n-1;-1;2\n-2;-2;2\n0;0\n1;0\n2;0\n3;0\n-1;0\n-2;0\n-3;0\n0;1\n"
      "0;-1\n0;2\n0;-2\n",
      {{{{1, 1}, {2, 2}, {-1, -1}, {-2, -2}}},
-      {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {-1, 0}, {-2, 0}, {-3, 0}, {0, 1}, {0, -1}, {0, 2}, {0, -2}}}},
+      {{0, 0},
+       {1, 0},
+       {2, 0},
+       {3, 0},
+       {-1, 0},
+       {-2, 0},
+       {-3, 0},
+       {0, 1},
+       {0, -1},
+       {0, 2},
+       {0, -2}}}},
 };
 
 struct BadFile {
@@ -68,7 +78,9 @@ inline const std::vector<BadFile> kBadFiles = {
     // A Russian header saved in the Windows code page instead of UTF-8.
     {"NotUtf8", "x;y;\xEA\xEB\xE0\xF1\xF1\n1;1;1\n", {1, 3, "текст не в кодировке UTF-8"}},
     {"QuoteNotClosed", "1;1;1\n2;\"2;1\n", {2, 2, "кавычка не закрыта"}},
-    {"RowTooShort", "x;y;класс\n1;1;1\n2\n", {3, 2, "строка короче, чем нужно: полей 1, а нужно 2 или 3"}},
+    {"RowTooShort",
+     "x;y;класс\n1;1;1\n2\n",
+     {3, 2, "строка короче, чем нужно: полей 1, а нужно 2 или 3"}},
     {"RowTooLong", "1;1;1;9\n", {1, 4, "строка длиннее, чем нужно: полей 4, а нужно 2 или 3"}},
     {"TextForANumber", "1;1;1\n2;abc;1\n", {2, 2, "«abc» — не число"}},
     {"EmptyCoordinate", "1;1;1\n;2;1\n", {2, 1, "«» — не число"}},
@@ -78,13 +90,16 @@ inline const std::vector<BadFile> kBadFiles = {
     {"NoSuchClass", "1;1;3\n", {1, 3, "«3» — нет такого класса, есть только 1 и 2"}},
     {"ClassNotAWholeNumber", "1;1;1,0\n", {1, 3, "«1,0» — нет такого класса, есть только 1 и 2"}},
     // One point of class 2 on line 1, then class 1's 1 000 and one more.
-    {"PointOverTheLimitOfAClass", [] {
+    {"PointOverTheLimitOfAClass",
+     [] {
        std::string bytes = "9;9;2\n";
        for (int i = 0; i <= 1000; ++i) bytes += std::to_string(i) + ";1;1\n";
        return bytes;
      }(),
      {1002, 3, "лишний обучающий объект класса 1: их может быть не больше 1000"}},
-    {"ClassMissing", "1;1;1\n2;2;1\n5;5\n", {0, 0, "нет обучающих объектов класса 2: нужен хотя бы один"}},
+    {"ClassMissing",
+     "1;1;1\n2;2;1\n5;5\n",
+     {0, 0, "нет обучающих объектов класса 2: нужен хотя бы один"}},
     {"HeaderOnly", "x;y;класс\r\n", {0, 0, "нет обучающих объектов класса 1: нужен хотя бы один"}},
     {"SecondHeader", "x;y;класс\nx;y;класс\n", {2, 1, "«x» — не число"}},
     // A header over two lines: the rows after it count the lines of the file.

@@ -64,7 +64,8 @@ Shown Look(TForm1& form) {
     const std::string name = "Edit" + std::to_string(n);
     out << name << " = " << rt::Text(Find<QLineEdit>(&form, name.c_str())) << "\n";
   }
-  for (const std::string& line : Find<rt::Memo>(&form, "Memo1")->Lines()) out << "Memo1 | " << line << "\n";
+  for (const std::string& line : Find<rt::Memo>(&form, "Memo1")->Lines())
+    out << "Memo1 | " << line << "\n";
   auto* box = Find<rt::PaintBox>(&form, "PaintBox1");
   out << "described: " << rt::testing::AccessibleText(box, QAccessible::Description) << "\n";
   rt::RecordingCanvas ops;
@@ -101,7 +102,8 @@ void ExpectSame(const Shown& a, const Shown& b) {
 
 std::string Message(const std::string& path, int line, int column, const std::string& why) {
   std::string where;
-  if (line > 0) where = "строка " + std::to_string(line) + ", столбец " + std::to_string(column) + ": ";
+  if (line > 0)
+    where = "строка " + std::to_string(line) + ", столбец " + std::to_string(column) + ": ";
   return "Не удалось открыть файл «" + path + "»: " + where + why + ".";
 }
 
@@ -136,8 +138,10 @@ class DataWindow : public ::testing::Test {
   // The points typed into the fields and both buttons pressed, as a user would.
   static void TypeAndPress(TForm1& form, const PointsData& data) {
     for (std::size_t i = 0; i < data.training.size(); ++i) {
-      rt::testing::Type(Edit(form, static_cast<int>(2 * i + 1)), CoordinateText(data.training[i].x));
-      rt::testing::Type(Edit(form, static_cast<int>(2 * i + 2)), CoordinateText(data.training[i].y));
+      rt::testing::Type(Edit(form, static_cast<int>(2 * i + 1)),
+                        CoordinateText(data.training[i].x));
+      rt::testing::Type(Edit(form, static_cast<int>(2 * i + 2)),
+                        CoordinateText(data.training[i].y));
     }
     rt::testing::Click(Find<QPushButton>(&form, "Button1"));
     for (const PlanePoint& p : data.tests) {
@@ -177,7 +181,8 @@ TEST_P(GoodFileInTheWindow, ShowsWhatTypingAndPressingShowsAndSurvivesSaving) {
     TypeAndPress(*typed, file.data);
     ExpectSame(Look(*typed), shown);
     const std::vector<std::string> all = boxes.Texts();
-    EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(openBoxes.size()), all.end()),
+    EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(openBoxes.size()),
+                                       all.end()),
               openBoxes);
 
     const std::string saved = opened->SaveData();
@@ -202,8 +207,8 @@ TEST_P(BadFileInTheWindow, OneMessageAndNothingChanged) {
   rt::testing::BoxRecorder boxes;
   const std::string path = Write("bad.csv", file.bytes);
   rt::OpenDataFile(form.get(), path);
-  EXPECT_EQ(boxes.Texts(),
-            std::vector<std::string>{Message(path, file.fault.line, file.fault.column, file.fault.why)});
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{
+                               Message(path, file.fault.line, file.fault.column, file.fault.why)});
   ExpectSame(Look(*form), before);
 }
 
@@ -226,7 +231,8 @@ TEST_F(DataWindow, UnreadableFilesGiveTheirMessageAndChangeNothing) {
       {folderPath, "Не удалось открыть файл «" + folderPath + "»: это папка, а не файл."},
       {big, "Не удалось открыть файл «" + big + "»: файл больше 16 МиБ."},
       {Write("letters.csv", "1;1;1\n2;два;1\n"),
-       "Не удалось открыть файл «" + folderPath + "/letters.csv»: строка 2, столбец 2: «два» — не число."},
+       "Не удалось открыть файл «" + folderPath +
+           "/letters.csv»: строка 2, столбец 2: «два» — не число."},
       {Write("one.csv", "1;1;2\n2;2;2\n"),
        "Не удалось открыть файл «" + folderPath +
            "/one.csv»: нет обучающих объектов класса 1: нужен хотя бы один."},
@@ -257,8 +263,9 @@ TEST_F(DataWindow, TrainingFailureAndOverflowAreThoseOfThePresses) {
   EXPECT_EQ(rt::Text(Edit(*form, 11)), "Граница");
 
   auto opened = NewWindow();
-  rt::OpenDataFile(opened.get(),
-                   Write("far.csv", "x,y,класс\n1,1,1\n2,2,1\n-1,-1,2\n-2,-2,2\n3,0\n1e308,0\n-3,0\n"));
+  rt::OpenDataFile(
+      opened.get(),
+      Write("far.csv", "x,y,класс\n1,1,1\n2,2,1\n-1,-1,2\n-2,-2,2\n3,0\n1e308,0\n-3,0\n"));
   ASSERT_EQ(boxes.Boxes().size(), 2u);
   EXPECT_EQ(boxes.Boxes()[1].kind, rt::ShownBox::Kind::Error);
   EXPECT_EQ(boxes.Boxes()[1].text, "Floating point overflow.");
@@ -327,11 +334,13 @@ TEST_F(DataWindow, SavedFileHoldsTheLastTrainingAndTheTestPointsSince) {
   rt::testing::BoxRecorder boxes;
   auto form = NewWindow();
   TypeAndPress(*form, {{{{1, 1}, {2, 2}, {-1, -1}, {-2, -2}}}, {{3, 0}, {-3, 0}}});
-  EXPECT_EQ(form->SaveData(), "x,y,класс\r\n1,1,1\r\n2,2,1\r\n-1,-1,2\r\n-2,-2,2\r\n3,0,\r\n-3,0,\r\n");
+  EXPECT_EQ(form->SaveData(),
+            "x,y,класс\r\n1,1,1\r\n2,2,1\r\n-1,-1,2\r\n-2,-2,2\r\n3,0,\r\n-3,0,\r\n");
   rt::SetDecimalSeparator(',');
   TypeAndPress(*form, {{{{0.5, 0.5}, {1, 2}, {-1, -1}, {-2, -0.5}}}, {{0.25, -3}}});
   rt::testing::Type(Edit(*form, 9), "9");  // typed, not classified
-  EXPECT_EQ(form->SaveData(), "x;y;класс\r\n0,5;0,5;1\r\n1;2;1\r\n-1;-1;2\r\n-2;-0,5;2\r\n0,25;-3;\r\n");
+  EXPECT_EQ(form->SaveData(),
+            "x;y;класс\r\n0,5;0,5;1\r\n1;2;1\r\n-1;-1;2\r\n-2;-0,5;2\r\n0,25;-3;\r\n");
   rt::testing::Click(Find<QPushButton>(form.get(), "Button1"));
   EXPECT_EQ(form->SaveData(), "x;y;класс\r\n0,5;0,5;1\r\n1;2;1\r\n-1;-1;2\r\n-2;-0,5;2\r\n");
 }
@@ -340,8 +349,9 @@ TEST_F(DataWindow, SavedFileHoldsTheLastTrainingAndTheTestPointsSince) {
 // last bit, in either locale's dialect.
 TEST_F(DataWindow, PythonReadsTheSavedFileToTheSameValues) {
   if (std::system("python3 -c 'import csv' >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
-  const PointsData data{{{{0.1, -0.0}, {0.30000000000000004, 1e20}, {-2.5e-6, 1.0 / 3}, {-7, 123456.75}}},
-                        {{1e-7, -3}, {4503599627370497.0, 0.5}}};
+  const PointsData data{
+      {{{0.1, -0.0}, {0.30000000000000004, 1e20}, {-2.5e-6, 1.0 / 3}, {-7, 123456.75}}},
+      {{1e-7, -3}, {4503599627370497.0, 0.5}}};
   rt::testing::BoxRecorder boxes;
   for (const char mark : {'.', ','}) {
     SCOPED_TRACE(std::string("locale's decimal separator ") + mark);
@@ -370,7 +380,10 @@ TEST_F(DataWindow, PythonReadsTheSavedFileToTheSameValues) {
       cls.clear();
       fields >> x >> y >> cls;
       const PlanePoint p{std::strtod(x.c_str(), nullptr), std::strtod(y.c_str(), nullptr)};
-      if (row < 4) read.training.push_back(p); else read.tests.push_back(p);
+      if (row < 4)
+        read.training.push_back(p);
+      else
+        read.tests.push_back(p);
       classes.push_back(cls);
     }
     EXPECT_TRUE(SamePoints(read, data));
@@ -381,7 +394,8 @@ TEST_F(DataWindow, PythonReadsTheSavedFileToTheSameValues) {
 // Runs `trigger` while a timer waits for the file dialog `name` to come up modal, types `path`
 // into it and accepts it. False if the dialog never came up, or if whatever was modal stayed
 // (then it is rejected, so that the test goes on).
-bool ChooseInFileDialog(const char* name, const std::string& path, const std::function<void()>& trigger) {
+bool ChooseInFileDialog(const char* name, const std::string& path,
+                        const std::function<void()>& trigger) {
   bool seen = false;
   bool stuck = false;
   int polls = 0;
@@ -444,7 +458,8 @@ TEST_F(DataWindow, FileDroppedOnTheWindowOrOnAFieldOpens) {
   rt::testing::BoxRecorder boxes;
   auto form = NewWindow();
   Drop(form.get(), Write("commas.csv", kGoodFiles[0].bytes));
-  EXPECT_EQ(Find<rt::Memo>(form.get(), "Memo1")->Lines(), std::vector<std::string>{"y=-(0+8x)/(8)"});
+  EXPECT_EQ(Find<rt::Memo>(form.get(), "Memo1")->Lines(),
+            std::vector<std::string>{"y=-(0+8x)/(8)"});
   EXPECT_EQ(form->State().Tests.size(), 3u);
 
   const std::string other = Write("fractions.csv", kGoodFiles[1].bytes);
@@ -464,20 +479,22 @@ TEST_F(DataWindow, FileDroppedOnTheWindowOrOnAFieldOpens) {
 // The command line as the program's main reads it: a good file is checked and opened once the
 // window shows; a bad one ends the program with its message and status 2, before any window.
 TEST_F(DataWindow, FileOnTheCommandLine) {
-  const rt::CommandLine offer{
-      .summary = "Potentials.", .checkData = [](const std::string& path) {
-        return rt::CheckDataFile(path, &TForm1::CheckData);
-      }};
+  const rt::CommandLine offer{.summary = "Potentials.", .checkData = [](const std::string& path) {
+                                return rt::CheckDataFile(path, &TForm1::CheckData);
+                              }};
   const std::string good = Write("good.csv", kGoodFiles[0].bytes);
-  const rt::CommandLineResult started = rt::ReadCommandLine({"potentials", QString::fromStdString(good)}, offer);
+  const rt::CommandLineResult started =
+      rt::ReadCommandLine({"potentials", QString::fromStdString(good)}, offer);
   EXPECT_TRUE(started.start);
   EXPECT_EQ(started.options.dataFile, good);
 
   const std::string bad = Write("bad.csv", "x;y;класс\n1;1;1\n2\n");
-  const rt::CommandLineResult refused = rt::ReadCommandLine({"potentials", QString::fromStdString(bad)}, offer);
+  const rt::CommandLineResult refused =
+      rt::ReadCommandLine({"potentials", QString::fromStdString(bad)}, offer);
   EXPECT_FALSE(refused.start);
   EXPECT_EQ(refused.exitCode, 2);
-  EXPECT_EQ(refused.err, Message(bad, 3, 2, "строка короче, чем нужно: полей 1, а нужно 2 или 3") + "\n");
+  EXPECT_EQ(refused.err,
+            Message(bad, 3, 2, "строка короче, чем нужно: полей 1, а нужно 2 или 3") + "\n");
   EXPECT_TRUE(refused.out.empty());
 
   const rt::CommandLineResult help = rt::ReadCommandLine({"potentials", "--help"}, offer);
@@ -486,7 +503,8 @@ TEST_F(DataWindow, FileOnTheCommandLine) {
   // The program itself, with no display to open a window on.
   const std::string err = folder.filePath("err.txt").toStdString();
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
-                              std::string(POTENTIALS_EXECUTABLE) + "' '" + bad + "' 2>'" + err + "'";
+                              std::string(POTENTIALS_EXECUTABLE) + "' '" + bad + "' 2>'" + err +
+                              "'";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 2);
@@ -523,7 +541,8 @@ TEST_F(DataWindow, LargerSetIsNamedKeptSavedAndDroppedByAnEdit) {
   // Start, 5 presentations a pass, the verdict, the test point.
   EXPECT_EQ(form->State().Course->size(),
             static_cast<std::size_t>(3 + 5 * form->State().Training.PassCount));
-  EXPECT_EQ(form->SaveData(), "x,y,класс\r\n1,1,1\r\n2,2,1\r\n3,1,1\r\n-1,-1,2\r\n-2,-3,2\r\n4,4,\r\n");
+  EXPECT_EQ(form->SaveData(),
+            "x,y,класс\r\n1,1,1\r\n2,2,1\r\n3,1,1\r\n-1,-1,2\r\n-2,-3,2\r\n4,4,\r\n");
 
   // A press with the fields as shown trains on the set again.
   (void)form->Button1Click();

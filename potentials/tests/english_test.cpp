@@ -123,7 +123,8 @@ TEST_F(EnglishPotentials, EveryBoxClassAndDescriptionSpeaksEnglish) {
     QWidget* form = window.Client();
     rt::testing::BoxRecorder boxes;
     if (!c.training.empty()) {
-      for (int i = 0; i < 8; ++i) rt::testing::Type(Edit(form, i + 1), c.training[static_cast<std::size_t>(i)]);
+      for (int i = 0; i < 8; ++i)
+        rt::testing::Type(Edit(form, i + 1), c.training[static_cast<std::size_t>(i)]);
       rt::testing::Click(Find<QPushButton>(form, "Button1"));
     }
     for (const auto& [x, y] : c.tests) {
@@ -152,8 +153,9 @@ TEST_F(EnglishPotentials, EveryBoxClassAndDescriptionSpeaksEnglish) {
     }
     EXPECT_EQ(rt::Text(Edit(form, 11)), c.classText);
     if (c.described != nullptr) {
-      EXPECT_EQ(rt::testing::AccessibleText(Find<QWidget>(form, "PaintBox1"), QAccessible::Description),
-                c.described);
+      EXPECT_EQ(
+          rt::testing::AccessibleText(Find<QWidget>(form, "PaintBox1"), QAccessible::Description),
+          c.described);
     }
     for (const std::string& text : rt::testing::CyrillicTexts(&window)) ADD_FAILURE() << text;
     for (const std::string& control : rt::testing::UnfitControls(form)) ADD_FAILURE() << control;
@@ -166,7 +168,8 @@ TEST_F(EnglishPotentials, CaptionButtonsAndARefusalInWords) {
   rt::MainWindow window(std::make_unique<TForm1>());
   window.show();
   QWidget* form = window.Client();
-  EXPECT_EQ(form->windowTitle().toStdString(), "Recognition of objects by the potential-function method");
+  EXPECT_EQ(form->windowTitle().toStdString(),
+            "Recognition of objects by the potential-function method");
   EXPECT_EQ(Find<QPushButton>(form, "Button1")->text().simplified().toStdString(),
             "Build the decision function");
   EXPECT_EQ(Find<QPushButton>(form, "Button2")->text().simplified().toStdString(),
@@ -219,7 +222,8 @@ TEST_F(EnglishPotentials, SavedFileOpensInBothLanguages) {
   {
     rt::testing::LanguageScope english(rt::Language::English);
     TForm1 form;
-    for (int i = 0; i < 8; ++i) rt::testing::Type(Edit(&form, i + 1), kDiagonalPairs[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 8; ++i)
+      rt::testing::Type(Edit(&form, i + 1), kDiagonalPairs[static_cast<std::size_t>(i)]);
     rt::testing::Click(Find<QPushButton>(&form, "Button1"));
     rt::testing::Type(Edit(&form, 9), "3");
     rt::testing::Type(Edit(&form, 10), "0");

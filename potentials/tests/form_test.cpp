@@ -141,8 +141,8 @@ TEST_F(PotentialsWindow, LayoutParentsCaptionsAndTabOrder) {
   EXPECT_GT(form->children().indexOf(Find<QWidget>(form.get(), "PaintBox1")),
             form->children().indexOf(Find<QWidget>(form.get(), "Bevel1")));
 
-  const std::vector<QString> chain = {"Edit2", "Edit1", "Edit3",   "Edit4",  "Edit5",
-                                      "Edit6", "Edit7", "Edit8",   "Button1", "Button2",
+  const std::vector<QString> chain = {"Edit2", "Edit1", "Edit3",  "Edit4",   "Edit5",
+                                      "Edit6", "Edit7", "Edit8",  "Button1", "Button2",
                                       "Memo1", "Edit9", "Edit10", "Edit11"};
   std::vector<QString> met;
   QWidget* w = Edit(2);
@@ -201,8 +201,9 @@ TEST_F(PotentialsWindow, VerticalBoundaryOnTheXAxisSeparatesItsSides) {
 }
 
 TEST_F(PotentialsWindow, FailureMessageInARealBoxThenTheHandlerGoesOn) {
-  const rt::testing::ModalBox box =
-      rt::testing::AcceptModalBox([&] { Train({"-1", "-1", "-1", "-1", "1", "1", "-1", "-1"}); });
+  const rt::testing::ModalBox box = rt::testing::AcceptModalBox([&] {
+    Train({"-1", "-1", "-1", "-1", "1", "1", "-1", "-1"});
+  });
   EXPECT_EQ(box.text, kTrainingFailedText);
   EXPECT_FALSE(box.hasErrorIcon);
   EXPECT_EQ(form->State().Training.PassCount, 50);
@@ -245,8 +246,8 @@ TEST_F(PotentialsWindow, EmptyFieldClearsTheAreaAndKeepsTheMemo) {
   EXPECT_EQ(MemoLines(), std::vector<std::string>{"y=-(0+8x)/(8)"});
   const potentials::Training& t = form->State().Training;
   EXPECT_EQ(t.Coef, (potentials::Coefficients{0, 0, 0, 0}));
-  EXPECT_EQ(t.Points[1].x, 7);   // read before the bad field
-  EXPECT_EQ(t.Points[2].x, 2);   // after it: the old value stays
+  EXPECT_EQ(t.Points[1].x, 7);  // read before the bad field
+  EXPECT_EQ(t.Points[2].x, 2);  // after it: the old value stays
 }
 
 TEST_F(PotentialsWindow, AllFieldsEmptyStopsAtEdit1) {
@@ -292,9 +293,9 @@ TEST_F(PotentialsWindow, KeyboardAloneFromTrainingPointsToTheClass) {
   using rt::testing::Key;
   rt::testing::Activate(form.get());
   EXPECT_EQ(rt::testing::FocusName(), "Edit2");
-  const std::vector<std::string> round = {"Edit1", "Edit3", "Edit4", "Edit5",  "Edit6",
-                                          "Edit7", "Edit8", "Button1", "Button2", "Memo1",
-                                          "Edit9", "Edit10", "Edit11", "Edit2"};
+  const std::vector<std::string> round = {"Edit1", "Edit3",  "Edit4",   "Edit5",   "Edit6",
+                                          "Edit7", "Edit8",  "Button1", "Button2", "Memo1",
+                                          "Edit9", "Edit10", "Edit11",  "Edit2"};
   EXPECT_EQ(rt::testing::TabWalk(14), round);
   std::vector<std::string> back(round.rbegin() + 1, round.rend());
   back.push_back("Edit2");
@@ -379,8 +380,7 @@ TEST_F(PotentialsWindow, PictureDescriptionFollowsWhatIsDrawn) {
   EXPECT_EQ(described(), plot);
   Classify("3", "0");
   Classify("-3,5", "0");
-  EXPECT_EQ(described(),
-            plot + "; тестовые объекты: (3; 0) — класс 1, (-3,5; 0) — класс 2");
+  EXPECT_EQ(described(), plot + "; тестовые объекты: (3; 0) — класс 1, (-3,5; 0) — класс 2");
   Train({"7", "", "5", "5", "5", "5", "5", "5"});
   EXPECT_EQ(described(), rt::kEmptyPictureText);
   rt::SetDecimalSeparator('.');

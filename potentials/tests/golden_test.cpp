@@ -62,9 +62,8 @@ const GoldenCase kCases[] = {
     // A bad text in each training field in turn, after a training: the area is cleared, the
     // memo keeps its line, the coefficients are zero and the old frame places the test dot.
     {"bad_training_fields",
-     {Train(kDiagonalPairs), Test("3", "0"),
-      Train({"", "5", "5", "5", "5", "5", "5", "5"}), Test("3", "0"),
-      Train({"7", "abc", "5", "5", "5", "5", "5", "5"}),
+     {Train(kDiagonalPairs), Test("3", "0"), Train({"", "5", "5", "5", "5", "5", "5", "5"}),
+      Test("3", "0"), Train({"7", "abc", "5", "5", "5", "5", "5", "5"}),
       Train({"7", "7", "1,5", "5", "5", "5", "5", "5"}),
       Train({"7", "7", "7", "1e5000", "5", "5", "5", "5"}),
       Train({"7", "7", "7", "7", "1e400", "5", "5", "5"}),
@@ -79,14 +78,14 @@ const GoldenCase kCases[] = {
     // Overflows in the training: at the first point's potential the coefficients stay zero;
     // at the value of the second point the first potential stays in force.
     {"training_overflows",
-     {Train(kDiagonalPairs), Test("3", "0"), Train({"1e308", "1", "2", "2", "-1", "-1", "-2", "-2"}),
-      Test("3", "0"), Train({"1", "1", "1e308", "1", "-1", "-1", "-2", "-2"}), Test("3", "0"),
-      Test("-3", "-3")}},
+     {Train(kDiagonalPairs), Test("3", "0"),
+      Train({"1e308", "1", "2", "2", "-1", "-1", "-2", "-2"}), Test("3", "0"),
+      Train({"1", "1", "1e308", "1", "-1", "-1", "-2", "-2"}), Test("3", "0"), Test("-3", "-3")}},
     // Equal points too far out for the widening by 3: the frame divides by zero, after the
     // failure message; the test dots then use the new bounds with the scales of before.
     {"frame_without_width",
-     {Train({"1e17", "1e17", "1e17", "1e17", "1e17", "1e17", "1e17", "1e17"}),
-      Test("1e17", "1e17"), Train(kDiagonalPairs), Test("3", "0"),
+     {Train({"1e17", "1e17", "1e17", "1e17", "1e17", "1e17", "1e17", "1e17"}), Test("1e17", "1e17"),
+      Train(kDiagonalPairs), Test("3", "0"),
       Train({"1e17", "1", "1e17", "2", "1e17", "3", "1e17", "4"}), Test("1e17", "2"),
       Test("-3", "0"), Train({"1", "1e17", "2", "1e17", "3", "1e17", "4", "1e17"}),
       Test("2", "1e17")}},
@@ -95,8 +94,7 @@ const GoldenCase kCases[] = {
     {"curve_overflows",
      {Train(kDiagonalPairs), Train({"1", "1e-305", "2", "0", "0.5", "3e-305", "-1", "0"}),
       Test("3", "0"), Test("-3", "0"),
-      Train({"0", "1e-160", "-2", "-200000", "2e150", "0", "-1e-160", "1e-20"}),
-      Test("1", "1")}},
+      Train({"0", "1e-160", "-2", "-200000", "2e150", "0", "-1e-160", "1e-20"}), Test("1", "1")}},
     {"comma_separator",
      {Train({"1", "1", "2", "2", "-1", "-1", "-2", "-2,5"}, ','), Test("3,5", "0", ','),
       Test("-3,5", "0,25", ','), Test("0.5", "0", ','),
@@ -110,7 +108,9 @@ const GoldenCase kCases[] = {
       Test("-1e9", "2e10"), Train({"-2e6", "-2e6", "-2e6", "-1e6", "-2e6", "0", "0", "-2e6"}),
       Test("1e6", "1e-7"), Train({"1e50", "0", "1e50", "1e50", "-1e50", "1", "0", "-1e50"})}},
     {"enter_in_the_fields",
-     {{kDiagonalPairs, '.', true}, {{"3", "0"}, '.', true}, {{"1", "-1"}, '.', true},
+     {{kDiagonalPairs, '.', true},
+      {{"3", "0"}, '.', true},
+      {{"1", "-1"}, '.', true},
       {{"7", "", "5", "5", "5", "5", "5", "5"}, '.', true}}},
     {"seed_1", {}, 1},
     {"seed_2", {}, 2},

@@ -66,16 +66,16 @@ TEST_F(PlotTest, DiagonalPairsFrameAxesAndDots) {
   EXPECT_EQ(plot.ScaleY, 36.9);
   const auto& ops = canvas.Ops();
   // The y axis at 272.5 goes to the even neighbour; the x axis at 370 - 184.
-  EXPECT_EQ(Slice(ops, 0, 7),
-            (std::vector<std::string>{"Pen(0,0,255)", "MoveTo(0,186)", "LineTo(545,186)",
-                                      "MoveTo(272,0)", "LineTo(272,370)", "Pen(0,0,0)",
-                                      "Brush(0,0,0)"}));
-  EXPECT_EQ(Slice(ops, ops.size() - 12, 12),
-            (std::vector<std::string>{
-                "Pen(0,128,0)", "Brush(0,128,0)", "Ellipse(324,146,330,152)", "Pen(0,128,0)",
-                "Brush(0,128,0)", "Ellipse(379,109,385,115)", "Pen(255,0,0)", "Brush(255,0,0)",
-                "Ellipse(215,219,221,225)", "Pen(255,0,0)", "Brush(255,0,0)",
-                "Ellipse(161,256,167,262)"}));
+  EXPECT_EQ(
+      Slice(ops, 0, 7),
+      (std::vector<std::string>{"Pen(0,0,255)", "MoveTo(0,186)", "LineTo(545,186)", "MoveTo(272,0)",
+                                "LineTo(272,370)", "Pen(0,0,0)", "Brush(0,0,0)"}));
+  EXPECT_EQ(
+      Slice(ops, ops.size() - 12, 12),
+      (std::vector<std::string>{"Pen(0,128,0)", "Brush(0,128,0)", "Ellipse(324,146,330,152)",
+                                "Pen(0,128,0)", "Brush(0,128,0)", "Ellipse(379,109,385,115)",
+                                "Pen(255,0,0)", "Brush(255,0,0)", "Ellipse(215,219,221,225)",
+                                "Pen(255,0,0)", "Brush(255,0,0)", "Ellipse(161,256,167,262)"}));
   // The curve y = -x runs from corner to corner with no extra vertical line after it.
   EXPECT_EQ(ops[7], "MoveTo(0,1)");
   EXPECT_EQ(ops[ops.size() - 13], "LineTo(545,370)");
@@ -100,9 +100,9 @@ TEST_F(PlotTest, DegenerateBoundaryGetsItsVerticalLineAtThePole) {
     EXPECT_EQ(op->substr(op->find(',')), ",197)") << *op;
   EXPECT_EQ(*(extra - 1), "LineTo(545,197)");
   // x = -0.25: Round(3.75 * 68.125) = Round(255.46875).
-  EXPECT_EQ(Slice(ops, static_cast<std::size_t>(extra - ops.begin()), 4),
-            (std::vector<std::string>{"Pen(0,0,0)", "MoveTo(255,0)", "LineTo(255,370)",
-                                      "Pen(0,128,0)"}));
+  EXPECT_EQ(
+      Slice(ops, static_cast<std::size_t>(extra - ops.begin()), 4),
+      (std::vector<std::string>{"Pen(0,0,0)", "MoveTo(255,0)", "LineTo(255,370)", "Pen(0,128,0)"}));
 }
 
 // f = 1 + 4x does not depend on y: its zero line is x = -0.25, drawn over the full height in
@@ -110,11 +110,11 @@ TEST_F(PlotTest, DegenerateBoundaryGetsItsVerticalLineAtThePole) {
 TEST_F(PlotTest, VerticalBoundaryIsDrawnInPlaceOfTheCurve) {
   DrawPlot(Trained({1, 0}, {2, 0}, {-1, 0}, {-2, 0}, {1, 4, 0, 0}));
   EXPECT_EQ(plot.ScaleX, 54.5);
-  EXPECT_EQ(Slice(canvas.Ops(), 0, 10),
-            (std::vector<std::string>{"Pen(0,0,255)", "MoveTo(0,186)", "LineTo(545,186)",
-                                      "MoveTo(272,0)", "LineTo(272,370)", "Pen(0,0,0)",
-                                      "Brush(0,0,0)", "MoveTo(259,0)", "LineTo(259,370)",
-                                      "Pen(0,128,0)"}));
+  EXPECT_EQ(
+      Slice(canvas.Ops(), 0, 10),
+      (std::vector<std::string>{"Pen(0,0,255)", "MoveTo(0,186)", "LineTo(545,186)", "MoveTo(272,0)",
+                                "LineTo(272,370)", "Pen(0,0,0)", "Brush(0,0,0)", "MoveTo(259,0)",
+                                "LineTo(259,370)", "Pen(0,128,0)"}));
   EXPECT_EQ(canvas.Ops().size(), 9u + 4 * 3);
   // Any K1 other than 0, a K0 of either sign, -0 among the zeros; K1 = 0 keeps its curve.
   const struct {
@@ -182,8 +182,8 @@ TEST_F(PlotTest, EqualPointsTooLargeForTheWideningDivideByZero) {
   // 1e17 + 3 rounds back to 1e17, so the frame has no width: the press stops there.
   const SeparatingResult r =
       BuildSeparating({}, {}, {"1e17", "1", "1e17", "2", "1e17", "3", "1e17", "4"});
-  EXPECT_TRUE(rt::testing::ThrowsText<rt::FloatError>([&] { DrawPlot(r, canvas); },
-                                                      rt::kDivByZeroText));
+  EXPECT_TRUE(
+      rt::testing::ThrowsText<rt::FloatError>([&] { DrawPlot(r, canvas); }, rt::kDivByZeroText));
   EXPECT_TRUE(canvas.Ops().empty());
 }
 
@@ -214,11 +214,10 @@ TEST_F(PlotTest, TestPointDotIsGreenForClass1AndRedOtherwise) {
       BuildSeparating({}, {}, {"1", "1", "2", "2", "-1", "-1", "-2", "-2"});
   for (const auto& [x, y] : {std::pair{"3", "0"}, std::pair{"-3", "0"}, std::pair{"1", "-1"}})
     DrawTestPoint(ClassifyTestPoint(trained.training, trained.frame, x, y), canvas);
-  EXPECT_EQ(canvas.Ops(),
-            (std::vector<std::string>{"Pen(0,128,0)", "Brush(0,128,0)", "Ellipse(433,183,439,189)",
-                                      "Pen(255,0,0)", "Brush(255,0,0)", "Ellipse(106,183,112,189)",
-                                      "Pen(255,0,0)", "Brush(255,0,0)",
-                                      "Ellipse(324,219,330,225)"}));
+  EXPECT_EQ(canvas.Ops(), (std::vector<std::string>{
+                              "Pen(0,128,0)", "Brush(0,128,0)", "Ellipse(433,183,439,189)",
+                              "Pen(255,0,0)", "Brush(255,0,0)", "Ellipse(106,183,112,189)",
+                              "Pen(255,0,0)", "Brush(255,0,0)", "Ellipse(324,219,330,225)"}));
   canvas.ClearOps();
   const TestPointResult bad = ClassifyTestPoint(trained.training, trained.frame, "3", "abc");
   EXPECT_TRUE(rt::testing::ThrowsText<rt::ConvertError>(

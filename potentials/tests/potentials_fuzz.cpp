@@ -31,7 +31,9 @@ using potentials::PointsData;
 using rt::csv::Fault;
 using Read = std::variant<PointsData, Fault>;
 
-bool Same(rt::Real a, rt::Real b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+bool Same(rt::Real a, rt::Real b) {
+  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
 bool Same(const PlanePoint& a, const PlanePoint& b) { return Same(a.x, b.x) && Same(a.y, b.y); }
 
 bool Same(const PointsData& a, const PointsData& b) {
@@ -77,7 +79,8 @@ std::string CheckedUnderBothLocales(std::string_view bytes) {
       if (const auto* fault = std::get_if<Fault>(&again))
         return "the written file is refused: line " + std::to_string(fault->line) + ", column " +
                std::to_string(fault->column) + ": " + fault->why + "\n" + file;
-      if (!Same(std::get<PointsData>(again), *data)) return "the written file reads to other points\n" + file;
+      if (!Same(std::get<PointsData>(again), *data))
+        return "the written file reads to other points\n" + file;
     }
   }
   return "";

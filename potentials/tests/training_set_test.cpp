@@ -40,8 +40,8 @@ std::string Row(PlanePoint p, const char* cls) {
 int32_t ClassBySign(const Coefficients& k, PlanePoint q) {
   const long double x = q.x, y = q.y;
   const long double f = k[0] + k[1] * x + k[2] * y + k[3] * x * y;
-  const long double size = std::fabs(k[0]) + std::fabs(k[1] * x) + std::fabs(k[2] * y) +
-                           std::fabs(k[3] * x * y);
+  const long double size =
+      std::fabs(k[0]) + std::fabs(k[1] * x) + std::fabs(k[2] * y) + std::fabs(k[3] * x * y);
   if (std::fabs(f) <= 1e-12L * size) return -1;
   return f > 0 ? 1 : 2;
 }

@@ -105,10 +105,16 @@ TEST(Course, APressThatStopsEndsAtItsMessageOrError) {
   };
   const Case cases[] = {
       {"rejected", {1}, 0.6L, 0.6L, {CourseStep::Message}, nullptr},
-      {"zero deviations", {5}, 0.5L, 0.5L,
+      {"zero deviations",
+       {5},
+       0.5L,
+       0.5L,
        {CourseStep::Samples, CourseStep::Densities, CourseStep::Failure},
        "Floating point division by zero"},
-      {"overflowing figures", {0, 0, 639, 639}, 1e-4940L, 1,
+      {"overflowing figures",
+       {0, 0, 639, 639},
+       1e-4940L,
+       1,
        {CourseStep::Samples, CourseStep::Densities, CourseStep::Threshold, CourseStep::Miss,
         CourseStep::Failure},
        "Floating point overflow"},

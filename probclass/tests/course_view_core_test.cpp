@@ -86,8 +86,8 @@ TEST(ProbclassCourseView, RowsAndDetailsOfEachStage) {
   EXPECT_EQ(course.Columns().size(), 2u);
   std::string figures;
   for (const std::string& line : course.Details(4)) figures += line + "\n";
-  for (const char* part : {"Вероятность ложной тревоги", "По учебнику", "P(x < T | C2)",
-                           "P(x ≥ T | C1)", "P_e"})
+  for (const char* part :
+       {"Вероятность ложной тревоги", "По учебнику", "P(x < T | C2)", "P(x ≥ T | C1)", "P_e"})
     EXPECT_NE(figures.find(part), std::string::npos) << part;
   rt::SeededRandom again(3);
   const PressCourse rejected(Classify(0.6L, 0.6L, again));
@@ -112,7 +112,8 @@ TEST(ProbclassSampleCourse, StagesNameTheRangeAndBothCrossings) {
   for (const std::string& line : course.Details(2)) threshold += line + "\n";
   for (const std::string& part :
        {"Сканирование от " + rt::FloatToStr(scan.lo) + " до " + rt::FloatToStr(scan.hi),
-        std::string("Ниже порога — класс C1, от порога — класс C2"), "Порог T = " + rt::FloatToStr(scan.threshold),
+        std::string("Ниже порога — класс C1, от порога — класс C2"),
+        "Порог T = " + rt::FloatToStr(scan.threshold),
         "Второе пересечение взвешенных плотностей: x = " + rt::FloatToStr(*scan.otherCrossing)})
     EXPECT_NE(threshold.find(part), std::string::npos) << part << " in\n" << threshold;
   std::string figures;

@@ -98,8 +98,7 @@ class ProbclassSteps : public ::testing::Test {
 TEST_F(ProbclassSteps, FollowsEachPressAtItsLastStepWithTheWorkedNumbers) {
   ASSERT_NE(Open(), nullptr);
   EXPECT_EQ(Rows(), 0);
-  EXPECT_EQ(Find<QLabel>(form, "StepHint")->text().toStdString(),
-            "Нажмите «Показать результат».");
+  EXPECT_EQ(Find<QLabel>(form, "StepHint")->text().toStdString(), "Нажмите «Показать результат».");
   Press("0.5", "0.5");
   ASSERT_EQ(Rows(), 5);
   EXPECT_EQ(Row(), 4);
@@ -257,7 +256,8 @@ TEST_F(ProbclassSteps, TabGoesFromTheTableToTheDetails) {
   QWidget* steps = Open();
   ASSERT_NE(steps, nullptr);
   std::vector<std::string> chain;
-  for (QWidget* w = steps->nextInFocusChain(); w != steps && chain.size() < 2; w = w->nextInFocusChain()) {
+  for (QWidget* w = steps->nextInFocusChain(); w != steps && chain.size() < 2;
+       w = w->nextInFocusChain()) {
     if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0)
       chain.push_back(w->objectName().toStdString());
   }
@@ -341,7 +341,8 @@ TEST(EnglishStepWindow, ShowsNoRussianAtAnyStep) {
   rt::testing::Type(field, "5000");
   QTest::keyClick(field, Qt::Key_Return);
   for (const std::string& text : rt::testing::CyrillicTexts(steps)) ADD_FAILURE() << text;
-  for (const std::string& text : boxes.Texts()) EXPECT_FALSE(rt::testing::HasCyrillic(text)) << text;
+  for (const std::string& text : boxes.Texts())
+    EXPECT_FALSE(rt::testing::HasCyrillic(text)) << text;
   EXPECT_EQ(steps->windowTitle().toStdString(),
             "Solution steps — Classification of objects by the probabilistic approach");
 }

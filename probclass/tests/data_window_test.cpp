@@ -58,8 +58,8 @@ std::string HeightsFile(int n1 = 120, int n2 = 95, double spread2 = 1) {
   for (int i = 0; i < n1 || i < n2; ++i) {
     for (const int c : {1, 2}) {
       if (i >= (c == 1 ? n1 : n2)) continue;
-      const double value = c == 1 ? 176 + ((i * 37) % 41 - 20) * 0.5
-                                  : 163 + ((i * 29) % 31 - 15) * 0.5 * spread2;
+      const double value =
+          c == 1 ? 176 + ((i * 37) % 41 - 20) * 0.5 : 163 + ((i * 29) % 31 - 15) * 0.5 * spread2;
       std::snprintf(buffer, sizeof buffer, "%d;%.2f\n", c, value);
       std::string row = buffer;
       for (char& ch : row) ch = ch == '.' ? ',' : ch;
@@ -223,7 +223,8 @@ TEST_F(SamplesWindow, ARandomPressIsSavedAndOpensAgain) {
   rt::OpenDataFile(form.get(), Write("probclass.csv", saved));
   ASSERT_TRUE(form->OpenedSamples());
   EXPECT_EQ(*form->OpenedSamples(), drawn);
-  EXPECT_EQ(Line()->text().toStdString(), "Выборки из файла «probclass.csv»: 10000 и 10000 значений");
+  EXPECT_EQ(Line()->text().toStdString(),
+            "Выборки из файла «probclass.csv»: 10000 и 10000 значений");
   Press("0.4", "0.6");
   // Scanned over its own range: close to the random press's figures, not equal to them.
   const SampleClassification opened = ClassifySamples(0.4L, 0.6L, drawn);
@@ -301,7 +302,8 @@ TEST_F(SamplesWindow, FileOnTheCommandLine) {
       rt::ReadCommandLine({"probclass", QString::fromStdString(bad)}, offer);
   EXPECT_FALSE(refused.start);
   EXPECT_EQ(refused.exitCode, 2);
-  EXPECT_EQ(refused.err, "Не удалось открыть файл «" + bad + "»: строка 3, столбец 2: «abc» — не число.\n");
+  EXPECT_EQ(refused.err,
+            "Не удалось открыть файл «" + bad + "»: строка 3, столбец 2: «abc» — не число.\n");
 
   const std::string err = folder.filePath("err.txt").toStdString();
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
@@ -403,7 +405,8 @@ TEST_F(SamplesWindow, ProgressDialogAndCancelling) {
   rt::OpenDataFile(form.get(), heights);
   EXPECT_EQ(*form->OpenedSamples(), Read(HeightsFile()));
   Press("0.3", "0.7");
-  EXPECT_EQ(Text("Edit5"), rt::FloatToStr(ClassifySamples(0.3L, 0.7L, Read(HeightsFile())).figures.total));
+  EXPECT_EQ(Text("Edit5"),
+            rt::FloatToStr(ClassifySamples(0.3L, 0.7L, Read(HeightsFile())).figures.total));
   EXPECT_EQ(form->findChild<QProgressDialog*>("ProgressDialog"), nullptr);
   EXPECT_TRUE(boxes.Texts().empty());
 }

@@ -30,12 +30,15 @@ TEST(ReadSamplesFile, GoodFilesGiveTheirSamplesWhateverTheLocalesDecimalSeparato
       {"semicolons, decimal commas, a header, classes interleaved",
        "класс;рост\r\n1;172,5\r\n2;158\r\n1;181\r\n2;161,25\r\n",
        {{172.5, 181}, {158, 161.25}}},
-      {"commas, points, no header", "1,170.5\n1,180\n2,160\n2,150.25\n",
+      {"commas, points, no header",
+       "1,170.5\n1,180\n2,160\n2,150.25\n",
        {{170.5, 180}, {160, 150.25}}},
       {"byte-order mark, blank rows, class 2 first, exponents",
-       "\xef\xbb\xbf" "class,value\n\n2,1E-7\n,\n1,-3\n2,2\n1,4.5\n",
+       "\xef\xbb\xbf"
+       "class,value\n\n2,1E-7\n,\n1,-3\n2,2\n1,4.5\n",
        {{-3, 4.5}, {1e-7, 2}}},
-      {"quoted fields", "\"класс\";\"значение\"\n\"1\";\"1,5\"\n\"1\";\"2\"\n\"2\";\"3\"\n\"2\";\"-4\"\n",
+      {"quoted fields",
+       "\"класс\";\"значение\"\n\"1\";\"1,5\"\n\"1\";\"2\"\n\"2\";\"3\"\n\"2\";\"-4\"\n",
        {{1.5, 2}, {3, -4}}},
   };
   for (const char locale : {'.', ','}) {

@@ -106,19 +106,19 @@ TEST_P(WorkedCases, ThresholdAndFigures) {
   EXPECT_EQ(f.total, f.falseAlarm + f.miss);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Priors, WorkedCases,
-    ::testing::Values(Worked{"0.5", "0.5", 310, 330, 0.295, 0.295, 0.02},
-                      Worked{"0.1", "0.9", -70, -50, 0.03, 0.93, 0.03},
-                      Worked{"0.02", "0.98", -99.9991, -99.9989, 2e-6, 0.96, 0.02},
-                      // The crossing lies past the miss integral's range.
-                      Worked{"0.99", "0.01", 1080, 1180, 0.0101, 0, 0.001}),
-    [](const ::testing::TestParamInfo<Worked>& info) {
-      std::string name = std::string("p1_") + info.param.p1;
-      for (char& c : name)
-        if (c == '.') c = '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Priors, WorkedCases,
+                         ::testing::Values(Worked{"0.5", "0.5", 310, 330, 0.295, 0.295, 0.02},
+                                           Worked{"0.1", "0.9", -70, -50, 0.03, 0.93, 0.03},
+                                           Worked{"0.02", "0.98", -99.9991, -99.9989, 2e-6, 0.96,
+                                                  0.02},
+                                           // The crossing lies past the miss integral's range.
+                                           Worked{"0.99", "0.01", 1080, 1180, 0.0101, 0, 0.001}),
+                         [](const ::testing::TestParamInfo<Worked>& info) {
+                           std::string name = std::string("p1_") + info.param.p1;
+                           for (char& c : name)
+                             if (c == '.') c = '_';
+                           return name;
+                         });
 
 // The sums shared out over two threads against the plain single-threaded loops, on one fixed
 // sample: the same T, sums and figures, bit for bit. "1" and "1e-100" scan to x near 28 000.
@@ -200,7 +200,8 @@ TEST(WorkedCases, TinyFalseAlarmIsWrittenInScientificForm) {
   random.Seed(7);
   const Estimates e = EstimateClasses(random);
   const ThresholdScan scan = ScanThreshold(0.02L, 0.98L, e);
-  const std::string text = rt::FloatToStr(FinalFigures(0.02L, 0.98L, scan.falseAlarmSum, 0).falseAlarm);
+  const std::string text =
+      rt::FloatToStr(FinalFigures(0.02L, 0.98L, scan.falseAlarmSum, 0).falseAlarm);
   EXPECT_NE(text.find("E-6"), std::string::npos) << text;
 }
 

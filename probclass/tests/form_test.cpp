@@ -189,8 +189,8 @@ TEST_F(ProbclassWindow, TinyFirstPriorOverflowsAfterTheWholePicture) {
 TEST_F(ProbclassWindow, TheMessageIsARealModalBox) {
   rt::testing::Type(Edit("Edit1"), "0.33");
   rt::testing::Type(Edit("Edit2"), "0.66");
-  const rt::testing::ModalBox box = rt::testing::AcceptModalBox(
-      [&] { rt::testing::Click(Find<QPushButton>(&form, "Button1")); });
+  const rt::testing::ModalBox box =
+      rt::testing::AcceptModalBox([&] { rt::testing::Click(Find<QPushButton>(&form, "Button1")); });
   EXPECT_EQ(box.caption, "Probclass");
   EXPECT_FALSE(box.hasErrorIcon);
   EXPECT_NE(box.text.find("Cумма"), std::string::npos);
@@ -226,10 +226,12 @@ TEST_F(ProbclassWindow, KeyboardAloneFromPriorsToFigures) {
   EXPECT_EQ(Text("Edit5"), "1");
   EXPECT_TRUE(Drawn());
   const std::string d = Described();
-  const std::string head = "Плотности классов C1 (красная) и C2 (синяя), умноженные на p(C1) и "
-                           "p(C2); порог ";
-  const std::string tail = " (зелёная линия); вероятность ложной тревоги 1, вероятность пропуска "
-                           "обнаружения ошибки 0, суммарная ошибка классификации 1";
+  const std::string head =
+      "Плотности классов C1 (красная) и C2 (синяя), умноженные на p(C1) и "
+      "p(C2); порог ";
+  const std::string tail =
+      " (зелёная линия); вероятность ложной тревоги 1, вероятность пропуска "
+      "обнаружения ошибки 0, суммарная ошибка классификации 1";
   ASSERT_TRUE(d.starts_with(head) && d.ends_with(tail)) << d;
   EXPECT_NO_THROW(rt::StrToFloat(d.substr(head.size(), d.size() - head.size() - tail.size())));
 }
@@ -323,7 +325,8 @@ std::vector<Shown> SeededPresses(uint32_t seed, int presses) {
     rt::testing::Type(Find<QLineEdit>(&form, "Edit2"), "0.6");
     rt::testing::Click(Find<QPushButton>(&form, "Button1"));
     Shown s;
-    for (const char* e : {"Edit3", "Edit4", "Edit5"}) s.figures.push_back(rt::Text(Find<QLineEdit>(&form, e)));
+    for (const char* e : {"Edit3", "Edit4", "Edit5"})
+      s.figures.push_back(rt::Text(Find<QLineEdit>(&form, e)));
     s.picture = rt::PictureImage(*Find<rt::PaintBox>(&form, "PaintBox1"));
     shown.push_back(s);
   }

@@ -23,8 +23,8 @@ namespace {
 
 using namespace probclass;
 
-const std::vector<std::string> kFrame = {"Pen(0,0,0)",      "MoveTo(0,0)",     "LineTo(639,0)",
-                                         "LineTo(639,472)", "LineTo(0,472)",   "LineTo(0,0)"};
+const std::vector<std::string> kFrame = {"Pen(0,0,0)",      "MoveTo(0,0)",   "LineTo(639,0)",
+                                         "LineTo(639,472)", "LineTo(0,472)", "LineTo(0,0)"};
 
 TEST(Plot, FrameRunsRoundTheAreaBackToTheCorner) {
   rt::RecordingCanvas canvas;
@@ -93,8 +93,9 @@ TEST(Plot, ThresholdLineStandsAtTheRoundedThreshold) {
     ASSERT_EQ(canvas.Ops().size(), 3u);
     EXPECT_EQ(canvas.Ops()[0], "Pen(0,128,0)");
     EXPECT_EQ(canvas.Ops()[1], move);
-    EXPECT_EQ(canvas.Ops()[2], std::string(move).replace(0, 6, "LineTo").replace(
-                                   std::string(move).find(",0)"), 3, ",472)"));
+    EXPECT_EQ(canvas.Ops()[2], std::string(move)
+                                   .replace(0, 6, "LineTo")
+                                   .replace(std::string(move).find(",0)"), 3, ",472)"));
   }
 }
 
@@ -147,8 +148,8 @@ TEST(Plot, AZeroDeviationStopsTheRedCurveAtItsFirstPoint) {
   r.failure = rt::Failure{rt::Failure::Kind::FloatingPoint, rt::kDivByZeroText};
   rt::RecordingCanvas canvas;
   rt::fpu::Clear();
-  EXPECT_TRUE(rt::testing::ThrowsText<rt::FloatError>([&] { DrawResult(r, canvas); },
-                                                      rt::kDivByZeroText));
+  EXPECT_TRUE(
+      rt::testing::ThrowsText<rt::FloatError>([&] { DrawResult(r, canvas); }, rt::kDivByZeroText));
   rt::fpu::Clear();
   std::vector<std::string> expected = kFrame;
   expected.insert(expected.end(), {"Pen(255,0,0)", "MoveTo(0,0)"});
@@ -205,9 +206,18 @@ namespace {
 // character) a character apart and inside the frame, and at least three of them.
 TEST(SampleAxis, RoundTicksWhoseLabelsNeverMeet) {
   const std::vector<std::pair<Extended, Extended>> ranges = {
-      {129.75L, 221.5L}, {-3.2L, 2.9L},        {0.00012L, 0.00057L}, {-1e9L, 7.5e9L},
-      {1e6L, 1e6L + 3},  {-123456.7L, -98.1L}, {0, 1},               {17.25L, 17.2501L},
-      {-2e300L, 3e300L}, {5e-300L, 9e-300L},   {0.1L, 0.3L},         {1234567.891L, 1234568.2L},
+      {129.75L, 221.5L},
+      {-3.2L, 2.9L},
+      {0.00012L, 0.00057L},
+      {-1e9L, 7.5e9L},
+      {1e6L, 1e6L + 3},
+      {-123456.7L, -98.1L},
+      {0, 1},
+      {17.25L, 17.2501L},
+      {-2e300L, 3e300L},
+      {5e-300L, 9e-300L},
+      {0.1L, 0.3L},
+      {1234567.891L, 1234568.2L},
   };
   for (const auto& [lo, hi] : ranges) {
     SCOPED_TRACE(rt::FloatToStr(lo) + " .. " + rt::FloatToStr(hi));
@@ -225,7 +235,8 @@ TEST(SampleAxis, RoundTicksWhoseLabelsNeverMeet) {
       const AxisTick& tick = ticks[i];
       const Extended value = rt::StrToFloat(tick.text);
       EXPECT_NEAR(static_cast<double>((value - rt::StrToFloat(ticks[0].text)) / step),
-                  static_cast<double>(i), 1e-6) << tick.text;
+                  static_cast<double>(i), 1e-6)
+          << tick.text;
       // Placed at the step's multiple, which the label may round in its last digit.
       EXPECT_NEAR(tick.column, frame.Column(value), 1) << tick.text;
       const auto width = static_cast<int32_t>(tick.text.size()) * kTickCharWidth;

@@ -21,7 +21,7 @@ std::string CheckDataFileBytes(std::string_view bytes) {
   auto read = ReadSamplesFile(bytes);
   if (const auto* fault = std::get_if<rt::csv::Fault>(&read))
     return fault->why.empty() || fault->line < 0 || fault->column < 0 ? "a fault without a reason"
-                                                                       : "";
+                                                                      : "";
   const Samples& samples = std::get<Samples>(read);
   for (const auto* values : {&samples.class1, &samples.class2}) {
     if (values->size() < static_cast<std::size_t>(kMinSampleValues) ||

@@ -109,7 +109,8 @@ Samples HeightsFile(int n1, double mean1, double sd1, int n2, double mean2, doub
   std::mt19937_64 random(12345);
   const auto uniform = [&random] { return (static_cast<double>(random() >> 11) + 0.5) * 0x1p-53; };
   const auto height = [&](double mean, double sd) {
-    const double z = std::sqrt(-2 * std::log(uniform())) * std::cos(2 * std::numbers::pi * uniform());
+    const double z =
+        std::sqrt(-2 * std::log(uniform())) * std::cos(2 * std::numbers::pi * uniform());
     return std::clamp(std::round((mean + sd * z) * 10) / 10, 150.0, 200.0);
   };
   std::string text = "группа;рост, см\r\n";

@@ -75,8 +75,8 @@ struct Collector {
   const RowTaker* take = nullptr;
   char separator = ',';
   Row row;
-  int line = 1;       // the line being fed
-  int rowLine = 0;    // where the row being collected starts (0: no field yet)
+  int line = 1;     // the line being fed
+  int rowLine = 0;  // where the row being collected starts (0: no field yet)
   // What `take` threw: the reading stops, and it goes on to the caller once the parser is
   // left (it cannot pass through the parser's C code).
   std::exception_ptr thrown;
@@ -112,10 +112,12 @@ std::optional<Fault> ForEachRow(std::string_view bytes, const RowTaker& take) {
   const char separator = DetectSeparator(bytes);
   for (std::size_t i = 0; i < bytes.size();) {
     if (bytes[i] == '\0')
-      return Fault{line, ColumnAt(bytes, lineStart, i, separator), Tr("csv", "это не текст, а двоичные данные")};
+      return Fault{line, ColumnAt(bytes, lineStart, i, separator),
+                   Tr("csv", "это не текст, а двоичные данные")};
     const std::size_t n = SequenceLength(bytes, i);
     if (n == 0)
-      return Fault{line, ColumnAt(bytes, lineStart, i, separator), Tr("csv", "текст не в кодировке UTF-8")};
+      return Fault{line, ColumnAt(bytes, lineStart, i, separator),
+                   Tr("csv", "текст не в кодировке UTF-8")};
     if (bytes[i] == '\n') {
       ++line;
       lineStart = i + 1;
@@ -147,8 +149,9 @@ std::optional<Fault> ForEachRow(std::string_view bytes, const RowTaker& take) {
     if (end > 0 && bytes[end - 1] == '\n') ++collector.line;
   }
   if (!fault && !collector.thrown && csv_fini(&parser, EndField, EndRow, &collector) != 0)
-    fault = Fault{collector.rowLine == 0 ? collector.line : collector.rowLine,
-                  static_cast<int>(collector.row.fields.size()) + 1, Tr("csv", "кавычка не закрыта")};
+    fault =
+        Fault{collector.rowLine == 0 ? collector.line : collector.rowLine,
+              static_cast<int>(collector.row.fields.size()) + 1, Tr("csv", "кавычка не закрыта")};
   csv_free(&parser);
   if (collector.thrown) std::rethrow_exception(collector.thrown);
   return fault;

@@ -36,11 +36,13 @@ void RequireFields(const Row& row, std::size_t count) {
   if (row.fields.size() < count)
     Refuse(row, row.fields.size(),
            Fill(Tr("csv", "строка короче, чем нужно: полей %1, а нужно %2"),
-                {IntToStr(static_cast<int64_t>(row.fields.size())), IntToStr(static_cast<int64_t>(count))}));
+                {IntToStr(static_cast<int64_t>(row.fields.size())),
+                 IntToStr(static_cast<int64_t>(count))}));
   if (row.fields.size() > count)
     Refuse(row, count,
            Fill(Tr("csv", "строка длиннее, чем нужно: полей %1, а нужно %2"),
-                {IntToStr(static_cast<int64_t>(row.fields.size())), IntToStr(static_cast<int64_t>(count))}));
+                {IntToStr(static_cast<int64_t>(row.fields.size())),
+                 IntToStr(static_cast<int64_t>(count))}));
 }
 
 Extended RealField(const Row& row, std::size_t index, char fileSeparator) {
@@ -48,8 +50,7 @@ Extended RealField(const Row& row, std::size_t index, char fileSeparator) {
   const auto local = WithDecimalSeparator(text, fileSeparator, DecimalSeparator());
   try {
     if (local) return StrToFloat(*local);
-  } catch (const ConvertError&) {
-  }
+  } catch (const ConvertError&) {}
   Refuse(row, index, Fill(Tr("csv", "«%1» — не число"), {text}));
 }
 

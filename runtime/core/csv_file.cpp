@@ -14,7 +14,8 @@ namespace rt::csv {
 std::variant<std::string, Fault> ReadFile(const std::string& path) {
   struct stat info {};
   if (stat(path.c_str(), &info) != 0)
-    return Fault{0, 0, errno == EACCES ? Tr("csv", "нет прав на чтение") : Tr("csv", "такого файла нет")};
+    return Fault{0, 0,
+                 errno == EACCES ? Tr("csv", "нет прав на чтение") : Tr("csv", "такого файла нет")};
   if (S_ISDIR(info.st_mode)) return Fault{0, 0, Tr("csv", "это папка, а не файл")};
   if (!S_ISREG(info.st_mode)) return Fault{0, 0, Tr("csv", "это не обычный файл")};
   if (static_cast<std::size_t>(info.st_size) > kMaxFileBytes)

@@ -17,11 +17,11 @@ namespace rt {
 struct CanvasOp {
   enum class Kind { Pen, Brush, MoveTo, LineTo, MoveToFine, LineToFine, Ellipse, Arc, TextOut };
   Kind kind;
-  Color color;                 // Pen, Brush
+  Color color;  // Pen, Brush
   // The coordinates, as many as the operation takes; a fine move or line keeps its grid's
   // fineness after its two coordinates.
   std::array<int32_t, 8> v{};
-  std::string text;            // TextOut
+  std::string text;  // TextOut
 };
 
 // Draws `ops` on `canvas` as they were made, from the state the canvas is in.

@@ -33,8 +33,7 @@ inline int64_t CeilToInt(long double v) {
 inline constexpr int64_t kFar = 1 << 15;
 
 // Whether an end of the line lies more than kFar beyond a picture of width x height.
-inline bool FarLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t width,
-                    int64_t height) {
+inline bool FarLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t width, int64_t height) {
   const auto far = [](int64_t v, int64_t extent) { return v < -kFar || v > extent + kFar; };
   return far(x0, width) || far(x1, width) || far(y0, height) || far(y1, height);
 }
@@ -115,8 +114,7 @@ Box BoxOf(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
 // Whether a box (or a text's extent) lies wholly before the origin or beyond the right or
 // bottom edge of a picture of width x height, so that nothing of it shows.
-bool Outside(int64_t left, int64_t top, int64_t right, int64_t bottom, double width,
-             double height);
+bool Outside(int64_t left, int64_t top, int64_t right, int64_t bottom, double width, double height);
 
 // The rectangle an ellipse's outline is stroked on: the outline covers the pixels left ..
 // right - 1 and top .. bottom - 1, so the rectangle from the first pixel (moved by `shift`, 0.5

@@ -26,9 +26,10 @@ void ShowAbout(QWidget* parent) {
   box.setObjectName("About");
   box.setWindowTitle(MenuItemTitle(kAboutText));
   box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
-  box.setText("<b>" + parent->windowTitle().toHtmlEscaped() + "</b><br>" + ProgramTitle().toLower() +
-              " " + QString::fromUtf8(ProgramVersion()));
-  box.setInformativeText(Resource(LanguageResource(QStringLiteral("about"), QStringLiteral(".txt"))));
+  box.setText("<b>" + parent->windowTitle().toHtmlEscaped() + "</b><br>" +
+              ProgramTitle().toLower() + " " + QString::fromUtf8(ProgramVersion()));
+  box.setInformativeText(
+      Resource(LanguageResource(QStringLiteral("about"), QStringLiteral(".txt"))));
   box.exec();
 }
 

@@ -50,8 +50,8 @@ class FramedRadioButton : public OwnAccessible {
       QAccessible::Relation match) const override {
     auto relations = QAccessibleWidget::relations(match);
     if ((match & QAccessible::Label) && frame_ != nullptr) {
-      QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(
-          const_cast<QGroupBox*>(frame_.data()));
+      QAccessibleInterface* frame =
+          QAccessible::queryAccessibleInterface(const_cast<QGroupBox*>(frame_.data()));
       if (frame != nullptr) relations.prepend({frame, QAccessible::Label});
     }
     return relations;

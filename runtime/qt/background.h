@@ -36,8 +36,7 @@ class BackgroundRunner : public QObject {
   using Done = std::function<void(T&)>;
   using Report = std::function<void(int64_t done, int64_t total)>;
 
-  BackgroundRunner(QObject* owner, typename Background<T>::Work work, Done done,
-                   Report report = {})
+  BackgroundRunner(QObject* owner, typename Background<T>::Work work, Done done, Report report = {})
       : QObject(owner), done_(std::move(done)), report_(std::move(report)) {
     if (report_) {
       timer_ = new QTimer(this);
@@ -106,8 +105,8 @@ std::optional<T> RunWithProgress(QWidget* parent, const QString& what,
                                  typename Background<T>::Work work) {
   Background<T> job(std::move(work));
   if (job.OnThread() &&
-      !WaitWithProgress(parent, what, job.Reported(), [&job] { return job.Done(); },
-                        [&job] { job.Stop(); })) {
+      !WaitWithProgress(
+          parent, what, job.Reported(), [&job] { return job.Done(); }, [&job] { job.Stop(); })) {
     return std::nullopt;
   }
   return std::move(job.Get());

@@ -57,8 +57,8 @@ class DataFiles : public QObject {
         return std::nullopt;
       }
       const std::string& data = std::get<std::string>(bytes);
-      const OpenEnd end = named_ ? named_(data, QFileInfo(path).fileName().toStdString())
-                                 : offer_.open(data);
+      const OpenEnd end =
+          named_ ? named_(data, QFileInfo(path).fileName().toStdString()) : offer_.open(data);
       if (!end) return std::nullopt;
       if (const auto* fault = std::get_if<csv::Fault>(&*end)) {
         ShowMessage(csv::RefusalText(name, *fault));
@@ -71,8 +71,7 @@ class DataFiles : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const auto type = event->type();
-    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
-      return false;
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != form_->window()) return false;
     auto* drop = static_cast<QDropEvent*>(event);
@@ -97,7 +96,9 @@ class DataFiles : public QObject {
   }
 
   void OpenAs() {
-    QFileDialog dialog(form_, Translated("DataFiles", kOpenDataText).remove(QChar(0x2026)).remove(QLatin1Char('&')));
+    QFileDialog dialog(
+        form_,
+        Translated("DataFiles", kOpenDataText).remove(QChar(0x2026)).remove(QLatin1Char('&')));
     dialog.setObjectName("OpenDataDialog");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -108,7 +109,9 @@ class DataFiles : public QObject {
   }
 
   void SaveAs() {
-    QFileDialog dialog(form_, Translated("DataFiles", kSaveDataText).remove(QChar(0x2026)).remove(QLatin1Char('&')));
+    QFileDialog dialog(
+        form_,
+        Translated("DataFiles", kSaveDataText).remove(QChar(0x2026)).remove(QLatin1Char('&')));
     dialog.setObjectName("SaveDataDialog");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(Translated("DataFiles", kDataFilterText));
@@ -142,13 +145,14 @@ void OfferData(QWidget* form, DataOffer offer, NamedOpen named) {
 
 void OpenDataFile(QWidget* form, const std::string& path) {
   // No meta-object of its own: found by name, then by type.
-  auto* files = dynamic_cast<DataFiles*>(
-      form->findChild<QObject*>("DataFiles", Qt::FindDirectChildrenOnly));
+  auto* files =
+      dynamic_cast<DataFiles*>(form->findChild<QObject*>("DataFiles", Qt::FindDirectChildrenOnly));
   if (files != nullptr) files->Open(QString::fromStdString(path));
 }
 
 std::optional<std::string> CheckDataFile(
-    const std::string& path, const std::function<std::optional<csv::Fault>(std::string_view)>& read) {
+    const std::string& path,
+    const std::function<std::optional<csv::Fault>(std::string_view)>& read) {
   auto bytes = csv::ReadFile(path);
   if (const auto* fault = std::get_if<csv::Fault>(&bytes)) return csv::RefusalText(path, *fault);
   if (const auto fault = read(std::get<std::string>(bytes))) return csv::RefusalText(path, *fault);

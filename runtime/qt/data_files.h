@@ -63,10 +63,10 @@ std::optional<csv::Read<Data>> ReadWithProgress(QWidget* parent, std::string_vie
                                                 int64_t above, const QString& what,
                                                 const Reader& read) {
   if (std::count(bytes.begin(), bytes.end(), '\n') <= above) return read(bytes, {}, nullptr);
-  return RunWithProgress<csv::Read<Data>>(
-      parent, what, [bytes, &read](std::stop_token stop, Progress& progress) {
-        return read(bytes, stop, &progress);
-      });
+  return RunWithProgress<csv::Read<Data>>(parent, what,
+                                          [bytes, &read](std::stop_token stop, Progress& progress) {
+                                            return read(bytes, stop, &progress);
+                                          });
 }
 
 // Opening what a reader read: `show` puts good data into the window and ends as its press does
@@ -87,7 +87,8 @@ void OpenDataFile(QWidget* form, const std::string& path);
 
 // For the command line, before any window: why `path` cannot be opened, or nothing.
 std::optional<std::string> CheckDataFile(
-    const std::string& path, const std::function<std::optional<csv::Fault>(std::string_view)>& read);
+    const std::string& path,
+    const std::function<std::optional<csv::Fault>(std::string_view)>& read);
 
 inline constexpr const char* kOpenDataText = PATREC_TR("DataFiles", "&Открыть данные…");
 inline constexpr const char* kSaveDataText = PATREC_TR("DataFiles", "&Сохранить данные…");

@@ -57,8 +57,8 @@ class PushButton : public QPushButton {
 QFont WindowFont() {
   QFont font;
   // Liberation Sans comes close to Tahoma's widths, so texts keep to their places.
-  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("DejaVu Sans")});
+  font.setFamilies(
+      {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(11);
   return font;
@@ -95,8 +95,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, Bounds b, const QStri
   return button;
 }
 
-QRadioButton* MakeRadioButton(QWidget* parent, const char* name, Bounds b,
-                              const QString& caption) {
+QRadioButton* MakeRadioButton(QWidget* parent, const char* name, Bounds b, const QString& caption) {
   auto* radio = Place(new QRadioButton(caption, parent), name, b);
   radio->resize(std::max(b.width, radio->sizeHint().width()), b.height);
   return radio;

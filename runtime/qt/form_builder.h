@@ -40,8 +40,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, Bounds b);
 // line. Enter on the focused button presses it, as Space does.
 QPushButton* MakeButton(QWidget* parent, const char* name, Bounds b, const QString& caption);
 // Like a label, a radio button never cuts its caption off.
-QRadioButton* MakeRadioButton(QWidget* parent, const char* name, Bounds b,
-                              const QString& caption);
+QRadioButton* MakeRadioButton(QWidget* parent, const char* name, Bounds b, const QString& caption);
 // A group box, also used for a radio group without items that serves as a captioned frame;
 // screen readers read it by its own caption.
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, Bounds b, const QString& caption);

@@ -37,7 +37,7 @@ void RunHandler(Handler&& handler) {
 void OnClick(QObject* button, std::function<PressEnd()> press);
 
 template <class Handler>
-  requires std::is_void_v<std::invoke_result_t<Handler&>>
+requires std::is_void_v<std::invoke_result_t<Handler&>>
 void OnClick(QObject* button, Handler handler) {
   OnClick(button, std::function<PressEnd()>([h = std::move(handler)]() mutable -> PressEnd {
             h();

@@ -20,7 +20,8 @@ void ShowMethodHelp(QWidget* parent) {
     browser->setObjectName("HelpText");
     browser->setOpenLinks(true);
     browser->setOpenExternalLinks(false);
-    browser->setSource(QUrl(QStringLiteral("qrc") + LanguageResource(QStringLiteral("help"), QStringLiteral(".html"))));
+    browser->setSource(QUrl(QStringLiteral("qrc") +
+                            LanguageResource(QStringLiteral("help"), QStringLiteral(".html"))));
     browser->setAccessibleName(window->windowTitle());
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(browser);

@@ -15,9 +15,7 @@ namespace {
 
 // The first device pixel (of an axis at `ratio` device pixels per logical one) whose centre
 // lies at or after the logical position v.
-int64_t FirstFrom(long double v, long double ratio) {
-  return CeilToInt(v * ratio - 0.5L);
-}
+int64_t FirstFrom(long double v, long double ratio) { return CeilToInt(v * ratio - 0.5L); }
 
 // Formats whose pixels are the QRgb values setPixel stores unchanged (opaque colours only).
 bool DirectPixels(const QImage& image) {
@@ -146,8 +144,7 @@ void ImageCanvas::LineOnGrid(int32_t x, int32_t y, int32_t grid) {
   if (FarLine(x0, y0, x1, y1, width, height)) {
     long double fx0 = x0, fy0 = y0, fx1 = x1, fy1 = y1;
     if (!CutToPicture(fx0, fy0, fx1, fy1, width, height)) return;
-    x0 = std::llround(fx0), y0 = std::llround(fy0), x1 = std::llround(fx1),
-    y1 = std::llround(fy1);
+    x0 = std::llround(fx0), y0 = std::llround(fy0), x1 = std::llround(fx1), y1 = std::llround(fy1);
   }
   if (grid == 1 && image_.devicePixelRatio() == 1 && DirectPixels(image_)) {
     LineOnPixels(x0, y0, x1, y1);

@@ -30,8 +30,11 @@ namespace {
 QColor BackgroundColor(const PaintBox& box) { return box.palette().color(box.backgroundRole()); }
 
 QString FilterText(PictureFormat format) {
-  return format == PictureFormat::Png ? Translated("PictureExport", QT_TRANSLATE_NOOP("PictureExport", "Рисунок PNG (*.png)"))
-                                      : Translated("PictureExport", QT_TRANSLATE_NOOP("PictureExport", "Рисунок SVG (*.svg)"));
+  return format == PictureFormat::Png
+             ? Translated("PictureExport",
+                          QT_TRANSLATE_NOOP("PictureExport", "Рисунок PNG (*.png)"))
+             : Translated("PictureExport",
+                          QT_TRANSLATE_NOOP("PictureExport", "Рисунок SVG (*.svg)"));
 }
 
 QString Suffix(PictureFormat format) {
@@ -130,7 +133,9 @@ void CopyPicture(PaintBox& box) {
 }
 
 void SavePictureAs(PaintBox& box, QString& folder) {
-  QFileDialog dialog(box.window(), Translated("PictureExport", QT_TRANSLATE_NOOP("PictureExport", "Сохранить рисунок")));
+  QFileDialog dialog(
+      box.window(),
+      Translated("PictureExport", QT_TRANSLATE_NOOP("PictureExport", "Сохранить рисунок")));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters({FilterText(PictureFormat::Png), FilterText(PictureFormat::Svg)});
   dialog.setDirectory(folder);

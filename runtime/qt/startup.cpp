@@ -25,16 +25,17 @@ QString g_title;
 // the dearest part of showing a window, and nothing in the window shows it.
 class IconAfterFirstPaint : public QObject {
  public:
-  explicit IconAfterFirstPaint(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+  explicit IconAfterFirstPaint(QWidget* window) : QObject(window) {
+    window->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       watched->removeEventFilter(this);
       // After the painted window is on the screen.
-      QTimer::singleShot(0, this, [] {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/patrec/icon.svg")));
-      });
+      QTimer::singleShot(
+          0, this, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/patrec/icon.svg"))); });
     }
     return false;
   }

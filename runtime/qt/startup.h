@@ -43,20 +43,19 @@ int RunProgram(int argc, char** argv, const std::string& summary) {
   CommandLine offer{.summary = summary, .seed = random};
   if constexpr (data)
     offer.checkData = [](const std::string& path) { return CheckDataFile(path, &Form::CheckData); };
-  return RunApplication(argc, argv, offer,
-                        [](const StartOptions& options) -> std::unique_ptr<QWidget> {
-                          std::unique_ptr<Form> form;
-                          if constexpr (random)
-                            form = std::make_unique<Form>(MakeRandomSource(options.seed));
-                          else
-                            form = std::make_unique<Form>();
-                          if (options.dataFile) {
-                            QTimer::singleShot(0, form.get(), [f = form.get(), path = *options.dataFile] {
-                              OpenDataFile(f, path);
-                            });
-                          }
-                          return form;
-                        });
+  return RunApplication(
+      argc, argv, offer, [](const StartOptions& options) -> std::unique_ptr<QWidget> {
+        std::unique_ptr<Form> form;
+        if constexpr (random)
+          form = std::make_unique<Form>(MakeRandomSource(options.seed));
+        else
+          form = std::make_unique<Form>();
+        if (options.dataFile) {
+          QTimer::singleShot(0, form.get(),
+                             [f = form.get(), path = *options.dataFile] { OpenDataFile(f, path); });
+        }
+        return form;
+      });
 }
 
 }  // namespace rt

@@ -16,9 +16,7 @@ class MessageStep : public StepSource {
  public:
   explicit MessageStep(std::string message) : message_(std::move(message)) {}
   int64_t Count() const override { return 1; }
-  std::vector<std::string> Columns() const override {
-    return {Text(kMessageColumn).toStdString()};
-  }
+  std::vector<std::string> Columns() const override { return {Text(kMessageColumn).toStdString()}; }
   std::vector<std::string> Row(int64_t) const override { return {message_}; }
   std::vector<std::string> Details(int64_t) const override { return Lines(message_); }
   void Draw(int64_t, Canvas&) const override {}
@@ -60,7 +58,8 @@ class CourseOffer : public QObject {
 };
 
 CourseOffer* OfferOf(QWidget* form) {
-  return dynamic_cast<CourseOffer*>(form->findChild<QObject*>("CourseOffer", Qt::FindDirectChildrenOnly));
+  return dynamic_cast<CourseOffer*>(
+      form->findChild<QObject*>("CourseOffer", Qt::FindDirectChildrenOnly));
 }
 
 }  // namespace

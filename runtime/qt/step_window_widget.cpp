@@ -47,7 +47,7 @@ QString Joined(const std::vector<std::string>& lines) {
 }  // namespace
 
 StepWindow::StepWindow(QWidget* form, const QString& hint, QSize pictureSize)
-  : QWidget(form, Qt::Window), form_(form) {
+    : QWidget(form, Qt::Window), form_(form) {
   setObjectName("StepWindow");
   setAttribute(Qt::WA_DeleteOnClose, false);
   setFont(WindowFont());
@@ -72,8 +72,8 @@ StepWindow::StepWindow(QWidget* form, const QString& hint, QSize pictureSize)
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->setAccessibleName(Text(QT_TRANSLATE_NOOP("StepWindow", "Шаги")));
-  table_->setToolTip(Text(QT_TRANSLATE_NOOP("StepWindow",
-      "Шаги решения по порядку; Ctrl+C копирует выделенные шаги таблицей")));
+  table_->setToolTip(Text(QT_TRANSLATE_NOOP(
+      "StepWindow", "Шаги решения по порядку; Ctrl+C копирует выделенные шаги таблицей")));
   table_->installEventFilter(this);
   connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) {
@@ -82,8 +82,8 @@ StepWindow::StepWindow(QWidget* form, const QString& hint, QSize pictureSize)
 
   changesOnly_ = new QCheckBox(Text(QT_TRANSLATE_NOOP("StepWindow", "Только изменения")), this);
   changesOnly_->setObjectName("ChangesOnly");
-  changesOnly_->setToolTip(Text(QT_TRANSLATE_NOOP("StepWindow",
-      "Показывать только шаги, на которых что-то изменилось")));
+  changesOnly_->setToolTip(Text(
+      QT_TRANSLATE_NOOP("StepWindow", "Показывать только шаги, на которых что-то изменилось")));
   connect(changesOnly_, &QCheckBox::toggled, this, [this] { Refilter(); });
   passLabel_ = new QLabel(Text(QT_TRANSLATE_NOOP("StepWindow", "Проход:")), this);
   pass_ = new QSpinBox(this);
@@ -120,8 +120,8 @@ StepWindow::StepWindow(QWidget* form, const QString& hint, QSize pictureSize)
   picture_->setObjectName("StepPicture");
   picture_->setFixedSize(pictureSize);
   NamePicture(picture_, Text(QT_TRANSLATE_NOOP("StepWindow", "Рисунок шага")));
-  picture_->setToolTip(Text(QT_TRANSLATE_NOOP("StepWindow",
-      "Состояние на этом шаге; Ctrl+C копирует рисунок")));
+  picture_->setToolTip(
+      Text(QT_TRANSLATE_NOOP("StepWindow", "Состояние на этом шаге; Ctrl+C копирует рисунок")));
   OfferPicture(picture_);
   // Input on the picture goes on to the course's tool.
   picture_->installEventFilter(this);
@@ -151,7 +151,10 @@ StepWindow::StepWindow(QWidget* form, const QString& hint, QSize pictureSize)
   // Ctrl+T and F1 work here as in the main window.
   auto* again = new QAction(this);
   again->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-  connect(again, &QAction::triggered, this, [this] { raise(); activateWindow(); });
+  connect(again, &QAction::triggered, this, [this] {
+    raise();
+    activateWindow();
+  });
   addAction(again);
   auto* help = new QAction(this);
   help->setShortcut(QKeySequence::HelpContents);
@@ -261,8 +264,10 @@ void StepWindow::GoToPass(int pass) {
   int64_t low = 0, high = source->Count();
   while (low < high) {
     const int64_t middle = low + (high - low) / 2;
-    if (source->PassOf(middle) < pass) low = middle + 1;
-    else high = middle;
+    if (source->PassOf(middle) < pass)
+      low = middle + 1;
+    else
+      high = middle;
   }
   GoToRow(model_->RowOf(std::min(low, source->Count() - 1)));
 }
@@ -292,8 +297,10 @@ void StepWindow::Redraw() {
   const StepSource* source = model_->Source();
   if (source == nullptr || shown_ < 0) return;
   picture_->Repaint();
-  if (tool_ != nullptr) tool_->Draw(shown_, picture_->canvas());
-  else source->Draw(shown_, picture_->canvas());
+  if (tool_ != nullptr)
+    tool_->Draw(shown_, picture_->canvas());
+  else
+    source->Draw(shown_, picture_->canvas());
   picture_->update();
   if (ahead_ == nullptr) {
     if (StepSource::AheadWork work = source->WorkAhead(picture_->canvas().Fineness()))
@@ -316,7 +323,7 @@ bool StepWindow::PictureEvent(QEvent* event) {
       } else {
         if (mouse->button() != Qt::LeftButton) return false;
         input.kind = event->type() == QEvent::MouseButtonPress ? PictureInput::Kind::Press
-                                                                : PictureInput::Kind::Release;
+                                                               : PictureInput::Kind::Release;
       }
       input.x = mouse->position().x();
       input.y = mouse->position().y();
@@ -325,11 +332,20 @@ bool StepWindow::PictureEvent(QEvent* event) {
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
       switch (key->key()) {
-        case Qt::Key_Left: input.key = PictureInput::Key::Left; break;
-        case Qt::Key_Right: input.key = PictureInput::Key::Right; break;
-        case Qt::Key_Up: input.key = PictureInput::Key::Up; break;
-        case Qt::Key_Down: input.key = PictureInput::Key::Down; break;
-        default: return false;
+        case Qt::Key_Left:
+          input.key = PictureInput::Key::Left;
+          break;
+        case Qt::Key_Right:
+          input.key = PictureInput::Key::Right;
+          break;
+        case Qt::Key_Up:
+          input.key = PictureInput::Key::Up;
+          break;
+        case Qt::Key_Down:
+          input.key = PictureInput::Key::Down;
+          break;
+        default:
+          return false;
       }
       input.kind = PictureInput::Kind::Key;
       input.shift = (key->modifiers() & Qt::ShiftModifier) != 0;
@@ -343,8 +359,10 @@ bool StepWindow::PictureEvent(QEvent* event) {
 
 void StepWindow::CopySelectedSteps() {
   std::vector<int> rows;
-  for (const QModelIndex& index : table_->selectionModel()->selectedRows()) rows.push_back(index.row());
-  if (rows.empty() && table_->currentIndex().isValid()) rows.push_back(table_->currentIndex().row());
+  for (const QModelIndex& index : table_->selectionModel()->selectedRows())
+    rows.push_back(index.row());
+  if (rows.empty() && table_->currentIndex().isValid())
+    rows.push_back(table_->currentIndex().row());
   std::sort(rows.begin(), rows.end());
   QString text = model_->Header().join('\t') + '\n';
   for (const int row : rows) text += model_->Cells(row).join('\t') + '\n';

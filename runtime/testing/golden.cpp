@@ -33,8 +33,8 @@ std::string PixelDigest(const QImage& image) {
   const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
   QCryptographicHash hash(QCryptographicHash::Sha256);
   for (int y = 0; y < argb.height(); ++y)
-    hash.addData(QByteArrayView(reinterpret_cast<const char*>(argb.constScanLine(y)),
-                                argb.width() * 4));
+    hash.addData(
+        QByteArrayView(reinterpret_cast<const char*>(argb.constScanLine(y)), argb.width() * 4));
   return std::to_string(argb.width()) + "x" + std::to_string(argb.height()) + " " +
          hash.result().toHex().toStdString();
 }
@@ -109,8 +109,8 @@ void GoldenLog::Take(const std::string& step) {
       out << name << (radio->isChecked() ? " checked" : " unchecked")
           << (radio->isEnabled() ? "" : " disabled") << "\n";
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-      out << name << " \"" << OneLine(button->text()) << "\"" << (button->isEnabled() ? "" : " disabled")
-          << "\n";
+      out << name << " \"" << OneLine(button->text()) << "\""
+          << (button->isEnabled() ? "" : " disabled") << "\n";
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
       out << name << " \"" << OneLine(label->text()) << "\"\n";
     } else if (auto* box = dynamic_cast<PaintBox*>(w)) {
@@ -158,12 +158,13 @@ void GoldenLog::TakeSteps(const std::string& step) {
     for (QWidget* w : window->findChildren<QWidget*>()) {
       const std::string name = w->objectName().toStdString();
       if (name.empty() || name.starts_with("qt_") || !w->isVisibleTo(window)) continue;
-      if (name == "StepHint" || name == "StepTable" || name == "StepDetails" || name == "StepPicture")
+      if (name == "StepHint" || name == "StepTable" || name == "StepDetails" ||
+          name == "StepPicture")
         continue;
       if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         if (qobject_cast<QAbstractItemView*>(edit->parentWidget()) != nullptr) continue;
-        to << "  " << name << " = " << OneLine(edit->text()) << (edit->isEnabled() ? "" : " disabled")
-            << "\n";
+        to << "  " << name << " = " << OneLine(edit->text())
+           << (edit->isEnabled() ? "" : " disabled") << "\n";
       } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
         to << "  " << name << " = " << OneLine(spin->text()) << "\n";
       } else if (auto* list = qobject_cast<QListWidget*>(w)) {
@@ -189,7 +190,8 @@ void GoldenLog::TakeSteps(const std::string& step) {
     one << "\n";
     one << "  details: " << OneLine(details->toPlainText()) << "\n";
     one << "  described: "
-        << OneLine(QString::fromStdString(AccessibleText(picture, QAccessible::Description))) << "\n";
+        << OneLine(QString::fromStdString(AccessibleText(picture, QAccessible::Description)))
+        << "\n";
     controls(one);
     RecordingCanvas ops;
     picture->Record().Replay(ops);
@@ -197,7 +199,8 @@ void GoldenLog::TakeSteps(const std::string& step) {
     // A long drawing (a sampled curve) by its first operations and a digest of all of them.
     if (ops.Ops().size() > kListedOps) {
       QCryptographicHash hash(QCryptographicHash::Sha256);
-      for (const std::string& op : ops.Ops()) hash.addData(QByteArrayView(op.data(), op.size() + 1));
+      for (const std::string& op : ops.Ops())
+        hash.addData(QByteArrayView(op.data(), op.size() + 1));
       one << ", digest " << hash.result().toHex().toStdString();
     }
     one << "):\n";
@@ -205,10 +208,12 @@ void GoldenLog::TakeSteps(const std::string& step) {
       one << "    " << ops.Ops()[i] << "\n";
     const std::string text = one.str();
     all.addData(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    if (stride == 1 || row < kListedSteps / 2 || rows - row <= kListedSteps / 2 || row % stride == 0)
+    if (stride == 1 || row < kListedSteps / 2 || rows - row <= kListedSteps / 2 ||
+        row % stride == 0)
       out << text;
   }
-  if (stride > 1) out << "all " << rows << " steps: digest " << all.result().toHex().toStdString() << "\n";
+  if (stride > 1)
+    out << "all " << rows << " steps: digest " << all.result().toHex().toStdString() << "\n";
   steps_ += out.str();
 }
 

@@ -16,7 +16,9 @@
 
 namespace rt::testing {
 
-LanguageScope::LanguageScope(Language language) : before_(CurrentLanguage()) { UseLanguage(language); }
+LanguageScope::LanguageScope(Language language) : before_(CurrentLanguage()) {
+  UseLanguage(language);
+}
 LanguageScope::~LanguageScope() { UseLanguage(before_); }
 
 bool HasCyrillic(const std::string& text) {
@@ -29,7 +31,8 @@ namespace {
 
 std::string Where(const QObject* object) {
   const QString name = object->objectName();
-  return (name.isEmpty() ? QString::fromLatin1(object->metaObject()->className()) : name).toStdString();
+  return (name.isEmpty() ? QString::fromLatin1(object->metaObject()->className()) : name)
+      .toStdString();
 }
 
 class Collector {
@@ -105,15 +108,19 @@ std::vector<std::string> UnfitControls(QWidget* window) {
       const QRect room(w->pos(), w->size().expandedTo(label->sizeHint()));
       if (!w->parentWidget()->rect().contains(room))
         unfit.push_back(Where(w) + ": needs " + Size(room.size()) + ", leaves its parent");
-      for (const QWidget* other : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other == w || !other->isVisibleTo(window) || qobject_cast<const QGroupBox*>(other)) continue;
+      for (const QWidget* other :
+           w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == w || !other->isVisibleTo(window) || qobject_cast<const QGroupBox*>(other))
+          continue;
         if (room.intersects(other->geometry()))
-          unfit.push_back(Where(w) + ": needs " + Size(room.size()) + ", runs into " + Where(other));
+          unfit.push_back(Where(w) + ": needs " + Size(room.size()) + ", runs into " +
+                          Where(other));
       }
       continue;
     }
     QSize needs;
-    if (auto* button = qobject_cast<const QAbstractButton*>(w); button != nullptr && !button->text().isEmpty()) {
+    if (auto* button = qobject_cast<const QAbstractButton*>(w);
+        button != nullptr && !button->text().isEmpty()) {
       // The text and the room the style keeps around it; not the size hint, which adds a
       // least button width and a taller indicator row that a short text does not need.
       const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
@@ -121,7 +128,8 @@ std::vector<std::string> UnfitControls(QWidget* window) {
         needs = text + QSize(2 * w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w), 2);
       else
         needs = QSize(button->sizeHint().width(), text.height());
-    } else if (auto* group = qobject_cast<const QGroupBox*>(w); group != nullptr && !group->title().isEmpty()) {
+    } else if (auto* group = qobject_cast<const QGroupBox*>(w);
+               group != nullptr && !group->title().isEmpty()) {
       // The title alone: a frame's children lie where the window puts them.
       QStyleOptionGroupBox option;
       option.initFrom(group);

@@ -19,8 +19,8 @@ template <class Error, class Call>
     call();
   } catch (const Error& e) {
     if (e.what() == text) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "threw the text \"" << e.what() << "\", not \"" << text
-                                         << "\"";
+    return ::testing::AssertionFailure()
+           << "threw the text \"" << e.what() << "\", not \"" << text << "\"";
   } catch (const std::exception& e) {
     return ::testing::AssertionFailure() << "threw another error: \"" << e.what() << "\"";
   }

@@ -88,8 +88,8 @@ TEST(Application, MessageBoxIsRealModalWithTheTitle) {
   EXPECT_EQ(box.caption, "Perceptron");
   EXPECT_EQ(box.text, "Привет");
   EXPECT_FALSE(box.hasErrorIcon);
-  const rt::testing::ModalBox error =
-      rt::testing::AcceptModalBox([] { rt::RunHandler([] { throw rt::FloatError(rt::kOverflowText); }); });
+  const rt::testing::ModalBox error = rt::testing::AcceptModalBox(
+      [] { rt::RunHandler([] { throw rt::FloatError(rt::kOverflowText); }); });
   EXPECT_EQ(error.text, "Floating point overflow.");
   EXPECT_TRUE(error.hasErrorIcon);
 }
@@ -133,13 +133,15 @@ TEST(Application, QtsOwnTextsReadRussian) {
   QFileDialog dialog;
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   int russianLabels = 0;
-  for (const QLabel* label : dialog.findChildren<QLabel*>()) russianLabels += HasCyrillic(label->text());
+  for (const QLabel* label : dialog.findChildren<QLabel*>())
+    russianLabels += HasCyrillic(label->text());
   EXPECT_GT(russianLabels, 0);
 
   // An English window leaves them English.
   rt::UseLanguage(rt::Language::English);
   std::unique_ptr<QMenu> english(edit.createStandardContextMenu());
-  for (const QAction* a : english->actions()) EXPECT_FALSE(HasCyrillic(a->text())) << a->text().toStdString();
+  for (const QAction* a : english->actions())
+    EXPECT_FALSE(HasCyrillic(a->text())) << a->text().toStdString();
   rt::UseLanguage(rt::Language::Russian);
 }
 

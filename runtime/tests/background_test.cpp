@@ -64,7 +64,8 @@ TEST_F(BackgroundRunnerTest, HandsTheResultToTheWindowsThread) {
 TEST_F(BackgroundRunnerTest, ShowsTheWorksExceptionInTheErrorBox) {
   bool handed = false;
   auto* runner = new rt::BackgroundRunner<int>(
-      &owner, [](std::stop_token, rt::Progress&) -> int { throw std::runtime_error("Out of memory"); },
+      &owner,
+      [](std::stop_token, rt::Progress&) -> int { throw std::runtime_error("Out of memory"); },
       [&](int&) { handed = true; });
   ASSERT_TRUE(QTest::qWaitFor([&] { return runner->Delivered(); }, 5000));
   EXPECT_FALSE(handed);
@@ -120,8 +121,8 @@ TEST_F(BackgroundRunnerTest, WorkUnderTheProgressDialog) {
   QTimer::singleShot(0, &window, [&] {
     if (auto* dialog = window.findChild<QProgressDialog*>("ProgressDialog")) seen = dialog->value();
   });
-  const std::optional<int> result = rt::RunWithProgress<int>(
-      &window, "Работа…", [](std::stop_token, rt::Progress& progress) {
+  const std::optional<int> result =
+      rt::RunWithProgress<int>(&window, "Работа…", [](std::stop_token, rt::Progress& progress) {
         progress.Set(1, 4);
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
         return 42;
@@ -140,8 +141,8 @@ TEST_F(BackgroundRunnerTest, WorkUnderTheProgressDialog) {
     EXPECT_EQ(button->text().toStdString(), "Отмена");
     button->click();
   });
-  const std::optional<int> cancelled = rt::RunWithProgress<int>(
-      &window, "Работа…", [&](std::stop_token stop, rt::Progress&) {
+  const std::optional<int> cancelled =
+      rt::RunWithProgress<int>(&window, "Работа…", [&](std::stop_token stop, rt::Progress&) {
         while (!stop.stop_requested()) std::this_thread::yield();
         stopped = true;
         return 1;

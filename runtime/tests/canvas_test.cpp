@@ -67,8 +67,9 @@ TEST_F(ImageCanvasTest, LineLeavesOutItsLastPixel) {
 // The line's pixels come from these; they must be floor and ceil whatever rounding mode the
 // FPU is left in, also on ties, on whole numbers and on either side of zero.
 TEST(LinePixels, FloorAndCeilInEveryRoundingMode) {
-  const long double values[] = {-2.5L, -2.0L, -1.000001L, -0.5L, -0.0L, 0.0L, 0.25L, 0.5L,
-                                0.999999L, 1.0L, 1.5L, 2.5L, 4096.75L, -1e15L - 0.5L};
+  const long double values[] = {-2.5L, -2.0L, -1.000001L, -0.5L,        -0.0L,
+                                0.0L,  0.25L, 0.5L,       0.999999L,    1.0L,
+                                1.5L,  2.5L,  4096.75L,   -1e15L - 0.5L};
   for (const int mode : {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO}) {
     std::fesetround(mode);
     for (const long double v : values) {
@@ -86,7 +87,8 @@ TEST(LinePixels, IntegersAtRatioOneFollowTheGeneralRule) {
   const auto check = [](int64_t k, int64_t b0, int64_t da, int64_t db) {
     const rt::Span span = rt::SpanAcross(k, 0.5L, b0 + 0.5L, da, db, 1);
     EXPECT_EQ(span.count, 1) << k << " " << b0 << " " << da << " " << db;
-    EXPECT_EQ(rt::PixelAcross(k, b0, da, db), span.from) << k << " " << b0 << " " << da << " " << db;
+    EXPECT_EQ(rt::PixelAcross(k, b0, da, db), span.from)
+        << k << " " << b0 << " " << da << " " << db;
   };
   // Every slope up to 12 pixels either way, every column, both directions: all the ties.
   for (int64_t da = -12; da <= 12; ++da) {

@@ -130,9 +130,12 @@ TEST(CommandLine, HelpListsOnlyWhatTheProgramOffers) {
 TEST(CommandLine, DataFileIsCheckedBeforeTheWindow) {
   std::vector<std::string> checked;
   const rt::CommandLine offer{
-      .summary = "", .seed = true, .checkData = [&](const std::string& path) -> std::optional<std::string> {
+      .summary = "",
+      .seed = true,
+      .checkData = [&](const std::string& path) -> std::optional<std::string> {
         checked.push_back(path);
-        if (path == "bad.csv") return "Не удалось открыть файл «bad.csv»: строка 2, столбец 3: «x» — не число.";
+        if (path == "bad.csv")
+          return "Не удалось открыть файл «bad.csv»: строка 2, столбец 3: «x» — не число.";
         return std::nullopt;
       }};
   const auto read = [&](QStringList arguments) {

@@ -37,8 +37,8 @@ TEST_F(ControlsTest, FormAndControlsTakeTheirLayout) {
 }
 
 TEST_F(ControlsTest, LabelNeverCutsItsTextOff) {
-  QLabel* label = rt::MakeLabel(&form, "Label4", {21, 589, 20, 13},
-                                "Вероятность пропуска обнаружения ошибки");
+  QLabel* label =
+      rt::MakeLabel(&form, "Label4", {21, 589, 20, 13}, "Вероятность пропуска обнаружения ошибки");
   EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
   EXPECT_EQ(label->pos(), QPoint(21, 589));
 }
@@ -62,8 +62,8 @@ TEST_F(ControlsTest, MemoAddsLinesAndIgnoresAnEmptyPaste) {
   EXPECT_EQ(memo->Lines().size(), 2u);
   memo->AddLines({"d1(x)=3x1-5", "d2(x)=0x1+0"});
   memo->AddLines({});
-  EXPECT_EQ(memo->Lines(), (std::vector<std::string>{"1 класс:", "(3;-7;0;)", "d1(x)=3x1-5",
-                                                     "d2(x)=0x1+0"}));
+  EXPECT_EQ(memo->Lines(),
+            (std::vector<std::string>{"1 класс:", "(3;-7;0;)", "d1(x)=3x1-5", "d2(x)=0x1+0"}));
   memo->Clear();
   EXPECT_TRUE(memo->Lines().empty());
 }
@@ -186,7 +186,7 @@ TEST_F(GridKeysTest, ArrowsHomeEndAndPagesMoveBetweenCellsWithoutEditing) {
     int key;
     int column, row;
   } moves[] = {
-      {Qt::Key_Right, 1, 0}, {Qt::Key_Down, 1, 1},     {Qt::Key_End, 2, 1},  {Qt::Key_Home, 0, 1},
+      {Qt::Key_Right, 1, 0},    {Qt::Key_Down, 1, 1},   {Qt::Key_End, 2, 1},  {Qt::Key_Home, 0, 1},
       {Qt::Key_PageDown, 0, 2}, {Qt::Key_PageUp, 0, 0}, {Qt::Key_Left, 0, 0}, {Qt::Key_Up, 0, 0},
   };
   for (const auto& m : moves) {

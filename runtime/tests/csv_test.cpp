@@ -32,7 +32,9 @@ TEST(Csv, SpreadsheetDialectsGiveTheSameFields) {
   } cases[] = {
       {"a,1.5\nb c,2\n", ','},
       {"a,1.5\r\nb c,2\r\n", ','},
-      {"\xEF\xBB\xBF" "a,1.5\nb c,2", ','},
+      {"\xEF\xBB\xBF"
+       "a,1.5\nb c,2",
+       ','},
       {"a;1.5\n\nb c;2\n", ';'},
       {"\r\n\na,1.5\nb c,2\n", ','},
       {"\"a\";\"1.5\"\r\n\"b c\";2\r\n", ';'},
@@ -119,10 +121,11 @@ TEST(Csv, RowsOneByOne) {
 }
 
 TEST(Csv, WrittenRowsReadBack) {
-  const std::vector<std::string> fields = {"plain", "semi;colon", "com,ma", "quote\"d",
-                                           "two\nlines", " padded", ""};
+  const std::vector<std::string> fields = {"plain",      "semi;colon", "com,ma", "quote\"d",
+                                           "two\nlines", " padded",    ""};
   for (const char separator : {',', ';'}) {
-    const std::string text = rt::csv::WriteRow(fields, separator) + rt::csv::WriteRow({"1", "2"}, separator);
+    const std::string text =
+        rt::csv::WriteRow(fields, separator) + rt::csv::WriteRow({"1", "2"}, separator);
     const Document d = Parsed(text);
     ASSERT_EQ(d.rows.size(), 2u);
     EXPECT_EQ(d.rows[0].fields, fields);

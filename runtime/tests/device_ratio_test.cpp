@@ -101,8 +101,8 @@ TEST(ImageCanvasRatio, StraightLinesCoverTheDevicePixelsOfTheirLogicalPixels) {
         for (int x = 0; x < image.width(); ++x) {
           const bool inside = within(x, c.logical.x(), c.logical.width()) &&
                               within(y, c.logical.y(), c.logical.height());
-          wrong += Painted(image, x, y) != inside ||
-                   (inside && image.pixel(x, y) != qRgb(255, 0, 0));
+          wrong +=
+              Painted(image, x, y) != inside || (inside && image.pixel(x, y) != qRgb(255, 0, 0));
         }
       }
       EXPECT_EQ(wrong, 0) << "ratio " << ratio << " line to " << c.to.x() << "," << c.to.y();
@@ -118,8 +118,8 @@ TEST(ImageCanvasRatio, SlantedLinesAreOneLogicalPixelThickAndStepByOneDevicePixe
     int ratio;
   };
   const Case cases[] = {
-      {{2, 2}, {20, 20}, false, 2}, {{20, 20}, {2, 2}, false, 2},  {{1, 30}, {37, 39}, false, 2},
-      {{30, 1}, {36, 29}, true, 2}, {{36, 29}, {30, 1}, true, 2},   {{2, 2}, {20, 20}, false, 1},
+      {{2, 2}, {20, 20}, false, 2},  {{20, 20}, {2, 2}, false, 2}, {{1, 30}, {37, 39}, false, 2},
+      {{30, 1}, {36, 29}, true, 2},  {{36, 29}, {30, 1}, true, 2}, {{2, 2}, {20, 20}, false, 1},
       {{1, 30}, {37, 39}, false, 3},
   };
   for (const Case& c : cases) {
@@ -249,7 +249,7 @@ TEST(ImageCanvasRatio, EllipseAndArcKeepTheirBoxWithOutlinesOneLogicalPixelWide)
       if (Painted(arc, x, y)) ++(y > 33 ? lower : upper);
   EXPECT_GT(upper, 80);
   EXPECT_EQ(lower, 0);
-  EXPECT_FALSE(Painted(arc, 30, 30));  // no fill
+  EXPECT_FALSE(Painted(arc, 30, 30));         // no fill
   EXPECT_EQ(SpanAt(arc, 29, true).first, 0);  // the top of the box
   EXPECT_GT(MixedBlocks(arc, 2, QRect(0, 0, 30, 16)), 0) << "pixel-doubled";
 }

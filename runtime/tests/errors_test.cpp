@@ -22,15 +22,26 @@ volatile long double zero = 0, one = 1;
 
 TEST(Raise, ThrowsTheKeptErrorAgain) {
   EXPECT_TRUE(ThrowsText<rt::ConvertError>(
-      [] { rt::Raise({Kind::Conversion, "'a' is not a valid floating point value"}); },
+      [] {
+        rt::Raise({Kind::Conversion, "'a' is not a valid floating point value"});
+      },
       "'a' is not a valid floating point value"));
   EXPECT_TRUE(ThrowsText<rt::FloatError>(
-      [] { rt::Raise({Kind::FloatingPoint, rt::kDivByZeroText}); }, rt::kDivByZeroText));
+      [] {
+        rt::Raise({Kind::FloatingPoint, rt::kDivByZeroText});
+      },
+      rt::kDivByZeroText));
   // Each kind is only its own error, so the application shows it as it was raised.
   EXPECT_FALSE(ThrowsText<rt::FloatError>(
-      [] { rt::Raise({Kind::Conversion, rt::kOverflowText}); }, rt::kOverflowText));
+      [] {
+        rt::Raise({Kind::Conversion, rt::kOverflowText});
+      },
+      rt::kOverflowText));
   EXPECT_FALSE(ThrowsText<rt::ConvertError>(
-      [] { rt::Raise({Kind::FloatingPoint, rt::kOverflowText}); }, rt::kOverflowText));
+      [] {
+        rt::Raise({Kind::FloatingPoint, rt::kOverflowText});
+      },
+      rt::kOverflowText));
 }
 
 TEST(FailureOf, KeepsTheRuntimesErrorsAndRaisesThemAgainAlike) {
@@ -39,9 +50,11 @@ TEST(FailureOf, KeepsTheRuntimesErrorsAndRaisesThemAgainAlike) {
     void (*step)();
     rt::Failure failure;
   } cases[] = {
-      {"not a number", [] { rt::StrToFloat("1,5x"); },
+      {"not a number",
+       [] { rt::StrToFloat("1,5x"); },
        {Kind::Conversion, "'1,5x' is not a valid floating point value"}},
-      {"not an integer", [] { rt::StrToInt("2.5"); },
+      {"not an integer",
+       [] { rt::StrToInt("2.5"); },
        {Kind::Conversion, "''2.5'' is not a valid integer value"}},
       {"division by zero",
        [] {

@@ -25,8 +25,8 @@ const char* const kCommonSections[] = {"course", "files", "keys", "cmdline"};
 
 // What every page names, in either language: the keys of the menu bar, the step window and the
 // data files, Alt with a menu's letter, Enter in the fields, and the command line's options.
-const char* const kNamedEverywhere[] = {"F1",      "Ctrl+T", "Ctrl+O", "Ctrl+S", "Ctrl+C",
-                                        "Ctrl+Q",  "Alt+",   "Enter",  "--lang", "--seed"};
+const char* const kNamedEverywhere[] = {"F1",     "Ctrl+T", "Ctrl+O", "Ctrl+S", "Ctrl+C",
+                                        "Ctrl+Q", "Alt+",   "Enter",  "--lang", "--seed"};
 
 std::string Page(const std::string& program, const std::string& language) {
   std::ifstream in(std::string(PATREC_SOURCE_DIR) + "/" + program + "/help/help_" + language +
@@ -40,8 +40,8 @@ std::string Page(const std::string& program, const std::string& language) {
 std::vector<std::string> Sections(const std::string& html) {
   static const std::regex heading("<h2><a name=\"([^\"]+)\">");
   std::vector<std::string> names;
-  for (auto m = std::sregex_iterator(html.begin(), html.end(), heading); m != std::sregex_iterator();
-       ++m)
+  for (auto m = std::sregex_iterator(html.begin(), html.end(), heading);
+       m != std::sregex_iterator(); ++m)
     names.push_back((*m)[1].str());
   return names;
 }

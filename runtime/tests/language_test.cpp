@@ -47,7 +47,8 @@ TEST(Language, NamedOnTheCommandLine) {
     const rt::CommandLineResult r = start({"--lang", bad});
     EXPECT_FALSE(r.start) << bad;
     EXPECT_EQ(r.exitCode, 2) << bad;
-    EXPECT_NE(r.err.find(std::string("--lang takes ru or en, not '") + bad + "'."), std::string::npos)
+    EXPECT_NE(r.err.find(std::string("--lang takes ru or en, not '") + bad + "'."),
+              std::string::npos)
         << r.err;
   }
   EXPECT_NE(start({"--help"}).out.find("--lang <ru|en>"), std::string::npos);
@@ -62,14 +63,16 @@ TEST(Language, ComesBeforeTheDataFileIsChecked) {
       .checkData = [](const std::string& path) -> std::optional<std::string> {
         return rt::csv::RefusalText(path, rt::csv::Fault{2, 3, rt::Tr("csv", "файл пуст")});
       },
-      .useLanguage = [&](Language language) {
-        used.push_back(language);
-        rt::UseLanguage(language);
-      }};
+      .useLanguage =
+          [&](Language language) {
+            used.push_back(language);
+            rt::UseLanguage(language);
+          }};
   rt::testing::App();
   const rt::CommandLineResult english =
       rt::ReadCommandLine({"hiergroup", "--lang", "en", "x.csv"}, offer);
-  EXPECT_EQ(english.err, "Could not open the file \u201cx.csv\u201d: line 2, column 3: the file is empty.\n");
+  EXPECT_EQ(english.err,
+            "Could not open the file \u201cx.csv\u201d: line 2, column 3: the file is empty.\n");
   const rt::CommandLineResult russian =
       rt::ReadCommandLine({"hiergroup", "--lang", "ru", "x.csv"}, offer);
   EXPECT_EQ(russian.err, "Не удалось открыть файл «x.csv»: строка 2, столбец 3: файл пуст.\n");

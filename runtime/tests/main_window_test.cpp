@@ -96,7 +96,8 @@ TEST_F(MenuWindow, EveryItemHasItsTextMnemonicAndKey) {
       if (a->isSeparator()) continue;
       const int amp = a->text().indexOf('&');
       ASSERT_GE(amp, 0);
-      EXPECT_TRUE(letters.insert(a->text().at(amp + 1).toLower()).second) << a->text().toStdString();
+      EXPECT_TRUE(letters.insert(a->text().at(amp + 1).toLower()).second)
+          << a->text().toStdString();
       QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(Menu(name));
       bool named = false;
       for (int i = 0; i < menu->childCount(); ++i)

@@ -62,9 +62,8 @@ TEST(StrToFloat, ReadsValidTexts) {
     Extended value;
   };
   const Case cases[] = {
-      {"0.5", 0.5L}, {"5.", 5},         {".5", 0.5L},    {" -2.5 ", -2.5L},
-      {"+3", 3},     {"1e3", 1000},     {"1E-2", 0.01L}, {"2.5e+2", 250},
-      {"007", 7},    {"1e-5000", 0.0L}, {"-0", 0},
+      {"0.5", 0.5L},   {"5.", 5},       {".5", 0.5L}, {" -2.5 ", -2.5L}, {"+3", 3}, {"1e3", 1000},
+      {"1E-2", 0.01L}, {"2.5e+2", 250}, {"007", 7},   {"1e-5000", 0.0L}, {"-0", 0},
   };
   for (const Case& c : cases) {
     WithSeparator dot('.');
@@ -89,8 +88,8 @@ TEST(StrToFloat, DecimalPairsSumExactlyToOne) {
 
 TEST(StrToFloat, RejectsWithTheConversionText) {
   WithSeparator dot('.');
-  const char* bad[] = {"",    " ",   ".",    "0,5",  "inf",  "nan",    "0x10", "1 000",
-                       "1e",  "e5",  "--1",  "1.2.3", "abc", "1e99999", "+",   "1e+"};
+  const char* bad[] = {"",   " ",  ".",   "0,5",   "inf", "nan",     "0x10", "1 000",
+                       "1e", "e5", "--1", "1.2.3", "abc", "1e99999", "+",    "1e+"};
   for (const char* text : bad) {
     // Built by appending: GCC 12 at -O3 warns falsely about "'" + a temporary string.
     std::string expected = "'";
@@ -108,8 +107,8 @@ TEST(StrToInt, ReadsAndRejects) {
   EXPECT_EQ(rt::StrToInt("+3"), 3);
   EXPECT_EQ(rt::StrToInt("2147483647"), 2147483647);
   EXPECT_EQ(rt::StrToInt("-2147483648"), INT32_MIN);
-  const char* bad[] = {"", "1.5", "2147483648", "-2147483649", "99999999999999999999",
-                       "0x1F", "1 2", "abc", "-"};
+  const char* bad[] = {"",    "1.5", "2147483648", "-2147483649", "99999999999999999999", "0x1F",
+                       "1 2", "abc", "-"};
   for (const char* text : bad) {
     EXPECT_TRUE(ThrowsText<rt::ConvertError>(
         [&] { rt::StrToInt(text); }, "''" + std::string(text) + "'' is not a valid integer value"));

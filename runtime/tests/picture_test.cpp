@@ -73,9 +73,9 @@ TEST(DrawingRecord, FineCurvesKeepTheScreensGridAndReplayOnAnyGrid) {
   rt::RecordingCanvas sameGrid;
   sameGrid.SetFineness(2);
   record.Replay(sameGrid);
-  EXPECT_EQ(sameGrid.Ops(), (std::vector<std::string>{"Pen(0,0,0)", "Brush(255,255,255)",
-                                                      "MoveTo(0,0)", "MoveToFine(4,6)",
-                                                      "LineToFine(9,7)"}));
+  EXPECT_EQ(sameGrid.Ops(),
+            (std::vector<std::string>{"Pen(0,0,0)", "Brush(255,255,255)", "MoveTo(0,0)",
+                                      "MoveToFine(4,6)", "LineToFine(9,7)"}));
   rt::RecordingCanvas pixels;
   record.Replay(pixels);
   // 9 / 2 and 7 / 2 round half to even.

@@ -8,8 +8,8 @@ namespace {
 
 TEST(Round, HalvesGoToTheEvenNeighbour) {
   const std::pair<long double, int32_t> cases[] = {
-      {2.5L, 2}, {3.5L, 4}, {-168.5L, -168}, {-0.5L, 0}, {0.5L, 0}, {1.5L, 2},
-      {2.4999L, 2}, {-2.6L, -3}, {319.5L, 320}, {0, 0}};
+      {2.5L, 2}, {3.5L, 4},    {-168.5L, -168}, {-0.5L, 0},    {0.5L, 0},
+      {1.5L, 2}, {2.4999L, 2}, {-2.6L, -3},     {319.5L, 320}, {0, 0}};
   for (auto [v, expected] : cases) EXPECT_EQ(rt::Round(v), expected) << v;
 }
 

@@ -44,7 +44,9 @@ class Counting : public rt::StepSource {
     canvas.MoveTo(0, 0);
     canvas.LineTo(X(step), 50);
   }
-  std::string Describe(int64_t step) const override { return "линия до " + std::to_string(X(step)); }
+  std::string Describe(int64_t step) const override {
+    return "линия до " + std::to_string(X(step));
+  }
   bool OffersChanges() const override { return true; }
   bool Changes(int64_t step) const override { return step % 10 == 0; }
   int32_t PassCount() const override { return static_cast<int32_t>((count_ + 99) / 100); }
@@ -70,16 +72,16 @@ class StepWindowTest : public ::testing::Test {
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
-  QWidget* Open() {
-    return rt::testing::OpenStepWindow(form);
-  }
+  QWidget* Open() { return rt::testing::OpenStepWindow(form); }
   QTableView* Table() { return Find<QTableView>(form, "StepTable"); }
   // A key as the table gets it when it has the focus.
   void TableKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(Table(), key, modifiers);
   }
   int Row() { return Table()->currentIndex().row(); }
-  std::string Details() { return Find<QPlainTextEdit>(form, "StepDetails")->toPlainText().toStdString(); }
+  std::string Details() {
+    return Find<QPlainTextEdit>(form, "StepDetails")->toPlainText().toStdString();
+  }
   void Press(const char* name) { Find<QPushButton>(form, name)->click(); }
 
   QWidget* form;
@@ -107,8 +109,9 @@ TEST_F(StepWindowTest, OpensFromTheMenuAndFollowsEachPress) {
   EXPECT_EQ(Table()->model()->rowCount(), 1000);
   EXPECT_EQ(Row(), 999);
   EXPECT_EQ(Details(), "шаг 1000 из 1000, метка 1");
-  EXPECT_EQ(rt::testing::AccessibleText(Find<QWidget>(form, "StepPicture"), QAccessible::Description),
-            "линия до 199");
+  EXPECT_EQ(
+      rt::testing::AccessibleText(Find<QWidget>(form, "StepPicture"), QAccessible::Description),
+      "линия до 199");
 
   // A new press replaces the course and shows its last step, even one of the same length.
   rt::ShowCourse(form, std::make_shared<Counting>(1000, 2));
@@ -176,9 +179,11 @@ TEST_F(StepWindowTest, TabGoesFromTheTableToTheDetails) {
   ASSERT_NE(Open(), nullptr);
   QWidget* details = Find<QWidget>(form, "StepDetails");
   QWidget* next = Table()->nextInFocusChain();
-  while (next != Table() && !((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled()))
+  while (next != Table() &&
+         !((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled()))
     next = next->nextInFocusChain();
-  EXPECT_EQ(next, details) << next->objectName().toStdString() << " " << next->metaObject()->className();
+  EXPECT_EQ(next, details) << next->objectName().toStdString() << " "
+                           << next->metaObject()->className();
   EXPECT_FALSE(Table()->tabKeyNavigation());
 }
 

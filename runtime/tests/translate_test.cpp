@@ -59,10 +59,12 @@ TEST(Tr, ACountTakesTheFormOfItsLanguage) {
     const char* russian;
     const char* english;
   } cases[] = {
-      {0, "0 точек", "0 points"},      {1, "1 точка", "1 point"},       {2, "2 точки", "2 points"},
-      {4, "4 точки", "4 points"},      {5, "5 точек", "5 points"},      {11, "11 точек", "11 points"},
-      {12, "12 точек", "12 points"},   {14, "14 точек", "14 points"},   {21, "21 точка", "21 points"},
-      {22, "22 точки", "22 points"},   {111, "111 точек", "111 points"}, {101, "101 точка", "101 points"},
+      {0, "0 точек", "0 points"},       {1, "1 точка", "1 point"},
+      {2, "2 точки", "2 points"},       {4, "4 точки", "4 points"},
+      {5, "5 точек", "5 points"},       {11, "11 точек", "11 points"},
+      {12, "12 точек", "12 points"},    {14, "14 точек", "14 points"},
+      {21, "21 точка", "21 points"},    {22, "22 точки", "22 points"},
+      {111, "111 точек", "111 points"}, {101, "101 точка", "101 points"},
       {-3, "-3 точки", "-3 points"},
   };
   for (const auto& c : cases) EXPECT_EQ(rt::Tr("csv", points, nullptr, c.n), c.russian) << c.n;

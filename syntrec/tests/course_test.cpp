@@ -117,10 +117,14 @@ const FailCase kFailures[] = {
     {"ThreeRightLegs", Without(kRightLowerLeg), Rule::T4, {}},
     // L at (200; 300): 250 - 200 = 50 is not more than 50.
     {"LeftLegsTooNear",
-     Spider({{12, 200, 250}, {13, 200, 280}, {14, 200, 320}, {15, 200, 350}}), Rule::T6, {50, 0}},
+     Spider({{12, 200, 250}, {13, 200, 280}, {14, 200, 320}, {15, 200, 350}}),
+     Rule::T6,
+     {50, 0}},
     // R at (370; 300): 120 is not less than 120.
     {"RightLegsTooFar",
-     Spider({{16, 370, 250}, {17, 380, 280}, {18, 380, 320}, {19, 370, 350}}), Rule::T7, {120, 0}},
+     Spider({{16, 370, 250}, {17, 380, 280}, {18, 380, 320}, {19, 370, 350}}),
+     Rule::T7,
+     {120, 0}},
     // 60² + 80² = 10000, not less than 100².
     {"PatternAway", Spider({{kAbdomenPattern, 310, 380}}), Rule::T8, {10000}},
     // 0² + 30² = 900, not less than 30².
@@ -138,7 +142,8 @@ const FailCase kFailures[] = {
     // Everything of the head 30 higher: 400 - 170 = 230 is not less than 230.
     {"HeadTooHigh",
      Spider({{2, 250, 170}, {3, 235, 120}, {4, 265, 120}, {5, 243, 120}, {6, 257, 120}}),
-     Rule::F1, {230, 0}},
+     Rule::F1,
+     {230, 0}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfRule, FailingCourse, testing::ValuesIn(kFailures),
@@ -206,8 +211,8 @@ TEST(SynthesisCourse, StepsAreThePartsInTheOrderPlaced) {
             (PlacementStep{kStigmata, kAbdomen, 170, 140, 20, 20, 170, 140, true, false}));
   EXPECT_EQ(course.steps[11],
             (PlacementStep{kCephalothorax, kAbdomen, 175, 45, 10, 10, 175, 45, false, true}));
-  EXPECT_EQ(course.steps[12], (PlacementStep{kLeftEye, kCephalothorax, 156, -9, 8, 8, 156, -9,
-                                             false, true}));
+  EXPECT_EQ(course.steps[12],
+            (PlacementStep{kLeftEye, kCephalothorax, 156, -9, 8, 8, 156, -9, false, true}));
 
   // On seeded spiders: the present steps are the parts placed, in order, each drawn within
   // its range, and the table holds them.

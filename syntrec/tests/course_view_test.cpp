@@ -64,15 +64,14 @@ Ink InkOf(const QImage& image, QRgb colour) {
 // Each edge of `actual` within `slack` pixels of `expected`'s: figures drawn without their
 // lines' last pixels.
 testing::AssertionResult Near(const QRect& actual, const QRect& expected, int slack = 1) {
-  const int worst = std::max({std::abs(actual.left() - expected.left()),
-                              std::abs(actual.top() - expected.top()),
-                              std::abs(actual.right() - expected.right()),
-                              std::abs(actual.bottom() - expected.bottom())});
+  const int worst = std::max(
+      {std::abs(actual.left() - expected.left()), std::abs(actual.top() - expected.top()),
+       std::abs(actual.right() - expected.right()), std::abs(actual.bottom() - expected.bottom())});
   if (worst <= slack) return testing::AssertionSuccess();
   return testing::AssertionFailure()
          << "(" << actual.left() << ", " << actual.top() << ")-(" << actual.right() << ", "
-         << actual.bottom() << "), expected (" << expected.left() << ", " << expected.top()
-         << ")-(" << expected.right() << ", " << expected.bottom() << ")";
+         << actual.bottom() << "), expected (" << expected.left() << ", " << expected.top() << ")-("
+         << expected.right() << ", " << expected.bottom() << ")";
 }
 
 constexpr QRgb kRed = 0xFF0000, kBlue = 0x0000FF, kBlack = 0x000000;
@@ -90,9 +89,7 @@ class SyntrecSteps : public testing::Test {
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
-  QWidget* Open() {
-    return rt::testing::OpenStepWindow(form);
-  }
+  QWidget* Open() { return rt::testing::OpenStepWindow(form); }
   void OpenScene(const std::vector<Placement>& parts) {
     ASSERT_EQ(form->OpenData(syntrec::WriteScene(parts, ',')), std::nullopt);
   }
@@ -141,29 +138,32 @@ TEST_F(SyntrecSteps, OpensWithCtrlTAndFollowsEachPress) {
   // 21 rules and the recognition, the last shown.
   EXPECT_EQ(Rows(), 22);
   EXPECT_EQ(Row(), 21);
-  EXPECT_EQ(Details(), "Все правила выполнены\n"
-                       "Итог: " + syntrec::kRecognised + "\n"
-                       "Примитивы:\n"
-                       "  Брюшко: (250; 400)\n"
-                       "  Головогрудь: (250; 200)\n"
-                       "  Левый фасеточный глаз: (235; 150)\n"
-                       "  Правый фасеточный глаз: (265; 150)\n"
-                       "  Левый хелицер: (243; 150)\n"
-                       "  Правый хелицер: (257; 150)\n"
-                       "  Левая верхняя: (175; 250)\n"
-                       "  Левая средняя 1: (165; 280)\n"
-                       "  Левая средняя 2: (165; 320)\n"
-                       "  Левая нижняя: (175; 350)\n"
-                       "  Правая верхняя: (325; 250)\n"
-                       "  Правая средняя 1: (335; 280)\n"
-                       "  Правая средняя 2: (335; 320)\n"
-                       "  Правая нижняя: (325; 350)\n"
-                       "Точки:\n"
-                       "  C = (250; 300): середина брюшка\n"
-                       "  L = (175; 300): середина левых конечностей\n"
-                       "  R = (325; 300): середина правых конечностей\n"
-                       "  E = (250; 150): между глазами\n"
-                       "  H = (250; 150): между хелицерами");
+  EXPECT_EQ(Details(),
+            "Все правила выполнены\n"
+            "Итог: " +
+                syntrec::kRecognised +
+                "\n"
+                "Примитивы:\n"
+                "  Брюшко: (250; 400)\n"
+                "  Головогрудь: (250; 200)\n"
+                "  Левый фасеточный глаз: (235; 150)\n"
+                "  Правый фасеточный глаз: (265; 150)\n"
+                "  Левый хелицер: (243; 150)\n"
+                "  Правый хелицер: (257; 150)\n"
+                "  Левая верхняя: (175; 250)\n"
+                "  Левая средняя 1: (165; 280)\n"
+                "  Левая средняя 2: (165; 320)\n"
+                "  Левая нижняя: (175; 350)\n"
+                "  Правая верхняя: (325; 250)\n"
+                "  Правая средняя 1: (335; 280)\n"
+                "  Правая средняя 2: (335; 320)\n"
+                "  Правая нижняя: (325; 350)\n"
+                "Точки:\n"
+                "  C = (250; 300): середина брюшка\n"
+                "  L = (175; 300): середина левых конечностей\n"
+                "  R = (325; 300): середина правых конечностей\n"
+                "  E = (250; 150): между глазами\n"
+                "  H = (250; 150): между хелицерами");
 
   Synthesise();
   EXPECT_EQ(Rows(), syntrec::kSynthesisSteps);
@@ -201,8 +201,9 @@ TEST_F(SyntrecSteps, EveryNumberOfARule) {
             "Точки:\n"
             "  C = (250; 300): середина брюшка\n"
             "  L = (175; 300): середина левых конечностей");
-  EXPECT_EQ(Described(), "Правило T6: левые конечности слева от брюшка, выполнено; отмечены: "
-                         "Брюшко, Левая верхняя, Левая нижняя");
+  EXPECT_EQ(Described(),
+            "Правило T6: левые конечности слева от брюшка, выполнено; отмечены: "
+            "Брюшко, Левая верхняя, Левая нижняя");
 
   // C4 compares the eyes: |150 - 150| and 265 - 235.
   GoTo(14);
@@ -254,14 +255,17 @@ TEST_F(SyntrecSteps, AFailingAnalysisEndsAtItsFailure) {
   EXPECT_EQ(Row(), 1);
   EXPECT_EQ(Cell(1, 1), "T2");
   EXPECT_EQ(Cell(1, 3), "не выполнено");
-  EXPECT_EQ(Details(), "Правило T2: четыре левые конечности\n"
-                       "Условие: все четыре левые конечности есть на рисунке\n"
-                       "Итог: не выполнено. " + syntrec::kLeftCount + "\n"
-                       "Примитивы:\n"
-                       "  Левая верхняя: (175; 250)\n"
-                       "  Левая средняя 1: нет\n"
-                       "  Левая средняя 2: (165; 320)\n"
-                       "  Левая нижняя: (175; 350)");
+  EXPECT_EQ(Details(),
+            "Правило T2: четыре левые конечности\n"
+            "Условие: все четыре левые конечности есть на рисунке\n"
+            "Итог: не выполнено. " +
+                syntrec::kLeftCount +
+                "\n"
+                "Примитивы:\n"
+                "  Левая верхняя: (175; 250)\n"
+                "  Левая средняя 1: нет\n"
+                "  Левая средняя 2: (165; 320)\n"
+                "  Левая нижняя: (175; 350)");
   // Only the three left legs there are red: all of them left of the abdomen.
   const Ink red = InkOf(Picture(), kRed);
   ASSERT_GT(red.count, 0);
@@ -282,11 +286,12 @@ TEST_F(SyntrecSteps, TheSynthesisPartByPart) {
   Synthesise();
   ASSERT_NE(Open(), nullptr);
   GoTo(2);
-  EXPECT_EQ(Details(), "Примитив: Левая верхняя\n"
-                       "Относительно: Брюшко (180; 250)\n"
-                       "x: от 95 до 114, выпало 95\n"
-                       "y: от 90 до 109, выпало 90\n"
-                       "Итог: поставлен в (95; 90)");
+  EXPECT_EQ(Details(),
+            "Примитив: Левая верхняя\n"
+            "Относительно: Брюшко (180; 250)\n"
+            "x: от 95 до 114, выпало 95\n"
+            "y: от 90 до 109, выпало 90\n"
+            "Итог: поставлен в (95; 90)");
   // The leg just placed red, from (95; 90) to (55; 20); the abdomen under it black.
   const Ink red = InkOf(Picture(), kRed);
   EXPECT_TRUE(Near(red.bounds, QRect(QPoint(55, 20), QPoint(95, 90))));
@@ -294,23 +299,25 @@ TEST_F(SyntrecSteps, TheSynthesisPartByPart) {
   EXPECT_EQ(Described(), "Частей на рисунке: 2; отмечена последняя: Левая верхняя (95; 90)");
 
   GoTo(1);
-  EXPECT_EQ(Details(), "Примитив: Брюшко\n"
-                       "Первая часть: её место выбирается на всём поле\n"
-                       "x: от 180 до 304, выпало 180\n"
-                       "y: от 250 до 504, выпало 250\n"
-                       "Итог: поставлен в (180; 250)");
+  EXPECT_EQ(Details(),
+            "Примитив: Брюшко\n"
+            "Первая часть: её место выбирается на всём поле\n"
+            "x: от 180 до 304, выпало 180\n"
+            "y: от 250 до 504, выпало 250\n"
+            "Итог: поставлен в (180; 250)");
   EXPECT_EQ(InkOf(Picture(), kBlack).count, 0);
 
   // The pattern comes out absent: nothing new drawn, nothing red.
   GoTo(10);
   EXPECT_EQ(Cell(9, 1), "Рисунок на брюшке");
   EXPECT_EQ(Cell(9, 4), "не поставлен");
-  EXPECT_EQ(Details(), "Примитив: Рисунок на брюшке\n"
-                       "Относительно: Брюшко (180; 250)\n"
-                       "x: от 170 до 189, выпало 170\n"
-                       "y: от 225 до 244, выпало 225\n"
-                       "Есть ли на рисунке: выпало 0 (1: есть, 0: нет)\n"
-                       "Итог: не поставлен");
+  EXPECT_EQ(Details(),
+            "Примитив: Рисунок на брюшке\n"
+            "Относительно: Брюшко (180; 250)\n"
+            "x: от 170 до 189, выпало 170\n"
+            "y: от 225 до 244, выпало 225\n"
+            "Есть ли на рисунке: выпало 0 (1: есть, 0: нет)\n"
+            "Итог: не поставлен");
   EXPECT_EQ(InkOf(Picture(), kRed).count, 0);
 
   // The last step draws what the main window shows, the last part red.
@@ -337,8 +344,8 @@ TEST(EnglishStepWindowTest, NoRussianInAnyStep) {
   rt::testing::App();
   if (!QFile::exists(":/patrec/i18n/program_en.qm")) GTEST_SKIP() << "no English built in";
   const rt::testing::LanguageScope english(rt::Language::English);
-  rt::MainWindow window(std::make_unique<TForm1>(
-      std::make_unique<rt::SequenceRandom>(std::vector<int32_t>{-1})));
+  rt::MainWindow window(
+      std::make_unique<TForm1>(std::make_unique<rt::SequenceRandom>(std::vector<int32_t>{-1})));
   window.show();
   auto* form = static_cast<TForm1*>(window.Client());
   QWidget* steps = rt::OpenCourse(form);

@@ -168,8 +168,8 @@ TEST_F(DataWindow, BadFileGivesItsMessageAndChangesNothing) {
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    EXPECT_EQ(Open(c.path), std::vector<std::string>{"Не удалось открыть файл «" + c.path + "»" +
-                                                     c.message});
+    EXPECT_EQ(Open(c.path),
+              std::vector<std::string>{"Не удалось открыть файл «" + c.path + "»" + c.message});
     EXPECT_EQ(Differences(ShownBy(form_), before), "");
   }
   // Nor were the steps touched: the antenna's placement is the one to undo.
@@ -277,9 +277,7 @@ TEST_F(DataWindow, FileDroppedOnTheWindowOrAnyControlOpens) {
 // bad one ends the program with its message before any window.
 TEST_F(DataWindow, CommandLineFileIsCheckedBeforeTheWindow) {
   const rt::CommandLine offer{
-      .summary = "syntrec",
-      .seed = true,
-      .checkData = [](const std::string& path) {
+      .summary = "syntrec", .seed = true, .checkData = [](const std::string& path) {
         return rt::CheckDataFile(path, &TForm1::CheckData);
       }};
   const std::string good = FileWith("spider.csv", syntrec::kSpiderFileText);

@@ -86,26 +86,27 @@ TEST(SceneFile, PythonsCsvModuleReadsASavedFileToTheSameValues) {
   if (std::system("python3 -c pass >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
   const std::vector<Placement> parts = {
       {1, 250, 400}, {3, 235, 150}, {7, 250, 385}, {9, -5, 7}, {20, -1000, 1000}};
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("syntrec_python_" + std::to_string(::getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("syntrec_python_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   for (const char separator : {',', ';'}) {
     SCOPED_TRACE(std::string("separator ") + separator);
     const std::filesystem::path file = folder / "scene.csv", out = folder / "read.txt";
     std::ofstream(file, std::ios::binary) << WriteScene(parts, separator);
     const std::string command =
-        std::string("PYTHONIOENCODING=utf-8 python3 -c \"import csv, sys\n"
-                    "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
-                    "    for row in csv.reader(f, delimiter=sys.argv[2]):\n"
-                    "        print('|'.join(row))\" ") +
+        std::string(
+            "PYTHONIOENCODING=utf-8 python3 -c \"import csv, sys\n"
+            "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
+            "    for row in csv.reader(f, delimiter=sys.argv[2]):\n"
+            "        print('|'.join(row))\" ") +
         file.string() + " '" + separator + "' > " + out.string();
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::ostringstream read;
     read << std::ifstream(out).rdbuf();
     std::string expected = "Номер|Примитив|x|y\n";
     for (const Placement& p : parts)
-      expected += std::to_string(p.kind) + "|" + kKindCaptions[p.kind] + "|" +
-                  std::to_string(p.x) + "|" + std::to_string(p.y) + "\n";
+      expected += std::to_string(p.kind) + "|" + kKindCaptions[p.kind] + "|" + std::to_string(p.x) +
+                  "|" + std::to_string(p.y) + "\n";
     EXPECT_EQ(read.str(), expected);
   }
   std::filesystem::remove_all(folder);
@@ -136,15 +137,21 @@ TEST(SceneFile, SavedSceneListsThePartsInTheOrderTheyWereLastDrawn) {
   };
   const Case cases[] = {
       {"nothing", {}, {}, {}},
-      {"pattern under the abdomen", {{1, 200, 400}, {7, 200, 380}},
-       {{7, 200, 380}, {1, 200, 400}}, {{7, 200, 380}, {1, 200, 400}}},
+      {"pattern under the abdomen",
+       {{1, 200, 400}, {7, 200, 380}},
+       {{7, 200, 380}, {1, 200, 400}},
+       {{7, 200, 380}, {1, 200, 400}}},
       // A synthesised abdomen placed again with the mouse: drawn last, at its new point.
-      {"kind drawn twice", {{1, 100, 480}, {12, 165, 300}},
-       {{1, 240, 450}, {12, 165, 300}, {1, 100, 480}}, {{12, 165, 300}, {1, 100, 480}}},
+      {"kind drawn twice",
+       {{1, 100, 480}, {12, 165, 300}},
+       {{1, 240, 450}, {12, 165, 300}, {1, 100, 480}},
+       {{12, 165, 300}, {1, 100, 480}}},
       // Drawn, then dropped from the picture by a synthesis' draw: not saved.
       {"drawn but absent", {{2, 240, 250}}, {{8, 50, 50}, {2, 240, 250}}, {{2, 240, 250}}},
-      {"present but not drawn since the erasing", {{3, 1, 2}, {4, 5, 6}, {9, 7, 8}},
-       {{4, 5, 6}}, {{3, 1, 2}, {9, 7, 8}, {4, 5, 6}}},
+      {"present but not drawn since the erasing",
+       {{3, 1, 2}, {4, 5, 6}, {9, 7, 8}},
+       {{4, 5, 6}},
+       {{3, 1, 2}, {9, 7, 8}, {4, 5, 6}}},
   };
   for (const Case& c : cases) {
     PrimitiveTable table;

@@ -71,8 +71,8 @@ const VerdictCase kVerdicts[] = {
     {"C8 chelicerae beside the eyes", Spider({}, {{5, 263, 150}, {6, 277, 150}})},
     {"C9 cephalothorax aside", Spider({}, {{syntrec::kCephalothorax, 290, 200}})},
     {"C10 an antenna", Spider({}, {{syntrec::kLeftAntenna, 120, 130}})},
-    {"F1 head too high", Spider({}, {{2, 250, 170}, {3, 235, 120}, {4, 265, 120},
-                                     {5, 243, 120}, {6, 257, 120}})},
+    {"F1 head too high",
+     Spider({}, {{2, 250, 170}, {3, 235, 120}, {4, 265, 120}, {5, 243, 120}, {6, 257, 120}})},
 };
 
 // The text without what it quotes: a refused file's field is the user's own, in any language.
@@ -135,9 +135,9 @@ TEST_F(EnglishWork, EveryVerdictAndWhatThePictureTellsAreEnglish) {
   rt::testing::BoxRecorder boxes;
   rt::testing::Click(Find<QPushButton>(&form, "Button2"));
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Not a spider: no abdomen!"});
-  EXPECT_EQ(rt::testing::AccessibleText(Find<QWidget>(&form, "PaintBox1"),
-                                        QAccessible::Description),
-            "Last analysis: Not a spider: no abdomen!");
+  EXPECT_EQ(
+      rt::testing::AccessibleText(Find<QWidget>(&form, "PaintBox1"), QAccessible::Description),
+      "Last analysis: Not a spider: no abdomen!");
   rt::testing::Click(Find<QPushButton>(&form, "Button3"));
   EXPECT_TRUE(form.SaveData().starts_with("Number,Primitive,x,y\r\n1,Abdomen,")) << form.SaveData();
 }

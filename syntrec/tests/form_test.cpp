@@ -184,8 +184,8 @@ TEST_F(Window, SpiderPlacedByMouseIsRecognisedAndAnAntennaSpoilsIt) {
 }
 
 TEST_F(Window, SynthesisIsRecognisedAndLeavesTheButtonsAlone) {
-  PlaceByMouse(8, 50, 50);       // an antenna, dropped by the synthesis
-  rt::testing::Click(Radio(11)); // checked by the user before synthesising
+  PlaceByMouse(8, 50, 50);        // an antenna, dropped by the synthesis
+  rt::testing::Click(Radio(11));  // checked by the user before synthesising
   for (int i = 0; i < 20; ++i) {
     ClickButton("Button3");
     const PrimitiveTable& t = form_.State().Table;
@@ -218,8 +218,7 @@ TEST_F(Window, EachGroupOnItsOwnGivesOnlyItsOwnFailure) {
 }
 
 TEST_F(Window, VerdictGoesThroughARealModalBox) {
-  const rt::testing::ModalBox box =
-      rt::testing::AcceptModalBox([&] { ClickButton("Button2"); });
+  const rt::testing::ModalBox box = rt::testing::AcceptModalBox([&] { ClickButton("Button2"); });
   EXPECT_EQ(box.text, syntrec::kNoAbdomen);
   EXPECT_EQ(box.caption, rt::ProgramTitle().toStdString());
   EXPECT_FALSE(box.hasErrorIcon);
@@ -281,8 +280,9 @@ TEST_F(Window, PictureDescriptionListsThePartsAndTheLastVerdict) {
   PlaceByMouse(3, 190, 150);
   EXPECT_EQ(Described(&form_), "Части: Брюшко (200; 400), Левый фасеточный глаз (190; 150)");
   EXPECT_EQ(Analyse(), std::vector<std::string>{"Это не паук: левых конечностей должно быть 4!"});
-  EXPECT_EQ(Described(&form_), "Части: Брюшко (200; 400), Левый фасеточный глаз (190; 150); "
-                               "последний анализ: Это не паук: левых конечностей должно быть 4!");
+  EXPECT_EQ(Described(&form_),
+            "Части: Брюшко (200; 400), Левый фасеточный глаз (190; 150); "
+            "последний анализ: Это не паук: левых конечностей должно быть 4!");
   ClickButton("Button1");
   EXPECT_EQ(Described(&form_), rt::kEmptyPictureText);
   EXPECT_EQ(Analyse(), std::vector<std::string>{"Это не паук: нет брюшка!"});
@@ -334,7 +334,8 @@ std::vector<Synthesised> SeededSyntheses(uint32_t seed, int presses) {
   std::vector<Synthesised> result;
   for (int i = 0; i < presses; ++i) {
     rt::testing::Click(Find<QPushButton>(&form, "Button3"));
-    result.push_back({form.State().Table, rt::PictureImage(*Find<rt::PaintBox>(&form, "PaintBox1"))});
+    result.push_back(
+        {form.State().Table, rt::PictureImage(*Find<rt::PaintBox>(&form, "PaintBox1"))});
   }
   return result;
 }

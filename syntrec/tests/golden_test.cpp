@@ -24,10 +24,10 @@ using rt::testing::Find;
 // the picture as it is, checks a button, presses one of the three buttons, or presses a key.
 struct Act {
   enum What { Place, Press, Check, Clear, Analyse, Synthesise, Key } what;
-  int kind = 0;  // Place, Check
-  int x = 0, y = 0;  // Place, Press
-  Qt::MouseButton button = Qt::LeftButton;  // Press
-  int key = 0;  // Key
+  int kind = 0;                                      // Place, Check
+  int x = 0, y = 0;                                  // Place, Press
+  Qt::MouseButton button = Qt::LeftButton;           // Press
+  int key = 0;                                       // Key
   Qt::KeyboardModifiers modifiers = Qt::NoModifier;  // Key
 };
 
@@ -58,11 +58,11 @@ struct GoldenCase {
 // and (247, 200).
 std::vector<int32_t> NominalSpider() {
   std::vector<int32_t> draws = {60, 200};
-  draws.insert(draws.end(), 16, 10);          // legs
-  draws.insert(draws.end(), {10, 10, 1});     // pattern, present
-  draws.insert(draws.end(), {10, 10, 0});     // stigmata, absent
-  draws.insert(draws.end(), {5, 5});          // cephalothorax
-  draws.insert(draws.end(), 8, 4);            // eyes and chelicerae
+  draws.insert(draws.end(), 16, 10);       // legs
+  draws.insert(draws.end(), {10, 10, 1});  // pattern, present
+  draws.insert(draws.end(), {10, 10, 0});  // stigmata, absent
+  draws.insert(draws.end(), {5, 5});       // cephalothorax
+  draws.insert(draws.end(), 8, 4);         // eyes and chelicerae
   return draws;
 }
 
@@ -75,27 +75,48 @@ GoldenCase Spoiled(const char* name, int kind, int x, int y) {
 // message in turn, the recognition, then an antenna and a wing that spoil it.
 std::vector<Act> PartByPart() {
   return {kAnalyse,
-          Place(1, 250, 400), kAnalyse,
-          Place(12, 175, 250), Place(13, 165, 280), Place(14, 165, 320), kAnalyse,
-          Place(15, 175, 350), kAnalyse,
-          Place(16, 325, 250), Place(17, 335, 280), Place(18, 335, 320), Place(19, 325, 350),
+          Place(1, 250, 400),
           kAnalyse,
-          Place(2, 250, 200), kAnalyse,
-          Place(3, 235, 150), kAnalyse,
-          Place(4, 265, 150), kAnalyse,
-          Place(5, 243, 150), kAnalyse,
-          Place(6, 257, 150), kAnalyse,
-          Place(20, 250, 300), kAnalyse,
-          Place(7, 250, 385), kAnalyse, kAnalyse,
-          Place(9, 100, 100), kAnalyse,
-          Place(10, 400, 250), kAnalyse,
-          kClear, kAnalyse};
+          Place(12, 175, 250),
+          Place(13, 165, 280),
+          Place(14, 165, 320),
+          kAnalyse,
+          Place(15, 175, 350),
+          kAnalyse,
+          Place(16, 325, 250),
+          Place(17, 335, 280),
+          Place(18, 335, 320),
+          Place(19, 325, 350),
+          kAnalyse,
+          Place(2, 250, 200),
+          kAnalyse,
+          Place(3, 235, 150),
+          kAnalyse,
+          Place(4, 265, 150),
+          kAnalyse,
+          Place(5, 243, 150),
+          kAnalyse,
+          Place(6, 257, 150),
+          kAnalyse,
+          Place(20, 250, 300),
+          kAnalyse,
+          Place(7, 250, 385),
+          kAnalyse,
+          kAnalyse,
+          Place(9, 100, 100),
+          kAnalyse,
+          Place(10, 400, 250),
+          kAnalyse,
+          kClear,
+          kAnalyse};
 }
 
 const GoldenCase kCases[] = {
     // The abdomen is checked at start; a press with nothing checked only sets the pen; any
     // mouse button places.
-    {"presses_without_and_with_a_checked_kind", 1, {},
+    {"presses_without_and_with_a_checked_kind",
+     1,
+     {},
      {kAnalyse, PressAt(100, 100), PressAt(200, 200), kAnalyse, PressAt(300, 300, Qt::RightButton),
       Check(8), PressAt(300, 300, Qt::RightButton), Check(2), PressAt(100, 300, Qt::MiddleButton),
       Check(11), PressAt(432, 504), Check(9), PressAt(0, 0), kAnalyse, kClear, kAnalyse,
@@ -103,7 +124,9 @@ const GoldenCase kCases[] = {
     {"spider_placed_part_by_part", 1, {}, PartByPart()},
     // The filled abdomen hides the cross placed before it, not the one placed after it; the
     // stigmata's black dots leave the brush as it was for the eyes after them.
-    {"order_of_placement_in_the_picture", 1, {},
+    {"order_of_placement_in_the_picture",
+     1,
+     {},
      {Place(7, 200, 380), Place(1, 200, 400), Place(20, 200, 300), Place(3, 185, 150), kAnalyse,
       kClear, Place(1, 200, 400), Place(7, 200, 380), Place(4, 215, 150), kAnalyse}},
     // Every rule a synthesised spider can break by one part placed after it.
@@ -122,11 +145,15 @@ const GoldenCase kCases[] = {
     Spoiled("spoiled_cephalothorax_230_above_the_abdomen", 1, 240, 480),
     // Synthesis drops an antenna placed before, leaves its button disabled and the checked
     // button checked; the next press places that kind over the synthesised spider.
-    {"synthesis_keeps_the_buttons", 7, {},
-     {Place(8, 50, 50), Check(11), kSynthesise, kAnalyse, kSynthesise, kAnalyse,
-      PressAt(120, 130), kAnalyse, kSynthesise, kClear}},
+    {"synthesis_keeps_the_buttons",
+     7,
+     {},
+     {Place(8, 50, 50), Check(11), kSynthesise, kAnalyse, kSynthesise, kAnalyse, PressAt(120, 130),
+      kAnalyse, kSynthesise, kClear}},
     {"seed1_three_syntheses", 1, {}, {kSynthesise, kAnalyse, kSynthesise, kSynthesise, kAnalyse}},
-    {"seed2024_syntheses_after_a_verdict", 2024, {},
+    {"seed2024_syntheses_after_a_verdict",
+     2024,
+     {},
      {kAnalyse, kSynthesise, kSynthesise, kAnalyse, Place(1, 100, 480), kAnalyse}},
     // The lowest corner of every range: eyes and chelicerae above the top edge, pattern and
     // stigmata absent.
@@ -134,7 +161,9 @@ const GoldenCase kCases[] = {
     // The highest corner: right legs cut off at the right edge, pattern and stigmata present.
     {"largest_draws", 0, {-1}, {kSynthesise, kAnalyse, kSynthesise}},
     // Arrows choose a kind, Space and Enter press the focused buttons.
-    {"keyboard_alone", 3, {},
+    {"keyboard_alone",
+     3,
+     {},
      {KeyPress(Qt::Key_Down), KeyPress(Qt::Key_Tab, Qt::ShiftModifier), KeyPress(Qt::Key_Space),
       KeyPress(Qt::Key_Tab, Qt::ShiftModifier), KeyPress(Qt::Key_Return),
       KeyPress(Qt::Key_Tab, Qt::ShiftModifier), KeyPress(Qt::Key_Space), PressAt(200, 100)}},

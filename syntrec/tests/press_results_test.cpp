@@ -142,9 +142,9 @@ TEST(PressResults, SynthesisListsItsPartsInDrawingOrder) {
   // Abdomen 1, legs 8 x 3, pattern 13, cephalothorax 5, eyes 2, chelicerae 2 x 3 operations.
   ASSERT_EQ(ops.size(), 51u);
   EXPECT_EQ(ops.front(), "Ellipse(150,250,330,450)");
-  EXPECT_EQ(ops[25], "MoveTo(220,435)");  // the pattern after the legs
+  EXPECT_EQ(ops[25], "MoveTo(220,435)");           // the pattern after the legs
   EXPECT_EQ(ops[43], "Ellipse(218,193,232,207)");  // the left eye
-  EXPECT_EQ(ops.back(), "LineTo(240,185)");  // the right chelicera's tip
+  EXPECT_EQ(ops.back(), "LineTo(240,185)");        // the right chelicera's tip
 }
 
 TEST(PressResults, DescriptionTellsThePartsAndTheLastVerdict) {

@@ -40,10 +40,23 @@ inline const std::string kSpiderFileText =
     "6,Правый хелицер,257,150\n";
 
 inline const std::vector<GoodSceneFile> kGoodSceneFiles = {
-    {"spider_with_commas_and_a_header", kSpiderFileText,
-     {{1, 250, 400}, {12, 175, 250}, {13, 165, 280}, {14, 165, 320}, {15, 175, 350},
-      {16, 325, 250}, {17, 335, 280}, {18, 335, 320}, {19, 325, 350}, {7, 250, 385},
-      {20, 250, 300}, {2, 250, 200}, {3, 235, 150}, {4, 265, 150}, {5, 243, 150},
+    {"spider_with_commas_and_a_header",
+     kSpiderFileText,
+     {{1, 250, 400},
+      {12, 175, 250},
+      {13, 165, 280},
+      {14, 165, 320},
+      {15, 175, 350},
+      {16, 325, 250},
+      {17, 335, 280},
+      {18, 335, 320},
+      {19, 325, 350},
+      {7, 250, 385},
+      {20, 250, 300},
+      {2, 250, 200},
+      {3, 235, 150},
+      {4, 265, 150},
+      {5, 243, 150},
       {6, 257, 150}}},
     {"semicolons_crlf_without_a_header",
      "2;Головогрудь;250;200\r\n3;Левый  фасеточный глаз;235;150\r\n"
@@ -53,7 +66,8 @@ inline const std::vector<GoodSceneFile> kGoodSceneFiles = {
     {"bom_semicolons_decimal_commas",
      "\xEF\xBB\xBFНомер;Примитив;x;y\r\n1;Брюшко;250,0;400,00\r\n16;Правая верхняя;325;2,5E2\r\n",
      {{1, 250, 400}, {16, 325, 250}}},
-    {"commas_decimal_points", "1,Брюшко,250.0,400\n12,Левая верхняя,175,250.000\n",
+    {"commas_decimal_points",
+     "1,Брюшко,250.0,400\n12,Левая верхняя,175,250.000\n",
      {{1, 250, 400}, {12, 175, 250}}},
     // Every field quoted; a separator, a quote and signs inside quotes.
     {"quoted_fields",

@@ -29,9 +29,8 @@ TEST(Shapes, AbdomenIsOneFilledEllipseAboveItsAnchor) {
 }
 
 TEST(Shapes, CephalothoraxIsAClosedTrapezoid) {
-  EXPECT_EQ(Draw(kCephalothorax, 100, 60), (Ops{"MoveTo(70,60)", "LineTo(130,60)",
-                                                "LineTo(115,10)", "LineTo(85,10)",
-                                                "LineTo(70,60)"}));
+  EXPECT_EQ(Draw(kCephalothorax, 100, 60), (Ops{"MoveTo(70,60)", "LineTo(130,60)", "LineTo(115,10)",
+                                                "LineTo(85,10)", "LineTo(70,60)"}));
 }
 
 TEST(Shapes, LeftWingHasItsBulgeArcBetweenTwoPaths) {
@@ -68,8 +67,8 @@ TEST(Shapes, StigmataAreSixteenBlackDotsAndTheBrushIsRestored) {
   EXPECT_EQ(ops.back(), "Brush(240,240,240)");
   // The first round (i = 1): the outer left pair, then the inner right pair.
   EXPECT_EQ((Ops(ops.begin() + 1, ops.begin() + 5)),
-            (Ops{"Ellipse(146,226,154,234)", "Ellipse(146,366,154,374)",
-                 "Ellipse(276,286,284,294)", "Ellipse(276,306,284,314)"}));
+            (Ops{"Ellipse(146,226,154,234)", "Ellipse(146,366,154,374)", "Ellipse(276,286,284,294)",
+                 "Ellipse(276,306,284,314)"}));
   // Every centre is one of (x +- 50, y +- 70), (x +- 60, y +- 50), (x +- 70, y +- 30),
   // (x +- 80, y +- 10), each exactly once.
   std::vector<std::string> expected;

@@ -23,8 +23,8 @@ struct Shown {
 inline Shown ShownBy(TForm1& form) {
   Shown shown{form.State(), {}, {}, {}};
   for (int kind = 1; kind <= kKindCount; ++kind) {
-    const auto* button = rt::testing::Find<QRadioButton>(
-        &form, ("RadioButton" + std::to_string(kind)).c_str());
+    const auto* button =
+        rt::testing::Find<QRadioButton>(&form, ("RadioButton" + std::to_string(kind)).c_str());
     shown.buttons += button->isChecked() ? 'c' : button->isEnabled() ? '.' : '-';
   }
   auto* paint = rt::testing::Find<rt::PaintBox>(&form, "PaintBox1");

@@ -28,9 +28,11 @@ inline const std::string kNoAbdomen = "Это не паук: нет брюшка
 inline const std::string kLeftCount = "Это не паук: левых конечностей должно быть 4!";
 inline const std::string kLeftOrder = "Это не паук: левые конечности расположены не в том порядке!";
 inline const std::string kRightCount = "Это не паук: правых конечностей должно быть 4!";
-inline const std::string kRightOrder = "Это не паук: правые конечности расположены не в том порядке!";
+inline const std::string kRightOrder =
+    "Это не паук: правые конечности расположены не в том порядке!";
 inline const std::string kLeftSide = "Это не паук: левые конечности должны быть слева от брюшка!";
-inline const std::string kRightSide = "Это не паук: правые конечности должны быть справа от брюшка!";
+inline const std::string kRightSide =
+    "Это не паук: правые конечности должны быть справа от брюшка!";
 inline const std::string kPattern = "Это не паук: рисунок на брюшке не на месте!";
 inline const std::string kStigmataMsg = "Это не паук: стигматы не на месте!";
 inline const std::string kWings = "Это не паук: не должно быть крыльев!";

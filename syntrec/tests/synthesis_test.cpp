@@ -34,11 +34,11 @@ TEST(Synthesis, SeedsOnceThenDrawsThe34ValuesInTheirOrder) {
   SynthesizeSpider(table, random);
   EXPECT_EQ(random.randomized_, 1);
   std::vector<int32_t> expected = {125, 255};
-  expected.insert(expected.end(), 16, 20);           // x and y of eight legs
-  expected.insert(expected.end(), {20, 20, 2});      // pattern
-  expected.insert(expected.end(), {20, 20, 2});      // stigmata
-  expected.insert(expected.end(), {10, 10});         // cephalothorax
-  expected.insert(expected.end(), 8, 8);             // eyes and chelicerae
+  expected.insert(expected.end(), 16, 20);       // x and y of eight legs
+  expected.insert(expected.end(), {20, 20, 2});  // pattern
+  expected.insert(expected.end(), {20, 20, 2});  // stigmata
+  expected.insert(expected.end(), {10, 10});     // cephalothorax
+  expected.insert(expected.end(), 8, 8);         // eyes and chelicerae
   EXPECT_EQ(random.ranges_, expected);
 }
 

@@ -85,7 +85,12 @@ TEST_F(Undo, EveryKindOfStepGoesBackAndForthOneAtATime) {
       {"the abdomen placed", nothing, [&] { Press(200, 400); }},
       {"a leg placed", [&] { Check(12); }, [&] { Press(120, 250); }},
       {"a synthesis", [&] { Analyse(); }, [&] { Click("Button3"); }},
-      {"a wing placed over it", [&] { Analyse(); Check(10); }, [&] { Press(100, 250); }},
+      {"a wing placed over it",
+       [&] {
+         Analyse();
+         Check(10);
+       },
+       [&] { Press(100, 250); }},
       {"cleared", nothing, [&] { Click("Button1"); }},
       {"a file opened", [&] { Analyse(); }, [&] { rt::OpenDataFile(&form_, spider); }},
       {"an antenna placed", [&] { Check(9); }, [&] { Press(300, 100); }},
