@@ -18,7 +18,11 @@ namespace {
 const struct {
   const char* name;
   bool takesFile;
-} kPrograms[] = {{"perceptron", true}, {"potentials", true}, {"syntrec", true}};
+} kPrograms[] = {{"perceptron", true},
+                 {"potentials", true},
+                 {"syntrec", true},
+                 {"hiergroup", true},
+                 {"probclass", true}};
 
 // The sections every page has, wherever it places them.
 const char* const kCommonSections[] = {"course", "files", "keys", "cmdline"};
