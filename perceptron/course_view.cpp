@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/numtext.h"
+#include "core/plural.h"
 #include "core/step_source.h"
 #include "core/translate.h"
 
@@ -254,9 +255,14 @@ std::string CourseView::Describe(int64_t step) const {
   if (kind == StepKind::Stop)
     return rt::Tr("perceptron", "Пусто: нажатие остановлено до вычислений");
   if (DrawsPlane(step)) {
+    // Both counts follow "из" and "областей": the genitive, one form for 1, 21, ... and one for
+    // the rest.
+    const int64_t objects = static_cast<int64_t>(points_.size());
+    const int64_t classes = course_->K();
     std::string text =
-        rt::Fill(rt::Tr("perceptron", "Выборка из %1 объектов и границы областей %2 классов"),
-                 {Int(static_cast<int64_t>(points_.size())), Int(course_->K())});
+        rt::Fill(rt::Tr("perceptron", "Выборка из %1 и границы областей %2"),
+                 {rt::Tr("perceptron", "%n объекта|%n объектов|%n объектов", nullptr, objects),
+                  rt::Tr("perceptron", "%n класса|%n классов|%n классов", nullptr, classes)});
     if (kind == StepKind::Presentation) {
       const Presentation p = course_->PresentationAt(step);
       text += rt::Fill(rt::Tr("perceptron", "; отмечен объект %1 класса %2"),

@@ -274,6 +274,35 @@ TEST(PerceptronStepPicture, ThePlaneShowsTheObjectPresentedAndTheBordersOfTheReg
   }
 }
 
+// The plane's words for a screen reader count the objects and the classes in the forms each
+// language takes for them.
+TEST(PerceptronStepPicture, TheDescriptionCountsInEachLanguage) {
+  const struct {
+    perceptron::Sample sample;
+    rt::Language language;
+    const char* said;
+  } cases[] = {
+      {perceptron::MakeSample(2, {{{4, 1}}}), rt::Language::Russian,
+       "Выборка из 1 объекта и границы областей 1 класса"},
+      {perceptron::MakeSample(2, {{{4, 1}, {5, 3}}, {{-4, 0}}}), rt::Language::Russian,
+       "Выборка из 3 объектов и границы областей 2 классов"},
+      {perceptron::MakeSample(2, {{{4, 1}}}), rt::Language::English,
+       "A training set of 1 object and the borders of the regions of 1 class"},
+      {perceptron::MakeSample(2, {{{4, 1}, {5, 3}}, {{-4, 0}}}), rt::Language::English,
+       "A training set of 3 objects and the borders of the regions of 2 classes"},
+  };
+  rt::testing::App();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    rt::testing::LanguageScope language(c.language);
+    const perceptron::TrainingRun run = perceptron::TrainOnSample(perceptron::Training{}, c.sample);
+    const CourseView view(std::make_shared<const perceptron::Course>(run.course));
+    const int64_t last = view.Count() - 1;
+    ASSERT_TRUE(view.DrawsPlane(last));
+    EXPECT_EQ(view.Describe(last).substr(0, std::string(c.said).size()), c.said);
+  }
+}
+
 // A large sample: every class shows, the presented object is still ringed, and every pixel
 // holding a point gets its square once (points on one pixel are drawn once).
 TEST(PerceptronStepPicture, ALargeSampleShowsEveryPointOnce) {

@@ -279,10 +279,6 @@
         <translation>Empty: the press stopped before computing</translation>
     </message>
     <message>
-        <source>Выборка из %1 объектов и границы областей %2 классов</source>
-        <translation>A training set of %1 objects and the borders of the regions of %2 classes</translation>
-    </message>
-    <message>
         <source>; отмечен объект %1 класса %2</source>
         <translation>; object %1 of class %2 is marked</translation>
     </message>
@@ -305,6 +301,24 @@
     <message>
         <source>Исправления проходов 1 … %1 столбиками</source>
         <translation>Corrections of passes 1 … %1 as bars</translation>
+    </message>
+    <message>
+        <source>Выборка из %1 и границы областей %2</source>
+        <translation>A training set of %1 and the borders of the regions of %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n объекта|%n объектов|%n объектов</source>
+        <translation>
+            <numerusform>%n object</numerusform>
+            <numerusform>%n objects</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n класса|%n классов|%n классов</source>
+        <translation>
+            <numerusform>%n class</numerusform>
+            <numerusform>%n classes</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
