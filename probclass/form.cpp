@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "core/numtext.h"
+#include "core/plural.h"
 #include "course_view.h"
 #include "datafile.h"
 #include "sample_scan.h"
@@ -129,14 +130,16 @@ void TForm1::ShowSamplesLine() {
     // Between the priors and the picture.
     SamplesLine = rt::MakeLabel(this, "SamplesLine", {21, 57, kAreaWidth, 15}, {});
   }
-  // All three at once: a "%2" in the file's name stays as it is.
-  const QString text =
-      tr("Выборки из файла «%1»: %2 и %3 значений")
-          .arg(QString::fromStdString(state_.openedName),
-               QString::fromStdString(
-                   rt::IntToStr(static_cast<int64_t>(state_.opened->class1.size()))),
-               QString::fromStdString(
-                   rt::IntToStr(static_cast<int64_t>(state_.opened->class2.size()))));
+  // The name and the count at once: a "%2" in the file's name stays as it is. The noun takes
+  // the form of the last count.
+  const int64_t class2 = static_cast<int64_t>(state_.opened->class2.size());
+  const QString text = QString::fromStdString(rt::Fill(
+      rt::Tr("probclass",
+             "Выборки из файла «%1»: %2 и %n значение|"
+             "Выборки из файла «%1»: %2 и %n значения|"
+             "Выборки из файла «%1»: %2 и %n значений",
+             nullptr, class2),
+      {state_.openedName, rt::IntToStr(static_cast<int64_t>(state_.opened->class1.size()))}));
   SamplesLine->setText(text);
   SamplesLine->setAccessibleName(text);
   SamplesLine->show();

@@ -147,6 +147,23 @@ TEST_F(SamplesWindow, WithoutAFileThereIsNoLineAndNothingToSaveOrLeave) {
                                              "SavePictureAction", "Exit"}));
 }
 
+// The line's noun takes the form of the second count.
+TEST_F(SamplesWindow, TheLineCountsInTheFormsOfRussian) {
+  const struct {
+    int n1, n2;
+    const char* said;
+  } cases[] = {
+      {3, 2, "Выборки из файла «counts.csv»: 3 и 2 значения"},
+      {5, 21, "Выборки из файла «counts.csv»: 5 и 21 значение"},
+      {21, 11, "Выборки из файла «counts.csv»: 21 и 11 значений"},
+  };
+  for (const auto& c : cases) {
+    rt::OpenDataFile(form.get(), Write("counts.csv", HeightsFile(c.n1, c.n2)));
+    ASSERT_NE(Line(), nullptr);
+    EXPECT_EQ(Line()->text().toStdString(), c.said);
+  }
+}
+
 // The whole round: open, press, save, open what was saved, back to random, press, save.
 TEST_F(SamplesWindow, OpenedSamplesArePressedSavedAndLeft) {
   rt::testing::BoxRecorder boxes;

@@ -72,10 +72,6 @@
         <translation>&amp;Random samples</translation>
     </message>
     <message>
-        <source>Выборки из файла «%1»: %2 и %3 значений</source>
-        <translation>Samples from the file “%1”: %2 and %3 values</translation>
-    </message>
-    <message>
         <source>Чтение выборок из файла…</source>
         <translation>Reading the samples from the file…</translation>
     </message>
@@ -361,6 +357,13 @@
     <message>
         <source>Плотности классов C1 (красная) и C2 (синяя), умноженные на p(C1) и p(C2), на оси значений от %1 до %2; порог %3 (зелёная линия)%4; вероятность ложной тревоги %5, вероятность пропуска обнаружения ошибки %6, суммарная ошибка классификации %7</source>
         <translation>Densities of the classes C1 (red) and C2 (blue) multiplied by p(C1) and p(C2), on a value axis from %1 to %2; threshold %3 (green line)%4; false-alarm probability %5, miss probability %6, total classification error %7</translation>
+    </message>
+    <message numerus="yes">
+        <source>Выборки из файла «%1»: %2 и %n значение|Выборки из файла «%1»: %2 и %n значения|Выборки из файла «%1»: %2 и %n значений</source>
+        <translation>
+            <numerusform>Samples from the file “%1”: %2 and %n value</numerusform>
+            <numerusform>Samples from the file “%1”: %2 and %n values</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
