@@ -80,7 +80,7 @@ window that demonstrates one classic method step by step:
  - probclass: the Bayes threshold between two classes of one feature;
  - perceptron: training linear decision functions with the perceptron rule;
  - potentials: the method of potential functions for two classes in the plane;
- - hiergroup: hierarchical grouping of objects, drawn as a dendrogram;
+ - hiergroup: hierarchical clustering of objects, drawn as a dendrogram;
  - syntrec: syntactic recognition and synthesis of a cross spider's picture.
 
 The windows speak Russian or English; data files are CSV as a spreadsheet

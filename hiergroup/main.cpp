@@ -3,5 +3,5 @@
 
 int main(int argc, char** argv) {
   return rt::RunProgram<TForm1>(
-      argc, argv, "Hierarchical grouping of objects by their distances, drawn as a dendrogram.");
+      argc, argv, "Hierarchical clustering of objects by their distances, drawn as a dendrogram.");
 }

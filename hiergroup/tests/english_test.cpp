@@ -168,13 +168,13 @@ TEST(EnglishWindow, NamesTheControlsAndTheMerges) {
   rt::MainWindow window(std::make_unique<TForm1>(std::make_unique<rt::SeededRandom>(7)));
   window.show();
   QWidget* form = window.Client();
-  EXPECT_EQ(window.windowTitle(), "Classification of objects by hierarchical grouping");
+  EXPECT_EQ(window.windowTitle(), "Classification of objects by hierarchical clustering");
   EXPECT_EQ(Find<QPushButton>(form, "Button1")->text().simplified(), "Build hierarchy");
   EXPECT_EQ(Find<QPushButton>(form, "Button2")->text().simplified(), "Fill matrix");
   EXPECT_EQ(Find<QRadioButton>(form, "RadioButton2")->text(), "Minimum");
   EXPECT_EQ(rt::testing::AccessibleText(Find<QWidget>(form, "StringGrid1")),
             "Distances between objects");
-  EXPECT_EQ(rt::testing::AccessibleText(Find<QWidget>(form, "PaintBox1")), "Hierarchical tree");
+  EXPECT_EQ(rt::testing::AccessibleText(Find<QWidget>(form, "PaintBox1")), "Dendrogram");
   EXPECT_EQ(Find<QWidget>(form, "ListBox1")->toolTip(),
             "The number of objects, 2 to 10: the size of the table");
 

@@ -5,7 +5,7 @@
     <name>TForm1</name>
     <message>
         <source>Классификация объектов методом иерархического группирования</source>
-        <translation>Classification of objects by hierarchical grouping</translation>
+        <translation>Classification of objects by hierarchical clustering</translation>
     </message>
     <message>
         <source>Расстояния между объектами</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Иерархическое дерево</source>
-        <translation>Hierarchical tree</translation>
+        <translation>Dendrogram</translation>
     </message>
     <message>
         <source>Критерий классификации</source>
