@@ -169,6 +169,12 @@ const EnglishCase kCases[] = {
      [](TForm1* f, const std::string& dir) { Open(f, dir, "f.csv", "1;abc\n"); },
      "Could not open the file “{dir}/f.csv”: line 1, column 2: “abc” is not a number.",
      ""},
+    {"file_with_a_row_of_one_field",
+     {},
+     [](TForm1* f, const std::string& dir) { Open(f, dir, "f.csv", "1;2;3\n1\n"); },
+     "Could not open the file “{dir}/f.csv”: line 2, column 2: the line is too short: 1 field "
+     "where 3 are needed.",
+     ""},
     {"file_that_is_missing",
      {},
      [](TForm1* f, const std::string& dir) { rt::OpenDataFile(f, dir + "/missing.csv"); },

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/numtext.h"
+#include "core/plural.h"
 #include "core/translate.h"
 
 namespace rt::csv {
@@ -33,16 +34,18 @@ void RefuseIfStopped(const std::stop_token& stop) {
 }
 
 void RequireFields(const Row& row, std::size_t count) {
+  // The count of fields the row has takes its form in English ("1 field"); the Russian text is
+  // one form for every count.
+  const auto fields = static_cast<int64_t>(row.fields.size());
+  const std::string needed = IntToStr(static_cast<int64_t>(count));
   if (row.fields.size() < count)
     Refuse(row, row.fields.size(),
-           Fill(Tr("csv", "строка короче, чем нужно: полей %1, а нужно %2"),
-                {IntToStr(static_cast<int64_t>(row.fields.size())),
-                 IntToStr(static_cast<int64_t>(count))}));
+           Fill(Tr("csv", "строка короче, чем нужно: полей %n, а нужно %1", nullptr, fields),
+                {needed}));
   if (row.fields.size() > count)
     Refuse(row, count,
-           Fill(Tr("csv", "строка длиннее, чем нужно: полей %1, а нужно %2"),
-                {IntToStr(static_cast<int64_t>(row.fields.size())),
-                 IntToStr(static_cast<int64_t>(count))}));
+           Fill(Tr("csv", "строка длиннее, чем нужно: полей %n, а нужно %1", nullptr, fields),
+                {needed}));
 }
 
 Extended RealField(const Row& row, std::size_t index, char fileSeparator) {

@@ -245,14 +245,6 @@
         <translation>the file could not be read</translation>
     </message>
     <message>
-        <source>строка короче, чем нужно: полей %1, а нужно %2</source>
-        <translation>the line is too short: %1 fields where %2 are needed</translation>
-    </message>
-    <message>
-        <source>строка длиннее, чем нужно: полей %1, а нужно %2</source>
-        <translation>the line is too long: %1 fields where %2 are needed</translation>
-    </message>
-    <message>
         <source>«%1» — не число</source>
         <translation>“%1” is not a number</translation>
     </message>
@@ -279,6 +271,20 @@
     <message>
         <source>Не удалось сохранить файл «%1»: %2.</source>
         <translation>Could not save the file “%1”: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>строка короче, чем нужно: полей %n, а нужно %1</source>
+        <translation>
+            <numerusform>the line is too short: %n field where %1 are needed</numerusform>
+            <numerusform>the line is too short: %n fields where %1 are needed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>строка длиннее, чем нужно: полей %n, а нужно %1</source>
+        <translation>
+            <numerusform>the line is too long: %n field where %1 are needed</numerusform>
+            <numerusform>the line is too long: %n fields where %1 are needed</numerusform>
+        </translation>
     </message>
 </context>
 <context>
