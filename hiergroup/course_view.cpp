@@ -7,6 +7,7 @@
 
 #include "core/errors.h"
 #include "core/numtext.h"
+#include "core/plural.h"
 #include "core/step_source.h"
 #include "core/translate.h"
 #include "dendrogram.h"
@@ -322,8 +323,12 @@ std::string CourseView::DescribeCutClusters(int64_t step, std::optional<std::siz
     std::string listed;
     for (const std::string& cluster : CutClusters(*cut))
       listed += (listed.empty() ? "" : "; ") + cluster;
-    description += "; " + rt::Fill(rt::Tr("hiergroup", "разрез на %1 кластеров: %2"),
-                                   {Number(built_.n - static_cast<int64_t>(*cut)), listed});
+    const int64_t clusters = built_.n - static_cast<int64_t>(*cut);
+    description += "; " + rt::Fill(rt::Tr("hiergroup",
+                                          "разрез на %n кластер: %1|разрез на %n кластера: %1|"
+                                          "разрез на %n кластеров: %1",
+                                          nullptr, clusters),
+                                   {listed});
   }
   return description;
 }

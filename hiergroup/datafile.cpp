@@ -6,6 +6,7 @@
 
 #include "core/csv_fields.h"
 #include "core/numtext.h"
+#include "core/plural.h"
 #include "core/translate.h"
 
 namespace hiergroup {
@@ -245,11 +246,11 @@ rt::csv::Read<TableData> ReadTable(std::string_view bytes, std::stop_token stop)
 }
 
 std::string FeaturesNote(int features) {
-  const bool one = features % 10 == 1 && features % 100 != 11;
-  return rt::Fill(
-      one ? rt::Tr("hiergroup", "Расстояния вычислены по %1 признаку (евклидово расстояние)")
-          : rt::Tr("hiergroup", "Расстояния вычислены по %1 признакам (евклидово расстояние)"),
-      {Count(static_cast<std::size_t>(features))});
+  return rt::Tr("hiergroup",
+                "Расстояния вычислены по %n признаку (евклидово расстояние)|"
+                "Расстояния вычислены по %n признакам (евклидово расстояние)|"
+                "Расстояния вычислены по %n признакам (евклидово расстояние)",
+                nullptr, features);
 }
 
 std::string WriteTable(const TableData& table, char separator) {

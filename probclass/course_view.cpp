@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/fpu.h"
 #include "core/numtext.h"
+#include "core/plural.h"
 #include "core/step_source.h"
 #include "core/translate.h"
 #include "plot.h"
@@ -288,8 +289,12 @@ std::vector<std::string> SampleCourse::Details(int64_t step) const {
       lines.push_back(rt::Tr("probclass", kPriorsRejectedText));
       break;
     case CourseStep::Samples:
-      lines.push_back(rt::Fill(rt::Tr("probclass", "Выборки из файла: %1 и %2 значений"),
-                               {rt::IntToStr(n1), rt::IntToStr(n2)}));
+      lines.push_back(rt::Fill(rt::Tr("probclass",
+                                      "Выборки из файла: %1 и %n значение|"
+                                      "Выборки из файла: %1 и %n значения|"
+                                      "Выборки из файла: %1 и %n значений",
+                                      nullptr, n2),
+                               {rt::IntToStr(n1)}));
       lines.push_back(
           rt::Fill(rt::Tr("probclass", "Класс C1: среднее %1, среднеквадратичное отклонение %2"),
                    {Num(e.class1.mu), Num(e.class1.sigma)}));

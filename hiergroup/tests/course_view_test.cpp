@@ -301,6 +301,7 @@ TEST_F(CourseViewTest, CuttingTheTreeColoursAndListsItsClusters) {
   ASSERT_EQ(list->count(), 2);
   EXPECT_EQ(list->item(0)->text().toStdString(), "Кластер 1: (x1, x2)");
   EXPECT_EQ(list->item(1)->text().toStdString(), "Кластер 2: (x3, x4, x5)");
+  EXPECT_NE(Picture()->accessibleDescription().indexOf("разрез на 2 кластера: "), -1);
   const auto color = [](std::size_t i) {
     const rt::Color c = hiergroup::ClusterColors()[i];
     return QColor(c.r, c.g, c.b);
@@ -320,6 +321,7 @@ TEST_F(CourseViewTest, CuttingTheTreeColoursAndListsItsClusters) {
   EXPECT_EQ(count->value(), 4);
   ASSERT_EQ(list->count(), 4);
   EXPECT_EQ(list->item(3)->text().toStdString(), "Кластер 4: (x4, x5)");
+  EXPECT_NE(Picture()->accessibleDescription().indexOf("разрез на 4 кластера: "), -1);
   EXPECT_EQ(Pixel(MiddleX(tree.brackets[1]), tree.brackets[1].level), kBlack);
 
   // The cut stays while the steps change; none takes it away.
@@ -338,6 +340,7 @@ TEST_F(CourseViewTest, CuttingTheTreeColoursAndListsItsClusters) {
   EXPECT_EQ(Pixel(MiddleX(tree.brackets[3]), tree.brackets[3].level), color(0));
   EXPECT_EQ(Pixel(MiddleX(tree.brackets[0]), tree.brackets[0].level), color(0));
   EXPECT_EQ(Picture()->accessibleDescription().indexOf("красным"), -1);
+  EXPECT_NE(Picture()->accessibleDescription().indexOf("разрез на 1 кластер: "), -1);
 }
 
 }  // namespace

@@ -188,6 +188,11 @@ TEST(ReadTable, IrisGroupsAsScipysSingleLinkage) {
   EXPECT_EQ(read->names[101], "Цветок 102 (virginica)");
   EXPECT_EQ(FeaturesNote(read->features),
             "Расстояния вычислены по 4 признакам (евклидово расстояние)");
+  // The count's form: "по 1 признаку", "по 11 признакам", "по 21 признаку".
+  for (const auto& [features, said] :
+       {std::pair{1, "по 1 признаку"}, {11, "по 11 признакам"}, {21, "по 21 признаку"}})
+    EXPECT_EQ(FeaturesNote(features),
+              std::string("Расстояния вычислены ") + said + " (евклидово расстояние)");
 
   std::vector<double> expected;
   std::istringstream levels(FixtureBytes("iris_single_levels.txt"));

@@ -199,14 +199,6 @@
         <translation>Clusters after the merge (%1):</translation>
     </message>
     <message>
-        <source>Расстояния вычислены по %1 признаку (евклидово расстояние)</source>
-        <translation>Distances computed from %1 feature (Euclidean distance)</translation>
-    </message>
-    <message>
-        <source>Расстояния вычислены по %1 признакам (евклидово расстояние)</source>
-        <translation>Distances computed from %1 features (Euclidean distance)</translation>
-    </message>
-    <message>
         <source>в таблице нет столбцов с числами</source>
         <translation>the table has no columns of numbers</translation>
     </message>
@@ -275,12 +267,22 @@
         <translation>Cluster %1: %2</translation>
     </message>
     <message>
-        <source>разрез на %1 кластеров: %2</source>
-        <translation>cut into %1 clusters: %2</translation>
-    </message>
-    <message>
         <source>Рисунок пуст: построение остановлено ошибкой</source>
         <translation>The picture is empty: an error stopped the build</translation>
+    </message>
+    <message numerus="yes">
+        <source>разрез на %n кластер: %1|разрез на %n кластера: %1|разрез на %n кластеров: %1</source>
+        <translation>
+            <numerusform>cut into %n cluster: %1</numerusform>
+            <numerusform>cut into %n clusters: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Расстояния вычислены по %n признаку (евклидово расстояние)|Расстояния вычислены по %n признакам (евклидово расстояние)|Расстояния вычислены по %n признакам (евклидово расстояние)</source>
+        <translation>
+            <numerusform>Distances computed from %n feature (Euclidean distance)</numerusform>
+            <numerusform>Distances computed from %n features (Euclidean distance)</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -323,10 +323,6 @@
         <translation>Error probability P_e = false-alarm sum + miss sum = %1 + %2 = %3</translation>
     </message>
     <message>
-        <source>Выборки из файла: %1 и %2 значений</source>
-        <translation>Samples from a file: %1 and %2 values</translation>
-    </message>
-    <message>
         <source>Сканирование от %1 до %2 с шагом %3</source>
         <translation>Scan from %1 to %2 in steps of %3</translation>
     </message>
@@ -363,6 +359,13 @@
         <translation>
             <numerusform>Samples from the file “%1”: %2 and %n value</numerusform>
             <numerusform>Samples from the file “%1”: %2 and %n values</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Выборки из файла: %1 и %n значение|Выборки из файла: %1 и %n значения|Выборки из файла: %1 и %n значений</source>
+        <translation>
+            <numerusform>Samples from a file: %1 and %n value</numerusform>
+            <numerusform>Samples from a file: %1 and %n values</numerusform>
         </translation>
     </message>
 </context>
