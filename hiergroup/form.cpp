@@ -68,7 +68,9 @@ TForm1::TForm1(std::unique_ptr<rt::RandomSource> random) : random_(std::move(ran
   rt::OnClick(Button2, [this] { Button2Click(); });
 
   rt::PressOnEnter(Button1, {StringGrid1});
+  connect(LargeGrid, &hiergroup::ValueGrid::EnterPressed, Button1, &QPushButton::click);
   rt::NameByLabel(StringGrid1, label1);
+  rt::NameByLabel(LargeGrid, label1);
   rt::NameByLabel(ListBox1, label3);
   rt::JoinFrame(RadioGroup1, {RadioButton1, RadioButton2});
   rt::NamePicture(PaintBox1, label2->text());

@@ -53,6 +53,16 @@ ValueGrid::ValueGrid(QWidget* parent) : QTableView(parent), model_(new ValueMode
 
 void ValueGrid::SetTable(TableValues table) { model_->SetTable(std::move(table)); }
 
+void ValueGrid::keyPressEvent(QKeyEvent* event) {
+  // Enter that ends an edit comes here from the editor too; it only commits.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && !Editing()) {
+    emit EnterPressed();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
 void ValueGrid::SetCell(int column, int row, const std::string& text) {
   model_->setData(model_->index(row, column), QString::fromStdString(text), Qt::EditRole);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QKeyEvent>
 #include <QTableView>
 #include <string>
 
@@ -37,6 +38,13 @@ class ValueGrid : public QTableView {
   std::string Cell(int column, int row) const { return model_->Table().Text(row, column); }
   void SetCell(int column, int row, const std::string& text);
   bool Editing() const { return state() == QAbstractItemView::EditingState; }
+
+ signals:
+  // Enter on a cell that is not being edited, as the typed grid reports it.
+  void EnterPressed();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   ValueModel* model_;

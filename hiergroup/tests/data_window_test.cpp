@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -567,9 +568,14 @@ TEST_F(DataWindowTest, ALargeTableOpensIntoItsOwnGridUntilACountIsChosen) {
   EXPECT_EQ(large->model()->index(0, 1).data().toString(), "1,0");
   large->model()->setData(large->model()->index(0, 1), "2", Qt::EditRole);
 
+  // A screen reader names it after the label over it.
+  EXPECT_EQ(rt::testing::AccessibleText(large), "Расстояния между объектами");
+
   rt::testing::BoxRecorder boxes;
   Find<QRadioButton>(form_.get(), "RadioButton2")->setChecked(true);
-  Build(form_.get());
+  // Enter on a cell builds, as in the typed grid.
+  large->setFocus();
+  QTest::keyClick(large, Qt::Key_Return);
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
   EXPECT_FALSE(Picture(form_.get())->Record().Ops().empty());
   const std::string description = Show(form_.get()).description;
