@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/csv_fields.h"
+#include "core/fpu.h"
 #include "core/numtext.h"
 #include "core/plural.h"
 #include "core/translate.h"
@@ -163,6 +164,9 @@ TableData FeatureTableOf(const std::vector<Row>& rows, std::size_t top, int clas
   if (!anyName) table.names.clear();
 
   // The distances as scipy's pdist computes them: the root of the sum of squared differences.
+  // Features so large that a distance overflows refuse the file; the overflow they raise is
+  // not left for the next build to find.
+  const rt::fpu::FlagsKeeper keeper;
   const std::size_t m = features.size();
   std::vector<rt::Real> d(objects * objects, 0);
   for (std::size_t i = 0; i < objects; ++i) {
@@ -173,6 +177,12 @@ TableData FeatureTableOf(const std::vector<Row>& rows, std::size_t top, int clas
         const double diff = x[i * m + k] - x[j * m + k];
         sum += diff * diff;
       }
+      if (!std::isfinite(sum))
+        throw Refusal{Fault{
+            rows[top + j].line, 0,
+            rt::Fill(
+                rt::Tr("hiergroup", "расстояние между объектами %1 и %2 больше наибольшего числа"),
+                {Count(i + 1), Count(j + 1)})}};
       d[i * objects + j] = d[j * objects + i] = std::sqrt(sum);
     }
   }

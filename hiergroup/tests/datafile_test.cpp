@@ -143,6 +143,10 @@ const BadFile kBadFiles[] = {
     {"FeatureTextForANumber", "Имя;a;b\nx;1;2\ny;3;z\n", {3, 3, "«z» — не число"}},
     {"FeatureOneObject", "Имя;a;b\nx;1;2\n", {2, 0, "объектов 1, а нужно от 2 до 2000"}},
     {"FeatureNoNumbers", "Имя;species\nx;a\ny;b\n", {1, 0, "в таблице нет столбцов с числами"}},
+    // Features whose distance overflows: refused at the later object's row.
+    {"FeatureDistanceOverflows",
+     "Имя;a;b\nx;1;2\ny;3;4\nz;1e300;4\n",
+     {4, 0, "расстояние между объектами 1 и 3 больше наибольшего числа"}},
     {"OnlyAHeader", "A;B\r\n", {1, 0, "таблица не квадратная: строк 0, а столбцов 2"}},
     {"LineEndInAName",
      "A,\"B\nC\"\n0,1\n1,0\n",

@@ -1,7 +1,8 @@
 // The table reader under libFuzzer: any bytes make either a fault with a place and a reason, or
-// a square table of 2 to 10 numbers a row; such a table, saved as the program saves it and read
-// again, is the same table. The check is a function of its own, so that the tests replay the
-// seed corpus (corpus/) through it.
+// a square table of 2 to 10 numbers a row, which saved as the program saves it and read again is
+// the same table, or a larger one (up to 2 000 objects) of finite numbers. The check is a
+// function of its own, so that the tests replay the seed corpus (corpus/) through it.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,17 @@ std::string CheckInput(std::string_view bytes) {
     return "";
   }
   const TableData& table = std::get<TableData>(read);
+  if (table.cells.empty()) {
+    // A table beyond what can be typed holds its values as numbers.
+    const auto n = static_cast<std::size_t>(table.Objects());
+    if (n <= static_cast<std::size_t>(kMaxObjects) ||
+        n > static_cast<std::size_t>(kMaxFileObjects) || table.numbers.size() != n * n)
+      return "a table of " + std::to_string(table.numbers.size()) + " numbers";
+    if (!table.names.empty() && table.names.size() != n) return "names for another count";
+    for (const rt::Real value : table.numbers)
+      if (!std::isfinite(value)) return "a value that is no finite number";
+    return "";
+  }
   const std::size_t n = table.cells.size();
   if (n < 2 || n > static_cast<std::size_t>(kMaxObjects))
     return "a table of " + std::to_string(n) + " rows";

@@ -284,5 +284,9 @@
             <numerusform>Distances computed from %n features (Euclidean distance)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>расстояние между объектами %1 и %2 больше наибольшего числа</source>
+        <translation>the distance between objects %1 and %2 is beyond the largest number</translation>
+    </message>
 </context>
 </TS>
