@@ -152,6 +152,12 @@ TableData FeatureTableOf(const std::vector<Row>& rows, std::size_t top, int clas
     std::string name = namesColumn ? WithoutBlanks(row.fields[0]) : std::string();
     if (classColumn >= 0) {
       const std::string kind = WithoutBlanks(row.fields[static_cast<std::size_t>(classColumn)]);
+      // A class that is a number names its object "x1 (0)": names of numbers alone would make
+      // a header row that reads as a row of values when the table is saved and opened again.
+      const bool numbered =
+          name.empty() && !kind.empty() &&
+          rt::csv::IsNumberField(row, static_cast<std::size_t>(classColumn), separator);
+      if (numbered) name = "x" + Count(r - top + 1);
       name = name.empty() ? kind : kind.empty() ? name : name + " (" + kind + ")";
     }
     table.names.push_back(std::move(name));

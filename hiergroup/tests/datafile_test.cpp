@@ -183,6 +183,18 @@ std::string FixtureBytes(const std::string& name) {
 // and decimal commas) reads as a table of features; grouped under "Минимум", every merge level
 // equals scipy's single linkage on the Euclidean distances to 12 significant digits, and the two
 // identical flowers join first, at 0.
+// A class column of numbers, as scikit-learn's "target": the objects are named by their number
+// and their class, so that the table saved and opened again keeps its names and its values.
+TEST(ReadTable, NumberedClassesNameTheirObjects) {
+  const auto read = ReadTable("a;b;target\n1;2;0\n3;4;1\n5;7;1\n");
+  ASSERT_TRUE(read.has_value()) << read.error().why;
+  EXPECT_EQ(read->names, (std::vector<std::string>{"x1 (0)", "x2 (1)", "x3 (1)"}));
+  const auto again = ReadTable(WriteTable(*read, ';'));
+  ASSERT_TRUE(again.has_value()) << again.error().why;
+  EXPECT_EQ(again->names, read->names);
+  EXPECT_EQ(again->cells, read->cells);
+}
+
 TEST(ReadTable, IrisGroupsAsScipysSingleLinkage) {
   const auto read = ReadTable(FixtureBytes("iris.csv"));
   ASSERT_TRUE(read.has_value()) << read.error().why;
