@@ -184,6 +184,10 @@ Axis ReadableAxis(const std::vector<Merge>& merges, bool dir, const Axis& today)
 }
 
 rt::Real LeafStepOf(int n) {
+  // Beyond a typed table's count, kLeafSpan / n would put the last leaves past the right edge
+  // (20 + (n - 1) * 440 / n > 448 from 37 objects on): the leaves share the width left of it.
+  if (n > kMaxObjects)
+    return rt::ToReal(static_cast<Extended>(kAreaWidth - 3 - kLeftLeaf) / (n - 1));
   const Extended leafStep = static_cast<Extended>(kLeafSpan) / n;
   rt::fpu::Check();
   return rt::ToReal(leafStep);

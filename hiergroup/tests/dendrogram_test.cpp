@@ -531,6 +531,12 @@ TEST(ManyLeavesTest, LabelsEveryKthLeafWithoutTouching) {
   EXPECT_LE(xs.size(), static_cast<std::size_t>(kLeafSpan / kLabelSpacing + 1));
   EXPECT_EQ(xs.front(), kLeftLeaf + 5);
   for (std::size_t k = 1; k < xs.size(); ++k) EXPECT_GE(xs[k] - xs[k - 1], kLabelSpacing - 1);
+  // Every leaf stands inside the picture, the last one included.
+  for (int object = 1; object <= n; ++object) {
+    const int32_t x = built.dendrogram->leaves[static_cast<std::size_t>(object)];
+    EXPECT_GE(x, kLeftLeaf) << object;
+    EXPECT_LT(x, kAreaWidth) << object;
+  }
 }
 
 }  // namespace
